@@ -1,0 +1,71 @@
+// What the graphics floor offers the floors above it beyond the classic drawing calls: screen surfaces,
+// DCs that draw onto part of a surface for a window, pixel access for presenting, bitmaps made from decoded
+// pixels, icons and cursors, and the live object counts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace gdi {
+
+// A 32-bit colour surface that a top-level window is composed on. It is an ordinary bitmap handle
+// (DeleteObject frees it); its pixels are x8r8g8b8 (0x00RRGGBB), as SDL and PNG writers expect.
+HBITMAP CreateSurface(int width, int height);
+
+struct PixelView {
+    std::uint32_t* pixels = nullptr;  // x8r8g8b8, row after row
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // in pixels
+};
+// The pixels of a 32-bit bitmap; an empty view for a 1-bit bitmap or a bad handle.
+PixelView SurfacePixels(HBITMAP surface);
+
+// A DC that draws onto `surface` for one window: client point (0,0) lands on `origin` of the surface, and
+// nothing is drawn outside `visible` (surface coordinates; copied; NULL = the whole surface). The DC starts
+// with the default objects of a fresh DC. SelectClipRgn on it takes regions in client coordinates and
+// intersects them with the visible area. DeleteDC frees it (the surface stays).
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, HRGN visible);
+// Moves or re-clips a surface DC in place (for a window DC that is kept while the window moves).
+BOOL SetSurfaceDCArea(HDC dc, POINT origin, HRGN visible);
+
+// The rectangles of a region, top to bottom, left to right (y-x banded, half-open).
+std::vector<RECT> RegionRects(HRGN rgn);
+
+// Bitmaps from decoded pixels, top row first. Colour bitmaps are 32-bit; mono bitmaps stay 1-bit
+// (one byte per pixel here, 0 or 1).
+HBITMAP CreateColorBitmap(int width, int height, std::span<const COLORREF> pixels);
+HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits);
+
+// Icons and cursors: premultiplied-free ARGB pixels (0xAARRGGBB, alpha 0 or 255 for classic masks),
+// top row first. `systemCursor` is non-zero for a cursor that the host draws itself (the IDC_ value).
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+    POINT hotSpot{0, 0};
+    bool isCursor = false;
+    UINT systemCursor = 0;
+};
+HICON CreateIconFromImage(IconImage image);
+const IconImage* GetIconImage(HICON icon);  // nullptr for a bad handle
+BOOL DestroyIconObject(HICON icon);
+
+// Live objects per kind, for tests that check that nothing leaks.
+enum class ObjectKind { DC, Bitmap, Region, Pen, Brush, Font, Icon };
+std::size_t LiveObjectCount(ObjectKind kind);
+
+struct ObjectCounts {
+    std::size_t dc = 0, bitmap = 0, region = 0, pen = 0, brush = 0, font = 0, icon = 0;
+    bool operator==(const ObjectCounts&) const = default;
+};
+ObjectCounts LiveObjectCounts();
+
+// Writes a 32-bit bitmap (or the pixels of a mono one) as PNG. FALSE when it cannot.
+BOOL WriteBitmapPng(HBITMAP bitmap, const char* path);
+
+}  // namespace gdi

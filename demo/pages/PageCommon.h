@@ -1,0 +1,50 @@
+// Pieces every property page shares: the walk over the ticked "Apply to" states, the sample refresh, and the
+// set-up and behaviour of the small buttons the pages are made of (colour swatches, Yes/No toggles, arrow
+// buttons, the rectangle picker's Reset).
+#pragma once
+
+#include "control/OrvelButton.h"
+#include "platform/framework/afxwin.h"
+
+class CRectPicker;
+
+// The "Apply to" bits are not in the order of the button's per-state arrays.
+// Returns the array index of one bit (0 normal, 1 pushed, 2 over, 3 disabled), or -1 for anything else.
+int StateIndexFromApplyBit(UINT nBit);
+
+// Calls fn(index) for every state ticked in nMask, in the order normal, over, pushed, disabled.
+template <class Fn>
+void ForEachTickedState(UINT nMask, Fn&& fn)
+{
+    static const UINT kBits[4] = {0x1, 0x2, 0x4, 0x8};
+    for (UINT bit : kBits) {
+        if (nMask & bit)
+            fn(StateIndexFromApplyBit(bit));
+    }
+}
+
+// Makes the sample rebuild all of its derived data as if transparency and clipping were on in every state,
+// then gives it back the per-state switches it had. Does not repaint.
+void RefreshSample(COrvelButton& sample);
+
+// Whole-window repaint with erase, the way every edit ends.
+void RepaintButton(CWnd& wnd);
+
+// No back screen, no focus rectangle, the given initial check state.
+void SetUpPageButton(COrvelButton& btn, BOOL bCheck = FALSE);
+
+// A position button: one arrow bitmap and a 1-pixel border in every state, then the page-button set-up.
+void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId);
+
+// Opens the colour chooser on the swatch's colour. On OK the swatch takes the chosen colour in all four states
+// and is repainted, and the function returns TRUE with the colour in crChosen; on Cancel nothing changes.
+BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen);
+
+// The colour a swatch stands for.
+COLORREF SwatchColor(COrvelButton& swatch);
+
+// Shows "Yes" or "No" on a toggle in all four states.
+void SetToggleCaption(COrvelButton& toggle, BOOL bOn);
+
+// Sets the picker back to its whole client area; its next paint announces the change to the page.
+void ResetPicker(CRectPicker& picker);

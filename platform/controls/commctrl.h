@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "platform/user/messages.h"  // NMHDR, WM_USER
 
 // ---- Class names ----------------------------------------------------------------------------------------
 #define WC_EDIT "Edit"
@@ -13,17 +14,6 @@
 #define WC_TABCONTROL "SysTabControl32"
 #define TRACKBAR_CLASS "msctls_trackbar32"
 #define TOOLTIPS_CLASS "tooltips_class32"
-
-// ---- The header every WM_NOTIFY carries ------------------------------------------------------------------
-#ifndef ORVEL_NMHDR_DEFINED
-#define ORVEL_NMHDR_DEFINED
-struct NMHDR {
-    HWND hwndFrom;
-    UINT_PTR idFrom;
-    UINT code;
-};
-using LPNMHDR = NMHDR*;
-#endif
 
 // ---- Edit ----------------------------------------------------------------------------------------------
 constexpr DWORD ES_LEFT = 0x0000;
@@ -244,7 +234,6 @@ constexpr UINT TCN_SELCHANGE = TCN_FIRST - 1;
 constexpr UINT TCN_SELCHANGING = TCN_FIRST - 2;
 
 // ---- Trackbar ------------------------------------------------------------------------------------------
-// Trackbar and tooltip messages count up from WM_USER (0x0400).
 constexpr DWORD TBS_AUTOTICKS = 0x0001;
 constexpr DWORD TBS_VERT = 0x0002;
 constexpr DWORD TBS_HORZ = 0x0000;
@@ -259,32 +248,32 @@ constexpr DWORD TBS_FIXEDLENGTH = 0x0040;
 constexpr DWORD TBS_NOTHUMB = 0x0080;
 constexpr DWORD TBS_TOOLTIPS = 0x0100;
 
-constexpr UINT TBM_GETPOS = 0x0400;
-constexpr UINT TBM_GETRANGEMIN = 0x0400 + 1;
-constexpr UINT TBM_GETRANGEMAX = 0x0400 + 2;
-constexpr UINT TBM_GETTIC = 0x0400 + 3;
-constexpr UINT TBM_SETTIC = 0x0400 + 4;
-constexpr UINT TBM_SETPOS = 0x0400 + 5;
-constexpr UINT TBM_SETRANGE = 0x0400 + 6;
-constexpr UINT TBM_SETRANGEMIN = 0x0400 + 7;
-constexpr UINT TBM_SETRANGEMAX = 0x0400 + 8;
-constexpr UINT TBM_CLEARTICS = 0x0400 + 9;
-constexpr UINT TBM_SETSEL = 0x0400 + 10;
-constexpr UINT TBM_SETSELSTART = 0x0400 + 11;
-constexpr UINT TBM_SETSELEND = 0x0400 + 12;
-constexpr UINT TBM_GETNUMTICS = 0x0400 + 16;
-constexpr UINT TBM_GETSELSTART = 0x0400 + 17;
-constexpr UINT TBM_GETSELEND = 0x0400 + 18;
-constexpr UINT TBM_CLEARSEL = 0x0400 + 19;
-constexpr UINT TBM_SETTICFREQ = 0x0400 + 20;
-constexpr UINT TBM_SETPAGESIZE = 0x0400 + 21;
-constexpr UINT TBM_GETPAGESIZE = 0x0400 + 22;
-constexpr UINT TBM_SETLINESIZE = 0x0400 + 23;
-constexpr UINT TBM_GETLINESIZE = 0x0400 + 24;
-constexpr UINT TBM_GETTHUMBRECT = 0x0400 + 25;
-constexpr UINT TBM_GETCHANNELRECT = 0x0400 + 26;
-constexpr UINT TBM_SETTHUMBLENGTH = 0x0400 + 27;
-constexpr UINT TBM_GETTHUMBLENGTH = 0x0400 + 28;
+constexpr UINT TBM_GETPOS = WM_USER;
+constexpr UINT TBM_GETRANGEMIN = WM_USER + 1;
+constexpr UINT TBM_GETRANGEMAX = WM_USER + 2;
+constexpr UINT TBM_GETTIC = WM_USER + 3;
+constexpr UINT TBM_SETTIC = WM_USER + 4;
+constexpr UINT TBM_SETPOS = WM_USER + 5;
+constexpr UINT TBM_SETRANGE = WM_USER + 6;
+constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
+constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
+constexpr UINT TBM_CLEARTICS = WM_USER + 9;
+constexpr UINT TBM_SETSEL = WM_USER + 10;
+constexpr UINT TBM_SETSELSTART = WM_USER + 11;
+constexpr UINT TBM_SETSELEND = WM_USER + 12;
+constexpr UINT TBM_GETNUMTICS = WM_USER + 16;
+constexpr UINT TBM_GETSELSTART = WM_USER + 17;
+constexpr UINT TBM_GETSELEND = WM_USER + 18;
+constexpr UINT TBM_CLEARSEL = WM_USER + 19;
+constexpr UINT TBM_SETTICFREQ = WM_USER + 20;
+constexpr UINT TBM_SETPAGESIZE = WM_USER + 21;
+constexpr UINT TBM_GETPAGESIZE = WM_USER + 22;
+constexpr UINT TBM_SETLINESIZE = WM_USER + 23;
+constexpr UINT TBM_GETLINESIZE = WM_USER + 24;
+constexpr UINT TBM_GETTHUMBRECT = WM_USER + 25;
+constexpr UINT TBM_GETCHANNELRECT = WM_USER + 26;
+constexpr UINT TBM_SETTHUMBLENGTH = WM_USER + 27;
+constexpr UINT TBM_GETTHUMBLENGTH = WM_USER + 28;
 
 // Scroll codes a trackbar sends in the low word of WM_HSCROLL / WM_VSCROLL.
 constexpr UINT TB_LINEUP = 0;
@@ -319,26 +308,26 @@ constexpr DWORD TTDT_RESHOW = 1;
 constexpr DWORD TTDT_AUTOPOP = 2;
 constexpr DWORD TTDT_INITIAL = 3;
 
-constexpr UINT TTM_ACTIVATE = 0x0400 + 1;
-constexpr UINT TTM_SETDELAYTIME = 0x0400 + 3;
-constexpr UINT TTM_ADDTOOL = 0x0400 + 4;  // TTM_ADDTOOLA
-constexpr UINT TTM_DELTOOL = 0x0400 + 5;  // TTM_DELTOOLA
-constexpr UINT TTM_NEWTOOLRECT = 0x0400 + 6;
-constexpr UINT TTM_RELAYEVENT = 0x0400 + 7;
-constexpr UINT TTM_GETTOOLINFO = 0x0400 + 8;
-constexpr UINT TTM_SETTOOLINFO = 0x0400 + 9;
-constexpr UINT TTM_GETTEXT = 0x0400 + 11;
-constexpr UINT TTM_UPDATETIPTEXT = 0x0400 + 12;
-constexpr UINT TTM_GETTOOLCOUNT = 0x0400 + 13;
-constexpr UINT TTM_SETTIPBKCOLOR = 0x0400 + 19;
-constexpr UINT TTM_SETTIPTEXTCOLOR = 0x0400 + 20;
-constexpr UINT TTM_GETDELAYTIME = 0x0400 + 21;
-constexpr UINT TTM_GETTIPBKCOLOR = 0x0400 + 22;
-constexpr UINT TTM_GETTIPTEXTCOLOR = 0x0400 + 23;
-constexpr UINT TTM_SETMAXTIPWIDTH = 0x0400 + 24;
-constexpr UINT TTM_GETMAXTIPWIDTH = 0x0400 + 25;
-constexpr UINT TTM_POP = 0x0400 + 28;
-constexpr UINT TTM_UPDATE = 0x0400 + 29;
+constexpr UINT TTM_ACTIVATE = WM_USER + 1;
+constexpr UINT TTM_SETDELAYTIME = WM_USER + 3;
+constexpr UINT TTM_ADDTOOL = WM_USER + 4;  // TTM_ADDTOOLA
+constexpr UINT TTM_DELTOOL = WM_USER + 5;  // TTM_DELTOOLA
+constexpr UINT TTM_NEWTOOLRECT = WM_USER + 6;
+constexpr UINT TTM_RELAYEVENT = WM_USER + 7;
+constexpr UINT TTM_GETTOOLINFO = WM_USER + 8;
+constexpr UINT TTM_SETTOOLINFO = WM_USER + 9;
+constexpr UINT TTM_GETTEXT = WM_USER + 11;
+constexpr UINT TTM_UPDATETIPTEXT = WM_USER + 12;
+constexpr UINT TTM_GETTOOLCOUNT = WM_USER + 13;
+constexpr UINT TTM_SETTIPBKCOLOR = WM_USER + 19;
+constexpr UINT TTM_SETTIPTEXTCOLOR = WM_USER + 20;
+constexpr UINT TTM_GETDELAYTIME = WM_USER + 21;
+constexpr UINT TTM_GETTIPBKCOLOR = WM_USER + 22;
+constexpr UINT TTM_GETTIPTEXTCOLOR = WM_USER + 23;
+constexpr UINT TTM_SETMAXTIPWIDTH = WM_USER + 24;
+constexpr UINT TTM_GETMAXTIPWIDTH = WM_USER + 25;
+constexpr UINT TTM_POP = WM_USER + 28;
+constexpr UINT TTM_UPDATE = WM_USER + 29;
 
 // A tool: the window it belongs to (hwnd), its id, the area in the window's client coordinates (an empty
 // rectangle with uId 0 means the whole client area) and its text (LPSTR_TEXTCALLBACK is not supported).

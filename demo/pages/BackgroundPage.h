@@ -4,12 +4,13 @@
 
 #include "control/OrvelButton.h"
 #include "platform/framework/afxwin.h"
+#include "resources/resource.h"
 
 class CDemoDlg;
 
 class CBackgroundPage : public CDialog {
 public:
-    enum { IDD = 130 };
+    enum { IDD = IDD_BACKGROUND_PAGE };
 
     explicit CBackgroundPage(CWnd* pParent = NULL);
 

@@ -6,12 +6,13 @@
 #include "demo/controls/NotifySlider.h"
 #include "demo/controls/RectPicker.h"
 #include "platform/framework/afxwin.h"
+#include "resources/resource.h"
 
 class CDemoDlg;
 
 class CBitmapPage : public CDialog {
 public:
-    enum { IDD = 132 };
+    enum { IDD = IDD_BITMAP_PAGE };
 
     explicit CBitmapPage(CWnd* pParent = NULL);
 

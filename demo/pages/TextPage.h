@@ -6,12 +6,13 @@
 #include "demo/controls/FontNameCombo.h"
 #include "demo/controls/RectPicker.h"
 #include "platform/framework/afxwin.h"
+#include "resources/resource.h"
 
 class CDemoDlg;
 
 class CTextPage : public CDialog {
 public:
-    enum { IDD = 129 };
+    enum { IDD = IDD_TEXT_PAGE };
 
     explicit CTextPage(CWnd* pParent = NULL);
 
@@ -81,4 +82,7 @@ protected:
     afx_msg void OnTipBackColor();
     afx_msg LRESULT OnRectPickerChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    void RepaintSample();
 };

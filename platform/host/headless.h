@@ -1,0 +1,104 @@
+// The virtual desktop that tests run on: a 1280x1024 screen, a clock that moves only when told, scripted input
+// at screen points, pixel reads of the composed screen and a record of the sounds asked for.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+struct SoundRecord {
+    std::string label;  // "#184" for resource 184
+    DWORD time = 0;     // host clock when it started
+    int sampleRate = 0;
+    int channels = 0;
+    std::size_t frames = 0;
+};
+
+class HeadlessHost final : public Host {
+public:
+    explicit HeadlessHost(SIZE screen = {1280, 1024});
+
+    // ---- scripting ----
+    void AdvanceClock(DWORD ms) { now_ += ms; }
+    void QueueEvent(const Event& event) { events_.push_back(event); }
+    bool HasPendingEvents() const { return !events_.empty(); }
+    // A step to run the next time a loop waits for input with nothing left to do (a nested modal loop gone
+    // idle). Steps run one per wait, in the order queued.
+    void QueueIdleStep(std::function<void()> step) { idleSteps_.push_back(std::move(step)); }
+    std::size_t PendingIdleSteps() const { return idleSteps_.size(); }
+    // Set when a loop waited with neither input nor a step left: the session could never have continued.
+    bool StarvedWait() const { return starved_; }
+
+    // ---- observing ----
+    // The colour (0x00RRGGBB) at a screen point: host windows composed at their places, the topmost last;
+    // the desktop background elsewhere.
+    std::uint32_t ScreenPixel(int x, int y) const;
+    // The whole screen composed the same way.
+    std::vector<std::uint32_t> ComposeScreen() const;
+    const std::vector<SoundRecord>& Sounds() const { return sounds_; }
+    bool SoundPlaying() const { return playing_; }
+    std::string WindowTitle(WindowId window) const;
+    std::vector<WindowId> Windows() const;  // bottom to top
+    CursorId CurrentCursor() const { return cursor_; }
+    int PresentCount() const { return presents_; }
+
+    static constexpr std::uint32_t kDesktopColor = 0x00008080;
+
+    // ---- Host ----
+    DWORD Now() override { return now_; }
+    std::optional<Event> PollEvent() override;
+    WaitResult Wait(DWORD timeoutMs) override;
+    SIZE ScreenSize() override { return screen_; }
+    POINT CursorPos() override { return cursorPos_; }
+    void SetCursorPos(POINT screen) override { cursorPos_ = screen; }
+    WindowId CreateWindow(const WindowDesc& desc) override;
+    void DestroyWindow(WindowId window) override;
+    void SetWindowTitle(WindowId window, const std::string& title) override;
+    void SetWindowIcon(WindowId window, PixelsRef argb) override;
+    void SetWindowRect(WindowId window, RECT screen) override;
+    void ShowWindow(WindowId window, bool visible) override;
+    void RaiseWindow(WindowId window) override;
+    void Present(WindowId window, PixelsRef picture, RECT dirty) override;
+    CursorId CreateCursor(PixelsRef argb, POINT hotSpot) override;
+    CursorId GetSystemCursor(SystemCursor which) override;
+    void SetCursor(CursorId cursor) override { cursor_ = cursor; }
+    void DestroyCursor(CursorId cursor) override;
+    void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+    std::string GetClipboardText() override { return clipboard_; }
+    void PlaySound(const Sound& sound) override;
+    void StopSound() override { playing_ = false; }
+
+private:
+    struct Window {
+        std::string title;
+        RECT rect{};
+        bool visible = false;
+        std::vector<std::uint32_t> pixels;  // width x height of rect
+    };
+    Window* Find(WindowId id);
+    const Window* Find(WindowId id) const;
+
+    SIZE screen_;
+    DWORD now_ = 0;
+    POINT cursorPos_{0, 0};
+    std::deque<Event> events_;
+    std::deque<std::function<void()>> idleSteps_;
+    bool starved_ = false;
+    std::map<WindowId, Window> windows_;
+    std::vector<WindowId> stacking_;  // bottom to top
+    WindowId nextWindow_ = 1;
+    CursorId nextCursor_ = 100;
+    CursorId cursor_ = 0;
+    std::string clipboard_;
+    std::vector<SoundRecord> sounds_;
+    bool playing_ = false;
+    int presents_ = 0;
+};
+
+}  // namespace host

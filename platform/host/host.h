@@ -1,0 +1,133 @@
+// The machine underneath the window floor: real windows and devices (SDL2), or a virtual desktop for tests.
+//
+// The host knows nothing of HWNDs, messages or GDI: it shows rectangles of pixels in host windows, reports raw
+// input at screen points, keeps the clock, shows cursors, holds the clipboard text and plays PCM sound. The
+// window floor turns all of that into windows and messages; below this line both hosts run the same code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace host {
+
+using WindowId = std::uint32_t;  // 0 = none
+using CursorId = std::uint32_t;  // 0 = none
+
+enum class MouseButton { Left, Right, Middle };
+
+// Modifier keys held when an event happened.
+struct Modifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+struct Event {
+    enum class Kind {
+        MouseMove,    // point
+        ButtonDown,   // point, button
+        ButtonUp,     // point, button
+        Wheel,        // point, wheelDelta (multiples of 120, positive away from the user)
+        KeyDown,      // virtualKey, repeat (true for an auto-repeated press)
+        KeyUp,        // virtualKey
+        Text,         // codePoint: one Unicode character typed
+        CloseWindow,  // window: the user asked to close a host window
+        WindowMoved,  // window, point: the window manager moved a host window (client origin on the screen)
+        Expose,       // window: the host lost the window's pixels; present them again
+        Quit,         // the session ends (the last window is gone or the system asked)
+    };
+    Kind kind = Kind::MouseMove;
+    WindowId window = 0;
+    POINT point{0, 0};  // screen coordinates
+    MouseButton button = MouseButton::Left;
+    int wheelDelta = 0;
+    int virtualKey = 0;  // VK_ code
+    bool repeat = false;
+    char32_t codePoint = 0;
+    Modifiers modifiers;
+};
+
+struct WindowDesc {
+    std::string title;  // UTF-8
+    RECT rect{0, 0, 0, 0};  // client area in screen coordinates
+    bool visible = false;
+};
+
+// 32-bit pixels, 0x00RRGGBB for windows and 0xAARRGGBB for icons and cursors, row after row.
+struct PixelsRef {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // in pixels
+};
+
+enum class SystemCursor { Arrow, IBeam, Wait, Cross, UpArrow, SizeWE, SizeNS, SizeAll, No, Hand };
+
+// Interleaved signed 16-bit PCM; the window floor converts 8-bit data before handing it down.
+struct Sound {
+    std::string label;  // "#184" for a resource id, or the name it was asked for by
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples;
+};
+
+// What ended a wait for events.
+enum class WaitResult {
+    Ready,     // events (or the timeout) are there
+    NoInput,   // no event will ever come (a scripted session ran out): the caller should end its loop
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Time in milliseconds since the host started; the headless clock moves only when a test moves it.
+    virtual DWORD Now() = 0;
+    // Takes the next input event, if any, without waiting.
+    virtual std::optional<Event> PollEvent() = 0;
+    // Waits until an event is ready or `timeoutMs` passed (timeoutMs 0xFFFFFFFF: no timeout).
+    virtual WaitResult Wait(DWORD timeoutMs) = 0;
+
+    virtual SIZE ScreenSize() = 0;
+    virtual POINT CursorPos() = 0;
+    virtual void SetCursorPos(POINT screen) = 0;
+
+    // Host windows: one per top-level window that the window manager of the machine frames.
+    virtual WindowId CreateWindow(const WindowDesc& desc) = 0;
+    virtual void DestroyWindow(WindowId window) = 0;
+    virtual void SetWindowTitle(WindowId window, const std::string& title) = 0;
+    virtual void SetWindowIcon(WindowId window, PixelsRef argb) = 0;
+    virtual void SetWindowRect(WindowId window, RECT screen) = 0;
+    virtual void ShowWindow(WindowId window, bool visible) = 0;
+    virtual void RaiseWindow(WindowId window) = 0;
+    // Shows `dirty` (window coordinates) of the window's picture; `picture` is the whole client area.
+    virtual void Present(WindowId window, PixelsRef picture, RECT dirty) = 0;
+
+    virtual CursorId CreateCursor(PixelsRef argb, POINT hotSpot) = 0;
+    virtual CursorId GetSystemCursor(SystemCursor which) = 0;
+    virtual void SetCursor(CursorId cursor) = 0;  // 0 hides the cursor
+    virtual void DestroyCursor(CursorId cursor) = 0;
+
+    virtual void SetClipboardText(const std::string& utf8) = 0;
+    virtual std::string GetClipboardText() = 0;
+
+    // Starts a sound at once, stopping the one that is playing; an empty sound only stops.
+    virtual void PlaySound(const Sound& sound) = 0;
+    virtual void StopSound() = 0;
+};
+
+// The host the window floor runs on. Install replaces it (the old one is destroyed); Current is never null
+// once a host is installed.
+void Install(std::unique_ptr<Host> host);
+Host* Current();
+bool IsInstalled();
+
+// The SDL2 host. Returns nullptr and prints one line saying why when there is no display.
+std::unique_ptr<Host> CreateSdlHost();
+
+}  // namespace host

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Makes every picture, sound, cursor and icon of the program from code, into resources/.
+
+    tools/assets/make_assets.py            writes the resource files
+    tools/assets/make_assets.py --sheet    also writes docs/images/contact-sheet.png (needs ImageMagick)
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import formats  # noqa: E402
+import pictures  # noqa: E402
+import sounds  # noqa: E402
+import cursors  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "resources")
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main():
+    sheet = {}  # name -> (width, height, rgb rows) for the contact sheet
+    bitmaps = {190: (pictures.background_picture(), 4)}
+    for rid in pictures.ICONS:
+        bitmaps[rid] = (pictures.icon_picture(rid), 8)
+    for rid, picture in pictures.mono_pictures().items():
+        bitmaps[rid] = (picture, 1)
+    for rid, ((w, h, indices, palette), bits) in sorted(bitmaps.items()):
+        write(os.path.join(OUT, "bitmaps", f"bitmap{rid}.bmp"), formats.bmp_indexed(w, h, indices, palette, bits))
+        sheet[f"bitmap {rid}"] = (w, h, [[palette[i] for i in row] for row in indices])
+
+    for rid, make in sounds.SOUNDS.items():
+        rate, samples = make()
+        write(os.path.join(OUT, "sounds", f"{make.__name__}.wav"), formats.wave_pcm8(rate, samples))
+        sheet[f"wave {rid} {make.__name__}"] = waveform_picture(samples)
+
+    for rid, name, draw, hot in ((188, "hand", cursors.hand, (12, 1)), (189, "arrow", cursors.arrow, (13, 19))):
+        rows = draw()
+        write(os.path.join(OUT, "cursors", f"{name}.cur"), formats.icon_file([(32, 32, rows)], cursor_hotspot=hot))
+        sheet[f"cursor {rid} {name}"] = (32, 32, argb_on_checks(rows, hot))
+
+    icon_images = [(s, s, cursors.program_icon(s)) for s in (32, 16)]
+    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file(icon_images))
+    for s, _, rows in icon_images:
+        sheet[f"icon 198 {s}x{s}"] = (s, s, argb_on_checks(rows, None))
+
+    if "--sheet" in sys.argv:
+        contact_sheet(sheet, os.path.join(ROOT, "docs", "images", "contact-sheet.png"))
+
+
+def argb_on_checks(rows, hot):
+    """Shows transparency as a grey checkerboard and marks a hot spot in red."""
+    out = []
+    for y, row in enumerate(rows):
+        line = []
+        for x, p in enumerate(row):
+            a = p >> 24
+            back = (200, 200, 200) if (x // 4 + y // 4) % 2 else (150, 150, 150)
+            rgb = ((p >> 16) & 255, (p >> 8) & 255, p & 255)
+            line.append(tuple(int(c * a / 255 + b * (255 - a) / 255) for c, b in zip(rgb, back)))
+            if hot and (x, y) == hot:
+                line[-1] = (255, 0, 0)
+        out.append(line)
+    return out
+
+
+def waveform_picture(samples, width=200, height=48):
+    rows = [[(255, 255, 255)] * width for _ in range(height)]
+    per = max(1, len(samples) // width)
+    for x in range(width):
+        chunk = samples[x * per:(x + 1) * per] or [128]
+        lo, hi = min(chunk), max(chunk)
+        for y in range(height - 1 - hi * (height - 1) // 255, height - lo * (height - 1) // 255):
+            rows[y][x] = (30, 60, 160)
+    return width, height, rows
+
+
+def font_file():
+    return subprocess.run(["fc-match", "-f", "%{file}", "Liberation Sans"], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def contact_sheet(sheet, path):
+    with tempfile.TemporaryDirectory() as tmp:
+        files = []
+        for i, (name, (w, h, rows)) in enumerate(sheet.items()):
+            scale = 1 if name.startswith("wave") else (2 if w > 100 else 4)
+            big = [[px for px in row for _ in range(scale)] for row in rows for _ in range(scale)]
+            f = os.path.join(tmp, f"{i:02d}.png")
+            write(f, formats.png_rgb(w * scale, h * scale, big))
+            files += ["-label", f"{name} ({w}x{h})" if not name.startswith("wave") else name, f]
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        subprocess.run(["montage", *files, "-tile", "8x", "-geometry", "+6+6", "-background", "#e8e8e8",
+                        "-font", font_file(), "-pointsize", "11", path], check=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,10 @@
+// The system "Button" class: push buttons, check boxes, radio buttons, group boxes and owner-drawn buttons.
+#pragma once
+
+#include "platform/base/types.h"
+
+#define WC_BUTTON "Button"
+
+namespace controls {
+void RegisterButtonClass();
+}

@@ -1,0 +1,47 @@
+// CWinApp: the one application object, and the start-up that runs it.
+#pragma once
+
+#include "platform/framework/wnd.h"
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    // Returning FALSE ends the program once InitInstance is done.
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    virtual int Run();
+
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+
+    LPCTSTR m_pszAppName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+private:
+    CString appName_;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+// The module that holds a resource: always the program itself.
+HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
+// Control containment needs nothing here; kept so that start-up code reads as usual.
+inline void AfxEnableControlContainer() {}
+
+// Start-up, callable from tests with the headless host already installed: AfxWinInit registers the system
+// control classes and remembers the module; AfxRunApp runs the application object's InitInstance (and Run if
+// it returns TRUE) and gives the exit code.
+BOOL AfxWinInit(HINSTANCE hInstance = nullptr);
+int AfxRunApp();
+// The framework's share of idle time: frees temporary wrapper objects.
+void AfxOnIdle();
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

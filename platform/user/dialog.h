@@ -1,0 +1,52 @@
+// The dialog manager: dialogs built from templates, their modal loop, keyboard navigation between their
+// controls, and the dialog-item helpers.
+#pragma once
+
+#include "platform/base/types.h"
+#include "platform/res/dialog_template.h"
+#include "platform/user/messages.h"
+
+using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+
+// The class every dialog window belongs to.
+#define WC_DIALOG "#32770"
+
+
+// Builds a dialog from a template: the dialog window (a popup, or a child of hWndParent for a WS_CHILD
+// template), then every item in template order, each given the template's font; then WM_INITDIALOG goes to
+// dlgProc with initParam. NULL when the template is missing or a window cannot be made.
+HWND CreateDialogIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND hWndParent,
+                               DLGPROC dlgProc, LPARAM initParam);
+HWND CreateDialogParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
+                       LPARAM initParam);
+// Runs a dialog modally, pumping the one queue until EndDialog; the owner is disabled meanwhile.
+// Returns EndDialog's result, or -1 when the dialog cannot be made.
+INT_PTR DialogBoxIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND hWndParent,
+                               DLGPROC dlgProc, LPARAM initParam);
+INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
+                       LPARAM initParam);
+// Ends a modal dialog once the current message is done; hides a modeless one.
+BOOL EndDialog(HWND hDlg, INT_PTR result);
+
+// The standard procedure of the dialog class: calls the window's DLGPROC first, then does the default.
+LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+// Keyboard navigation: TRUE when msg was a key for the dialog and has been handled.
+BOOL IsDialogMessage(HWND hDlg, LPMSG msg);
+
+HWND GetDlgItem(HWND hDlg, int id);
+int GetDlgCtrlID(HWND hWnd);
+LRESULT SendDlgItemMessage(HWND hDlg, int id, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL SetDlgItemText(HWND hDlg, int id, LPCTSTR text);
+UINT GetDlgItemText(HWND hDlg, int id, LPTSTR buffer, int maxCount);
+BOOL SetDlgItemInt(HWND hDlg, int id, UINT value, BOOL isSigned);
+UINT GetDlgItemInt(HWND hDlg, int id, BOOL* translated, BOOL isSigned);
+BOOL CheckDlgButton(HWND hDlg, int id, UINT check);
+UINT IsDlgButtonChecked(HWND hDlg, int id);
+BOOL CheckRadioButton(HWND hDlg, int firstId, int lastId, int checkId);
+
+// Windows' group and tab walks; both cycle, and both skip hidden and disabled controls.
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous);
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous);
+
+BOOL MapDialogRect(HWND hDlg, LPRECT rect);
+LONG GetDialogBaseUnits();

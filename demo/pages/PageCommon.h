@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/OrvelButton.h"
+#include "demo/DemoDlg.h"
 #include "platform/framework/afxwin.h"
 
 class CRectPicker;
@@ -16,7 +17,7 @@ int StateIndexFromApplyBit(UINT nBit);
 template <class Fn>
 void ForEachTickedState(UINT nMask, Fn&& fn)
 {
-    static const UINT kBits[4] = {0x1, 0x2, 0x4, 0x8};
+    static const UINT kBits[4] = {APPLY_NORMAL, APPLY_OVER, APPLY_PUSHED, APPLY_DISABLED};
     for (UINT bit : kBits) {
         if (nMask & bit)
             fn(StateIndexFromApplyBit(bit));

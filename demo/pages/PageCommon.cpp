@@ -1,0 +1,95 @@
+#include "demo/pages/PageCommon.h"
+
+#include "demo/controls/RectPicker.h"
+
+int StateIndexFromApplyBit(UINT nBit)
+{
+    switch (nBit) {
+    case APPLY_NORMAL: return STATE_NORMAL - STATE_NORMAL;
+    case APPLY_OVER: return STATE_OVER - STATE_NORMAL;
+    case APPLY_PUSHED: return STATE_PUSHED - STATE_NORMAL;
+    case APPLY_DISABLED: return STATE_DISABLED - STATE_NORMAL;
+    default: return -1;
+    }
+}
+
+void RefreshSample(COrvelButton& sample)
+{
+    // The settings pass builds bitmap and shape regions only where transparency and clipping are on; run it
+    // with both on everywhere so every state's regions exist, then give the user's switches back.
+    BYTE bShapeRgnValid[4];
+    for (int i = 0; i < 4; ++i) {
+        bShapeRgnValid[i] = sample.m_bShapeRgnValid[i];
+        sample.m_bShapeRgnValid[i] = FALSE;
+    }
+
+    // The settings pass moves the glyph rectangle from where it is, so it must start at the origin.
+    ::SetRect(&sample.m_rcCheck, 0, 0, 13, 13);
+
+    BYTE bTransparentMode[4];
+    BYTE bClipping[4];
+    for (int i = 0; i < 4; ++i) {
+        bTransparentMode[i] = sample.m_bTransparentMode[i];
+        bClipping[i] = sample.m_bClipping[i];
+    }
+    sample.SetTransparentModes(TRUE, TRUE, FALSE, FALSE, FALSE);
+    sample.SetClipping(TRUE, TRUE, FALSE, FALSE, FALSE);
+
+    sample.ApplySettings(NULL, -1, FALSE);
+
+    for (int i = 0; i < 4; ++i) {
+        sample.m_bTransparentMode[i] = bTransparentMode[i];
+        sample.m_bClipping[i] = bClipping[i];
+        sample.m_bShapeRgnValid[i] = bShapeRgnValid[i];
+    }
+}
+
+void RepaintButton(CWnd& wnd)
+{
+    wnd.InvalidateRect(NULL, TRUE);
+}
+
+void SetUpPageButton(COrvelButton& btn, BOOL bCheck)
+{
+    btn.ApplySettings(NULL, 0x10, bCheck);
+}
+
+void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId)
+{
+    btn.LoadBitmaps(nBitmapId, TRUE, 0, 0, 0);
+    btn.SetBorderSizes(1, TRUE, 2, 2, 2);
+    SetUpPageButton(btn);
+}
+
+COLORREF SwatchColor(COrvelButton& swatch)
+{
+    return swatch.GetBackgroundColor(STATE_NORMAL);
+}
+
+BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen)
+{
+    CColorDialog dlg(SwatchColor(swatch), dwFlags, NULL);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    crChosen = dlg.GetColor();
+    COLORREF crEmpty = ::GetSysColor(COLOR_BTNFACE);
+    swatch.SetBackgroundColor(crChosen, TRUE, crEmpty, crEmpty, crEmpty);
+    RepaintButton(swatch);
+    return TRUE;
+}
+
+void SetToggleCaption(COrvelButton& toggle, BOOL bOn)
+{
+    toggle.SetTexts(bOn ? "Yes" : "No", TRUE, "", "", "");
+    // The click's own repaint may already have run; make sure the new word shows.
+    RepaintButton(toggle);
+}
+
+void ResetPicker(CRectPicker& picker)
+{
+    CRect rcClient;
+    picker.GetClientRect(&rcClient);
+    picker.m_rcCorners = rcClient;
+    picker.m_bChanged = TRUE;
+    picker.InvalidateRect(NULL, TRUE);
+}

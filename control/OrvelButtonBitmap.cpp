@@ -1,0 +1,209 @@
+// The state bitmaps: loading, who owns them, the bitmap steps of the settings pass and the bitmap layer.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+
+namespace {
+
+int FollowOffset(int n3DEffect) {
+    if (n3DEffect == EFFECT_UP) return -1;
+    if (n3DEffect == EFFECT_DOWN) return 1;
+    return 0;
+}
+
+bool HasHandle(const CGdiObject& object) { return object.GetSafeHandle() != nullptr; }
+
+}  // namespace
+
+// ---- Ownership
+
+void COrvelButton::SelectIntoStateDC(int i, CDC* pRefDC) {
+    m_dcBitmap[i].CreateCompatibleDC(pRefDC);
+    m_dcBitmap[i].SelectObject(&m_bitmap[i]);
+    m_hDCBitmap[i] = HBITMAP(m_bitmap[i].GetSafeHandle());
+    m_hDCBitmapOwner[i] = m_dcBitmap[i].GetSafeHdc();
+}
+
+void COrvelButton::FreeOrphanedBitmaps() {
+    for (int i = 0; i < 4; ++i) {
+        HBITMAP held = m_hDCBitmap[i];
+        if (held == nullptr || (m_hDCBitmapOwner[i] != nullptr && m_dcBitmap[i].GetSafeHdc() == m_hDCBitmapOwner[i]))
+            continue;
+        // The DC that held this bitmap was deleted or replaced by a user of the button.
+        m_hDCBitmap[i] = nullptr;
+        m_hDCBitmapOwner[i] = nullptr;
+        if (HBITMAP(m_bitmap[i].GetSafeHandle()) == held) {
+            // Not yet handed over to the DC: the bitmap object still owns it. A user that dropped the
+            // state's bitmap has cleared its pointer; otherwise the settings pass gives it a new DC.
+            if (m_pBitmap[i] == nullptr) m_bitmap[i].DeleteObject();
+        } else {
+            ::DeleteObject(held);
+        }
+    }
+}
+
+void COrvelButton::FreeStateBitmap(int i) {
+    HBITMAP held = m_hDCBitmap[i];
+    if (held != nullptr && HBITMAP(m_bitmap[i].GetSafeHandle()) == held) m_bitmap[i].Detach();
+    m_dcBitmap[i].DeleteDC();
+    if (held != nullptr) ::DeleteObject(held);
+    m_hDCBitmap[i] = nullptr;
+    m_hDCBitmapOwner[i] = nullptr;
+    m_bitmap[i].DeleteObject();
+}
+
+// ---- Loading
+
+void COrvelButton::LoadBitmaps(UINT idNormal, BOOL bAll, UINT idPushed, UINT idOver, UINT idDisabled) {
+    FreeOrphanedBitmaps();
+
+    // 1. The window's DC is the reference for the memory DCs.
+    CDC* pWindowDC = m_hWnd ? GetDC() : nullptr;
+
+    // 2. Each state that is given an id gets its own bitmap in its own DC.
+    const UINT ids[4] = {idNormal, idPushed, idOver, idDisabled};
+    for (int i = 0; i < 4; ++i) {
+        if (ids[i] == 0) continue;
+        m_bDrawBitmap = 1;
+        FreeStateBitmap(i);
+        m_pBitmap[i] = nullptr;
+        m_pBitmapDC[i] = nullptr;
+        if (!m_bitmap[i].LoadBitmap(UINT(LOWORD(ids[i])))) continue;  // no such bitmap: the state shows none
+        BITMAP info{};
+        m_bitmap[i].GetBitmap(&info);
+        m_sizeBitmap[i] = CSize(info.bmWidth, info.bmHeight);
+        m_pBitmap[i] = &m_bitmap[i];
+        SelectIntoStateDC(i, pWindowDC);
+        m_pBitmapDC[i] = &m_dcBitmap[i];
+    }
+
+    // 3. With bAll, the states given no id share the normal bitmap and its DC.
+    if (bAll && m_pBitmap[0] != nullptr) {
+        for (int i = 1; i < 4; ++i) {
+            if (ids[i] != 0) continue;
+            m_sizeBitmap[i] = m_sizeBitmap[0];
+            m_pBitmap[i] = &m_bitmap[0];
+            FreeStateBitmap(i);
+            m_pBitmapDC[i] = &m_dcBitmap[0];
+        }
+    }
+
+    // 4.
+    if (pWindowDC != nullptr) ReleaseDC(pWindowDC);
+}
+
+// ---- Bitmap steps of the settings pass
+
+void COrvelButton::AdoptLooseBitmaps() {
+    for (int i = 0; i < 4; ++i) {
+        if (!HasHandle(m_bitmap[i]) || m_pBitmap[i] != nullptr) continue;
+        BITMAP info{};
+        m_bitmap[i].GetBitmap(&info);
+        m_sizeBitmap[i] = CSize(info.bmWidth, info.bmHeight);
+        m_pBitmap[i] = &m_bitmap[i];
+        // A bitmap handed to the object directly has no DC yet; without one it could not be drawn and would
+        // be lost when the object gives up its handle.
+        if (m_hDCBitmap[i] != HBITMAP(m_bitmap[i].GetSafeHandle())) {
+            CDC* pWindowDC = m_hWnd ? GetDC() : nullptr;
+            m_dcBitmap[i].DeleteDC();
+            FreeOrphanedBitmaps();
+            SelectIntoStateDC(i, pWindowDC);
+            m_pBitmapDC[i] = &m_dcBitmap[i];
+            if (pWindowDC != nullptr) ReleaseDC(pWindowDC);
+        }
+    }
+}
+
+void COrvelButton::PrepareBitmapRects() {
+    bool autoSized[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i) {
+        if (m_pBitmap[i] == nullptr) continue;
+        m_bDrawBitmap = 1;
+        if (m_rcBitmap[i].IsRectEmpty()) {
+            m_rcBitmap[i].SetRect(0, 0, m_sizeBitmap[i].cx, m_sizeBitmap[i].cy);
+            autoSized[i] = true;
+        }
+    }
+    const CRect content = ContentRect();
+    for (int i = 0; i < 4; ++i)
+        if (autoSized[i] && !m_rcBitmap[i].IsRectEmpty()) PlaceBitmapRect(content, STATE_NORMAL + i);
+}
+
+void COrvelButton::ReleaseBitmapObjects() {
+    for (int i = 0; i < 4; ++i) {
+        HBITMAP h = HBITMAP(m_bitmap[i].GetSafeHandle());
+        // Only a bitmap that sits in its state's live DC is handed over; anything else stays with its object.
+        if (h != nullptr && h == m_hDCBitmap[i] && m_dcBitmap[i].GetSafeHdc() == m_hDCBitmapOwner[i])
+            m_bitmap[i].Detach();
+    }
+}
+
+// ---- The bitmap layer
+
+void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
+    const int s = StateIndex(nState);
+    if (s < 0 || pDC == nullptr) return;
+    CDC* pSource = m_pBitmapDC[s];
+    if (pSource == nullptr || pSource->GetSafeHdc() == nullptr) return;  // its DC was deleted: nothing to draw
+
+    // 1.-3. Destination and clip region, moved with the 3D effect.
+    CRect r = m_rcBitmap[s];
+    CRgn clip;
+    CRgn* pRegion = m_pBitmapRgn[s];
+    if (m_bBitmapRgnValid[s] && pRegion != nullptr && HasHandle(*pRegion)) {
+        clip.CreateRectRgn(0, 0, 0, 0);
+        clip.CombineRgn(&clip, pRegion, RGN_OR);
+    } else {
+        clip.CreateRectRgnIndirect(&m_rcClient);
+    }
+    if (m_bBitmapFollow[s]) {
+        const int d = FollowOffset(m_n3DEffect[s]);
+        r.OffsetRect(d, d);
+        clip.OffsetRgn(d, d);
+    }
+
+    // 4.
+    pDC->SelectClipRgn(m_bTransparentMode[s] ? &clip : nullptr);
+
+    if (nState == STATE_DISABLED && m_pBitmapDC[3] == m_pBitmapDC[0]) {
+        // 5. No picture of its own: an embossed silhouette, a dark copy one pixel up and left over a light one.
+        CBrush light;
+        light.CreateSolidBrush(ShadeColor(m_crBackground[3], 1, EFFECT_UP));
+        CBrush dark;
+        dark.CreateSolidBrush(ShadeColor(m_crBackground[3], 4, EFFECT_UP));
+        CRgn* pSilhouette = m_pBitmapRgn[3];
+        const bool haveRegion = pSilhouette != nullptr && HasHandle(*pSilhouette);
+        if (m_bTransparentMode[3]) {
+            if (haveRegion) pDC->FillRgn(pSilhouette, &light);
+            pDC->OffsetClipRgn(-1, -1);
+            if (haveRegion) pDC->FillRgn(pSilhouette, &dark);
+            pDC->OffsetClipRgn(1, 1);
+        } else {
+            CRect shifted = m_rcBitmap[3];
+            pDC->FillRect(&shifted, &light);
+            shifted.OffsetRect(-1, -1);
+            pDC->FillRect(&shifted, &dark);
+        }
+        light.DeleteObject();
+        dark.DeleteObject();
+    } else {
+        // 6. The picture, stretched to the destination; the opacity is bounded to what a blend can show.
+        const int alpha = m_nAlpha[s];
+        pDC->SetStretchBltMode(HALFTONE);
+        const CSize size = m_sizeBitmap[s];
+        if (alpha >= 255) {
+            pDC->StretchBlt(r.left, r.top, r.Width(), r.Height(), pSource, 0, 0, size.cx, size.cy, SRCCOPY);
+        } else if (alpha > 0) {
+            BLENDFUNCTION blend{};
+            blend.BlendOp = AC_SRC_OVER;
+            blend.BlendFlags = 0;
+            blend.SourceConstantAlpha = BYTE(alpha);
+            blend.AlphaFormat = 0;
+            pDC->AlphaBlend(r.left, r.top, r.Width(), r.Height(), pSource, 0, 0, size.cx, size.cy, blend);
+        }
+    }
+
+    // 7.
+    pDC->SelectClipRgn(nullptr);
+    clip.DeleteObject();
+}

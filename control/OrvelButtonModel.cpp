@@ -1,0 +1,314 @@
+// The button's data: construction, the defaults set at attachment, the per-state setters and the getters.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+#include <type_traits>
+
+IMPLEMENT_DYNCREATE(COrvelButton, CButton)
+
+namespace {
+
+constexpr int kStates = 4;
+
+template <class T, class IsEmpty>
+void StorePerState(T (&member)[4], const T (&values)[4], BOOL bAll, IsEmpty isEmpty) {
+    for (int i = 0; i < kStates; ++i) {
+        if (!isEmpty(values[i]))
+            member[i] = values[i];
+        else if (bAll)
+            member[i] = values[0];
+    }
+}
+
+template <class T>
+void StoreFlags(T (&member)[4], BOOL bNormal, BOOL bAll, BOOL bPushed, BOOL bOver, BOOL bDisabled) {
+    const BOOL values[4] = {bNormal, bPushed, bOver, bDisabled};
+    for (int i = 0; i < kStates; ++i) member[i] = T(bAll ? bNormal : values[i]) ? 1 : 0;
+}
+
+}  // namespace
+
+COrvelButton::COrvelButton() {
+    // Only the members are constructed here; their values exist from attachment on. Scalars still start
+    // at zero so that a button painted or destroyed before attachment behaves.
+    m_bChecked = m_bMouseDown = m_bFocused = m_bPushLike = m_bDraggedIn = 0;
+    m_bHover = m_bTracking = FALSE;
+    m_bLeftText = 0;
+    m_bDrawBitmap = m_bDrawText = m_bDrawBorder = 0;
+    m_nCornerWidth = m_nCornerHeight = 0;
+    m_bBackScreenFollow = 0;
+    m_nState = STATE_NORMAL;
+    m_nButtonType = TYPE_PUSH;
+    m_nFocusBackRed = m_nFocusBackGreen = m_nFocusBackBlue = 0;
+    m_nFocusBorderRed = m_nFocusBorderGreen = m_nFocusBorderBlue = 0;
+    m_nFocusTextRed = m_nFocusTextGreen = m_nFocusTextBlue = 0;
+    m_nFocusTextStyle = 0;
+    m_nFocusTextSize = 0;
+    m_bFocusEffect = m_bDrawFocusRect = 0;
+    m_hInstance = nullptr;
+    m_nPushedSound = m_nOverSound = 0;
+    m_hCursor = nullptr;
+    m_bSoundEnabled = 0;
+    m_rcClient.SetRectEmpty();
+    m_rcCheck.SetRect(0, 0, 13, 13);
+    m_rcFocus.SetRectEmpty();
+    for (int i = 0; i < kStates; ++i) {
+        m_bBitmapRgnValid[i] = m_bShapeRgnValid[i] = 0;
+        m_pBitmap[i] = nullptr;
+        m_rcBitmap[i].SetRectEmpty();
+        m_crTransparent1[i] = m_crTransparent2[i] = 0;
+        m_pBitmapDC[i] = nullptr;
+        m_nBitmapPosition[i] = POS_MIDDLE_CENTER;
+        m_sizeBitmap[i] = CSize(0, 0);
+        m_pBitmapRgn[i] = nullptr;
+        m_bBitmapFollow[i] = m_bTransparentMode[i] = 0;
+        m_nAlpha[i] = 255;
+        m_nFontHeight[i] = 0;
+        m_crText[i] = 0;
+        m_nTextPosition[i] = POS_MIDDLE_CENTER;
+        m_nTextStyle[i] = 0;
+        m_rcText[i].SetRectEmpty();
+        m_bTextFollow[i] = 0;
+        m_n3DEffect[i] = EFFECT_FLAT;
+        m_nBorderSize[i] = 0;
+        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = 0;
+        m_bFollowBackground[i] = 0;
+        m_crClip1[i] = m_crClip2[i] = 0;
+        m_bClipping[i] = 0;
+        m_pShapeRgn[i] = nullptr;
+        m_crBackground[i] = 0;
+        m_bDrawBackground[i] = 0;
+        m_hDCBitmap[i] = nullptr;
+        m_hDCBitmapOwner[i] = nullptr;
+    }
+}
+
+COrvelButton::~COrvelButton() {
+    // Each state's bitmap is freed once: take it out of the bitmap object if that still holds it, delete the
+    // DC it is selected in, then the bitmap. The members' own destructors release the rest.
+    for (int i = 0; i < kStates; ++i) {
+        if (m_hDCBitmap[i] && HBITMAP(m_bitmap[i].GetSafeHandle()) == m_hDCBitmap[i]) m_bitmap[i].Detach();
+        m_dcBitmap[i].DeleteDC();
+    }
+    FreeOrphanedBitmaps();
+    FreeBackScreen();
+    if (m_ToolTip.GetSafeHwnd()) m_ToolTip.DestroyWindow();
+}
+
+int COrvelButton::StateIndex(int nState) {
+    return (nState >= STATE_NORMAL && nState <= STATE_DISABLED) ? nState - STATE_NORMAL : -1;
+}
+
+CRect COrvelButton::ContentRect() const {
+    int widest = 0;
+    for (int i = 0; i < kStates; ++i) widest = std::max(widest, m_nBorderSize[i]);
+    // A border can never be wider than the button; keeping the margin bounded keeps the arithmetic sound.
+    widest = std::min(widest, 1 << 16);
+    CRect rc = m_rcClient;
+    rc.DeflateRect(widest + 1, widest + 1);
+    return rc;
+}
+
+void COrvelButton::PreSubclassWindow() {
+    DetectButtonType();
+    ResetStyle();
+    CButton::PreSubclassWindow();
+}
+
+void COrvelButton::ResetStyle() {
+    // 1. System colours.
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    const COLORREF grayText = ::GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF inactiveBorder = ::GetSysColor(COLOR_INACTIVEBORDER);
+
+    // 2. Layer switches.
+    m_bDrawBorder = 1;
+    m_bFocusEffect = 1;
+    m_bDrawBitmap = 0;
+    m_bDrawText = 1;
+    m_bDrawFocusRect = 1;
+    m_bBackScreenFollow = 1;
+    for (int i = 0; i < kStates; ++i) m_bDrawBackground[i] = m_bBitmapFollow[i] = m_bTextFollow[i] = 1;
+
+    // 3. The kind was taken from the window style by DetectButtonType just before.
+    const bool pushLook = m_nButtonType == TYPE_PUSH || m_bPushLike;
+
+    // 4. Interaction flags.
+    m_bHover = m_bTracking = FALSE;
+    m_bFocused = m_bMouseDown = m_bChecked = m_bDraggedIn = 0;
+
+    // 5. Shapes.
+    for (int i = 0; i < kStates; ++i) {
+        m_rgnShape[i].DeleteObject();
+        m_bShapeRgnValid[i] = 0;
+        m_bClipping[i] = 0;
+        m_crClip1[i] = m_crClip2[i] = face;
+    }
+
+    // 6. Geometry and back screen.
+    GetClientRect(&m_rcClient);
+    FreeBackScreen();
+    m_rcCheck.SetRect(0, 0, 13, 13);
+    m_nCornerWidth = m_nCornerHeight = 0;
+
+    // 7. Media.
+    m_nPushedSound = m_nOverSound = 0;
+    m_bSoundEnabled = 0;
+    m_hInstance = AfxGetResourceHandle();
+    m_hCursor = nullptr;
+
+    // 8. Background and borders.
+    for (int i = 0; i < kStates; ++i) {
+        m_crBackground[i] = face;
+        m_bFollowBackground[i] = 1;
+        m_nBorderSize[i] = 2;
+        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = (i == 3) ? inactiveBorder : face;
+    }
+    if (pushLook) {
+        m_n3DEffect[0] = EFFECT_UP;
+        m_n3DEffect[1] = EFFECT_DOWN;
+        m_n3DEffect[2] = EFFECT_UP;
+        m_n3DEffect[3] = EFFECT_UP;
+    } else {
+        for (int i = 0; i < kStates; ++i) m_n3DEffect[i] = EFFECT_FLAT;
+    }
+
+    // 9. Bitmaps. Bitmaps themselves stay loaded; only their derived data is reset.
+    for (int i = 0; i < kStates; ++i) {
+        m_nBitmapPosition[i] = POS_MIDDLE_CENTER;
+        m_rcBitmap[i].SetRectEmpty();
+        m_bTransparentMode[i] = 0;
+        m_crTransparent1[i] = m_crTransparent2[i] = face;
+        m_rgnBitmap[i].DeleteObject();
+        m_bBitmapRgnValid[i] = 0;
+        m_pBitmap[i] = nullptr;
+        m_pBitmapDC[i] = nullptr;
+        m_pBitmapRgn[i] = nullptr;
+        m_pShapeRgn[i] = nullptr;
+        m_sizeBitmap[i] = CSize(0, 0);
+        m_nAlpha[i] = 255;
+    }
+
+    // 10. Font of the window, for all four states.
+    CString faceName;
+    int height = -11;
+    if (HFONT font = HFONT(SendMessage(WM_GETFONT, 0, 0))) {
+        LOGFONT lf{};
+        if (::GetObject(font, sizeof(lf), &lf) != 0) {
+            faceName = lf.lfFaceName;
+            height = lf.lfHeight;
+        }
+    }
+    if (faceName.IsEmpty()) faceName = "MS Sans Serif";  // the dialog font, when the window has none
+
+    // 11. Text.
+    CString caption;
+    GetWindowText(caption);
+    for (int i = 0; i < kStates; ++i) {
+        m_strFontName[i] = faceName;
+        m_nFontHeight[i] = height;
+        m_strText[i] = caption;
+        m_nTextPosition[i] = pushLook ? POS_MIDDLE_CENTER : POS_MIDDLE_LEFT;
+        m_rcText[i].SetRectEmpty();
+        m_crText[i] = (i == 3) ? grayText : text;
+        m_nTextStyle[i] = 0;
+    }
+
+    // 12. Focus effect.
+    m_nFocusBackRed = m_nFocusBackGreen = m_nFocusBackBlue = 0;
+    m_nFocusBorderRed = m_nFocusBorderGreen = m_nFocusBorderBlue = 0;
+    m_nFocusTextRed = m_nFocusTextGreen = m_nFocusTextBlue = 0;
+    m_nFocusTextStyle = 0;
+    m_nFocusTextSize = 0;
+    m_rcFocus = m_rcClient;
+    m_rcFocus.DeflateRect(3, 3);
+}
+
+// ---- Setters
+
+void COrvelButton::SetBackgroundColor(COLORREF crNormal, BOOL bAll, COLORREF crPushed, COLORREF crOver,
+                                      COLORREF crDisabled) {
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF values[4] = {crNormal, crPushed, crOver, crDisabled};
+    StorePerState(m_crBackground, values, bAll, [face](COLORREF c) { return c == face; });
+}
+
+void COrvelButton::SetBorderSizes(int nNormal, BOOL bAll, int nPushed, int nOver, int nDisabled) {
+    const int values[4] = {nNormal, nPushed, nOver, nDisabled};
+    StorePerState(m_nBorderSize, values, bAll, [](int n) { return n == 2; });
+}
+
+void COrvelButton::SetTexts(const CString& strNormal, BOOL bAll, const CString& strPushed, const CString& strOver,
+                            const CString& strDisabled) {
+    const CString values[4] = {strNormal, strPushed, strOver, strDisabled};
+    StorePerState(m_strText, values, bAll, [](const CString& s) { return s.IsEmpty(); });
+}
+
+void COrvelButton::SetTextRects(CRect rcNormal, BOOL bAll, CRect rcPushed, CRect rcOver, CRect rcDisabled) {
+    const CRect values[4] = {rcNormal, rcPushed, rcOver, rcDisabled};
+    StorePerState(m_rcText, values, bAll, [](const CRect& r) { return ::IsRectEmpty(&r) != FALSE; });
+}
+
+void COrvelButton::SetBitmapRects(CRect rcNormal, BOOL bAll, CRect rcPushed, CRect rcOver, CRect rcDisabled) {
+    const CRect values[4] = {rcNormal, rcPushed, rcOver, rcDisabled};
+    StorePerState(m_rcBitmap, values, bAll, [](const CRect& r) { return ::IsRectEmpty(&r) != FALSE; });
+}
+
+void COrvelButton::SetTransparentModes(BOOL bNormal, BOOL bAll, BOOL bPushed, BOOL bOver, BOOL bDisabled) {
+    StoreFlags(m_bTransparentMode, bNormal, bAll, bPushed, bOver, bDisabled);
+}
+
+void COrvelButton::SetClipping(BOOL bNormal, BOOL bAll, BOOL bPushed, BOOL bOver, BOOL bDisabled) {
+    StoreFlags(m_bClipping, bNormal, bAll, bPushed, bOver, bDisabled);
+}
+
+void COrvelButton::SetDrawBackground(BOOL bNormal, BOOL bAll, BOOL bPushed, BOOL bOver, BOOL bDisabled) {
+    StoreFlags(m_bDrawBackground, bNormal, bAll, bPushed, bOver, bDisabled);
+}
+
+// ---- Getters
+
+#define ORVEL_STATE_GETTER(type, name, expr) \
+    type COrvelButton::name(int nState) {    \
+        const int s = StateIndex(nState);    \
+        if (s < 0) return std::type_identity_t<type>{}; \
+        return expr;                         \
+    }
+
+ORVEL_STATE_GETTER(COLORREF, GetBackgroundColor, m_crBackground[s])
+ORVEL_STATE_GETTER(BOOL, GetDrawBackground, m_bDrawBackground[s] ? TRUE : FALSE)
+ORVEL_STATE_GETTER(int, Get3DEffect, m_n3DEffect[s])
+ORVEL_STATE_GETTER(int, GetBorderSize, m_nBorderSize[s])
+ORVEL_STATE_GETTER(CString, GetText, m_strText[s])
+ORVEL_STATE_GETTER(CString, GetFontName, m_strFontName[s])
+ORVEL_STATE_GETTER(int, GetFontHeight, m_nFontHeight[s])
+ORVEL_STATE_GETTER(COLORREF, GetTextColor, m_crText[s])
+ORVEL_STATE_GETTER(UINT, GetTextPosition, m_nTextPosition[s])
+ORVEL_STATE_GETTER(UINT, GetTextStyle, m_nTextStyle[s])
+ORVEL_STATE_GETTER(BOOL, GetTextFollow, m_bTextFollow[s] ? TRUE : FALSE)
+ORVEL_STATE_GETTER(CRect*, GetTextRect, &m_rcText[s])
+ORVEL_STATE_GETTER(CBitmap*, GetBitmap, m_pBitmap[s])
+ORVEL_STATE_GETTER(CDC*, GetBitmapDC, m_pBitmapDC[s])
+ORVEL_STATE_GETTER(CRgn*, GetBitmapRgn, m_pBitmapRgn[s])
+ORVEL_STATE_GETTER(CRect*, GetBitmapRect, &m_rcBitmap[s])
+ORVEL_STATE_GETTER(CSize*, GetBitmapSize, &m_sizeBitmap[s])
+ORVEL_STATE_GETTER(UINT, GetBitmapPosition, m_nBitmapPosition[s])
+ORVEL_STATE_GETTER(BOOL, GetBitmapFollow, m_bBitmapFollow[s] ? TRUE : FALSE)
+ORVEL_STATE_GETTER(COLORREF, GetTransparentColor1, m_crTransparent1[s])
+ORVEL_STATE_GETTER(COLORREF, GetTransparentColor2, m_crTransparent2[s])
+ORVEL_STATE_GETTER(BOOL, GetTransparentMode, m_bTransparentMode[s] ? TRUE : FALSE)
+ORVEL_STATE_GETTER(int, GetAlpha, m_nAlpha[s])
+ORVEL_STATE_GETTER(BOOL, GetClipping, m_bClipping[s] ? TRUE : FALSE)
+ORVEL_STATE_GETTER(COLORREF, GetClipColor1, m_crClip1[s])
+ORVEL_STATE_GETTER(COLORREF, GetClipColor2, m_crClip2[s])
+ORVEL_STATE_GETTER(CRgn*, GetShapeRgn, m_pShapeRgn[s])
+
+#undef ORVEL_STATE_GETTER
+
+COLORREF COrvelButton::GetBorderColor(int nState, int nKind) {
+    const int s = StateIndex(nState);
+    if (s < 0) return 0;
+    const int kind = std::clamp(nKind, 1, 4);
+    return m_crBorder[kind - 1][s];
+}

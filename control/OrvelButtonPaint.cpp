@@ -1,0 +1,114 @@
+// The paint pipeline: one draw request, one visual state, the layers composed off screen, the window shape
+// of that state, one blit, and the focus rectangle on the finished picture.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+
+namespace {
+
+// A paint never needs a picture larger than this; a hostile client rectangle must not exhaust memory.
+constexpr int kMaxPaintSide = 8192;
+
+}  // namespace
+
+BOOL COrvelButton::OnEraseBkgnd(CDC*) {
+    // The final blit covers the whole client area; erasing first would only flicker.
+    return TRUE;
+}
+
+void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (lpDrawItemStruct == nullptr) return;
+
+    // 1. While the mouse is held on the button, keep the pushed bit equal to whether the cursor is over it.
+    //    The system answers a changed pushed bit with a new draw request, so this one draws nothing.
+    if (::GetCapture() == m_hWnd && m_bMouseDown) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        const bool overThis = ::WindowFromPoint(cursor) == m_hWnd;
+        const bool pushed = (SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        if (overThis) {
+            m_bHover = TRUE;
+            if (!pushed) {
+                SendMessage(BM_SETSTATE, TRUE, 0);
+                return;
+            }
+        } else {
+            m_bHover = FALSE;
+            if (pushed) {
+                SendMessage(BM_SETSTATE, FALSE, 0);
+                return;
+            }
+        }
+    }
+
+    // 2. State resolution, first match wins.
+    const UINT itemState = lpDrawItemStruct->itemState;
+    if (itemState & ODS_DISABLED)
+        m_nState = STATE_DISABLED;
+    else if ((itemState & ODS_SELECTED) || m_bChecked)
+        m_nState = STATE_PUSHED;
+    else if (m_bHover)
+        m_nState = STATE_OVER;
+    else
+        m_nState = STATE_NORMAL;
+    m_bFocused = (itemState & ODS_FOCUS) ? 1 : 0;
+    const int state = m_nState;
+    const bool rounded = m_nCornerWidth != 0 || m_nCornerHeight != 0;
+
+    // 3. The window's DC; rounded corners clip the picture to the state's shape.
+    CDC* pWindowDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (pWindowDC == nullptr) return;
+    if (rounded) pWindowDC->SelectClipRgn(GetShapeRgn(state));
+
+    // 4. The composition picture, as large as the client rectangle.
+    const int width = std::clamp<int>(m_rcClient.Width(), 0, kMaxPaintSide);
+    const int height = std::clamp<int>(m_rcClient.Height(), 0, kMaxPaintSide);
+    CDC dcCompose;
+    dcCompose.CreateCompatibleDC(pWindowDC);
+    CBitmap bmpCompose;
+    bmpCompose.CreateCompatibleBitmap(pWindowDC, width, height);
+    CBitmap* pOldBitmap = dcCompose.SelectObject(&bmpCompose);
+    CDC* pDC = &dcCompose;
+
+    // 5. Back screen.
+    if (m_bmpBackScreen.GetSafeHandle() != nullptr) DrawBackScreen(state, pDC);
+
+    // 6. Background (with rounded corners, background and border together).
+    if (rounded)
+        DrawRounded(pDC, state);
+    else if (GetDrawBackground(state))
+        DrawBackground(pDC, m_rcClient, state);
+
+    // 7. Bitmap.
+    if (m_bDrawBitmap && GetBitmap(state) != nullptr) DrawBitmap(pDC, state);
+
+    // 8. Text.
+    if (m_bDrawText) DrawButtonText(pDC, m_rcClient, state);
+
+    // 9. Square border.
+    if (m_bDrawBorder && !rounded) DrawBorder(pDC, m_rcClient, state);
+
+    // 10. The window takes the shape of the state being shown, or its full rectangle back.
+    CRgn* pShape = GetShapeRgn(state);
+    if (GetClipping(state) && pShape != nullptr && pShape->GetSafeHandle() != nullptr &&
+        GetBitmapDC(state) != nullptr) {
+        HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ::CombineRgn(windowRgn, HRGN(pShape->GetSafeHandle()), windowRgn, RGN_OR);
+        // The window owns the region from here on.
+        if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
+    } else {
+        ::SetWindowRgn(m_hWnd, nullptr, FALSE);
+    }
+
+    // 11. One blit.
+    pWindowDC->BitBlt(0, 0, width, height, pDC, 0, 0, SRCCOPY);
+
+    // 12. Focus rectangle on the finished picture.
+    if (m_bFocused && m_bDrawFocusRect) DrawFocus(pWindowDC, state);
+
+    // 13. Clean-up.
+    dcCompose.SelectObject(pOldBitmap);
+    dcCompose.DeleteDC();
+    bmpCompose.DeleteObject();
+    if (rounded) pWindowDC->SelectClipRgn(nullptr);
+}

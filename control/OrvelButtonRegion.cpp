@@ -1,0 +1,260 @@
+// Shapes: regions scanned from a bitmap, the per-state bitmap and shape regions, rounded corners, the sharing
+// of identical regions between states, and the rounded background and border.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/device.h"
+
+namespace {
+
+// Unions region handles into the first one, pairwise like a merge sort: each rectangle is merged about
+// log2(count) times, so a scan costs in proportion to its pixels instead of their square. The others are
+// deleted.
+HRGN UnionAll(std::vector<HRGN>& regions) {
+    if (regions.empty()) return ::CreateRectRgn(0, 0, 0, 0);
+    for (size_t step = 1; step < regions.size(); step *= 2) {
+        for (size_t i = 0; i + step < regions.size(); i += 2 * step) {
+            ::CombineRgn(regions[i], regions[i], regions[i + step], RGN_OR);
+            ::DeleteObject(regions[i + step]);
+            regions[i + step] = nullptr;
+        }
+    }
+    return regions[0];
+}
+
+// The pixels of a DC's area as COLORREFs, read through a 32-bit copy so that every kind of DC compares the
+// way GetPixel reports it.
+std::vector<COLORREF> ReadPixels(CDC* pDC, int cx, int cy) {
+    std::vector<COLORREF> out(size_t(cx) * size_t(cy), CLR_INVALID);
+    const std::vector<COLORREF> blank(out.size(), 0);
+    HBITMAP copy = gdi::CreateColorBitmap(cx, cy, blank);
+    HDC copyDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
+    HGDIOBJ old = ::SelectObject(copyDC, copy);
+    ::SetTextColor(copyDC, RGB(0, 0, 0));  // a 1-bit source keeps black and white
+    ::SetBkColor(copyDC, RGB(255, 255, 255));
+    const BOOL copied = ::BitBlt(copyDC, 0, 0, cx, cy, pDC->GetSafeHdc(), 0, 0, SRCCOPY);
+    const gdi::PixelView view = gdi::SurfacePixels(copy);
+    if (copied && view.pixels != nullptr && view.width >= cx && view.height >= cy) {
+        for (int y = 0; y < cy; ++y) {
+            const std::uint32_t* row = view.pixels + size_t(y) * size_t(view.stride);
+            for (int x = 0; x < cx; ++x) {
+                const std::uint32_t p = row[x];  // x8r8g8b8
+                out[size_t(y) * size_t(cx) + size_t(x)] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            }
+        }
+    } else {
+        for (int y = 0; y < cy; ++y)
+            for (int x = 0; x < cx; ++x) out[size_t(y) * size_t(cx) + size_t(x)] = pDC->GetPixel(x, y);
+    }
+    ::SelectObject(copyDC, old);
+    ::DeleteDC(copyDC);
+    ::DeleteObject(copy);
+    return out;
+}
+
+}  // namespace
+
+void COrvelButton::RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF cr1, COLORREF cr2) {
+    if (pDC == nullptr || pRgn == nullptr || pSize == nullptr) return;
+    const int cx = std::max<LONG>(pSize->cx, 0);
+    const int cy = std::max<LONG>(pSize->cy, 0);
+    const std::vector<COLORREF> pixels =
+        (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
+
+    // 1.-2. Rows from the bottom up; every maximal run of opaque pixels becomes a one-row rectangle.
+    std::vector<HRGN> runs;
+    for (int y = cy - 1; y >= 0; --y) {
+        const COLORREF* row = pixels.data() + size_t(y) * size_t(cx);
+        int x = 0;
+        while (x < cx) {
+            while (x < cx && (row[x] == cr1 || row[x] == cr2)) ++x;
+            if (x >= cx) break;
+            const int x0 = x;
+            while (x < cx && row[x] != cr1 && row[x] != cr2) ++x;
+            runs.push_back(::CreateRectRgn(x0, y, x, y + 1));
+        }
+    }
+
+    // 3. The new region replaces the old one.
+    HRGN result = UnionAll(runs);
+    pRgn->DeleteObject();
+    pRgn->Attach(result);
+}
+
+void COrvelButton::BuildStateRegions(int nState) {
+    const int s = StateIndex(nState);
+    // 1. No bitmap, or a bitmap whose DC is gone: no regions.
+    if (s < 0 || m_pBitmap[s] == nullptr) return;
+    CDC* pSource = m_pBitmapDC[s];
+    if (pSource == nullptr || pSource->GetSafeHdc() == nullptr) return;
+
+    // 2. The bitmap as drawn. Only the part that can reach the window matters (one pixel more on each side
+    //    for the 3D offset), so a destination far larger than the button costs no more than the button.
+    const CRect& dest = m_rcBitmap[s];
+    CRect reach = m_rcClient;
+    reach.InflateRect(1, 1);
+    CRect scanned;
+    if (!scanned.IntersectRect(&dest, &reach)) scanned.SetRect(dest.left, dest.top, dest.left, dest.top);
+    const int w = scanned.Width();
+    const int h = scanned.Height();
+    CDC dcScan;
+    dcScan.CreateCompatibleDC(pSource);
+    CBitmap bmpScan;
+    bmpScan.CreateCompatibleBitmap(pSource, std::max(w, 1), std::max(h, 1));
+    CBitmap* pOld = dcScan.SelectObject(&bmpScan);
+
+    // 3. Stretch the whole bitmap to its destination, seen from the scanned part's corner.
+    dcScan.StretchBlt(dest.left - scanned.left, dest.top - scanned.top, dest.Width(), dest.Height(), pSource, 0, 0,
+                      m_sizeBitmap[s].cx, m_sizeBitmap[s].cy, SRCCOPY);
+    SIZE size{w, h};
+
+    // 4. Bitmap region.
+    bool bitmapRegionFresh = false;
+    if (m_bTransparentMode[s]) {
+        RegionFromBitmap(&dcScan, &m_rgnBitmap[s], &size, m_crTransparent1[s], m_crTransparent2[s]);
+        m_rgnBitmap[s].OffsetRgn(scanned.left, scanned.top);
+        m_bBitmapRgnValid[s] = 1;
+        bitmapRegionFresh = true;
+    }
+
+    // 5. Shape region (rounded corners take the place of bitmap shapes).
+    if (m_nCornerWidth == 0 && m_nCornerHeight == 0 && m_bClipping[s]) {
+        const bool sameColours = (m_crTransparent1[s] == m_crClip1[s] && m_crTransparent2[s] == m_crClip2[s]) ||
+                                 (m_crTransparent1[s] == m_crClip2[s] && m_crTransparent2[s] == m_crClip1[s]);
+        if (sameColours && bitmapRegionFresh) {
+            // The bitmap region just built is exactly the shape asked for.
+            m_rgnShape[s].DeleteObject();
+            m_rgnShape[s].CreateRectRgn(0, 0, 0, 0);
+            m_rgnShape[s].CombineRgn(&m_rgnShape[s], &m_rgnBitmap[s], RGN_OR);
+        } else {
+            // Without a fresh bitmap region, scan for the clip colours themselves; an old region could be
+            // of another bitmap or another size.
+            RegionFromBitmap(&dcScan, &m_rgnShape[s], &size, m_crClip1[s], m_crClip2[s]);
+            m_rgnShape[s].OffsetRgn(scanned.left, scanned.top);
+        }
+        m_bShapeRgnValid[s] = 1;
+    }
+
+    // 6.
+    dcScan.SelectObject(pOld);
+    dcScan.DeleteDC();
+    bmpScan.DeleteObject();
+}
+
+void COrvelButton::ApplyRoundedCorners() {
+    if (m_nCornerWidth == 0 && m_nCornerHeight == 0) return;
+    const int W = m_rcClient.Width();
+    const int H = m_rcClient.Height();
+    // 1. Corners no larger than the button (and never negative, which has no meaning for an ellipse).
+    if (m_nCornerWidth > W) m_nCornerWidth = W;
+    if (m_nCornerHeight > H) m_nCornerHeight = H;
+    m_nCornerWidth = std::max(m_nCornerWidth, 0);
+    m_nCornerHeight = std::max(m_nCornerHeight, 0);
+    // 2.
+    SetClipping(TRUE, TRUE, FALSE, FALSE, FALSE);
+    // 3.
+    m_rgnShape[0].DeleteObject();
+    m_rgnShape[0].CreateRoundRectRgn(0, 0, W, H, m_nCornerWidth, m_nCornerHeight);
+    // 4.
+    m_bShapeRgnValid[0] = 1;
+    for (int i = 1; i < 4; ++i) m_pShapeRgn[i] = &m_rgnShape[0];
+}
+
+void COrvelButton::ShareRegions() {
+    // Shapes first: states whose shape equals the normal one point at it and give up their own.
+    const int order[3] = {2, 1, 3};  // over, pushed, disabled
+    if (m_bShapeRgnValid[0]) m_pShapeRgn[0] = &m_rgnShape[0];
+    for (int s : order) {
+        if (!m_bShapeRgnValid[s]) continue;
+        if (m_rgnShape[s].GetSafeHandle() != nullptr && m_rgnShape[0].GetSafeHandle() != nullptr &&
+            m_rgnShape[s].EqualRgn(&m_rgnShape[0])) {
+            m_rgnShape[s].DeleteObject();
+            m_pShapeRgn[s] = &m_rgnShape[0];
+        } else if (m_rgnShape[s].GetSafeHandle() != nullptr) {
+            m_pShapeRgn[s] = &m_rgnShape[s];
+        }
+    }
+    // Then the bitmap regions, the same way.
+    if (m_bBitmapRgnValid[0]) m_pBitmapRgn[0] = &m_rgnBitmap[0];
+    for (int s : order) {
+        if (!m_bBitmapRgnValid[s]) continue;
+        if (m_rgnBitmap[s].GetSafeHandle() != nullptr && m_rgnBitmap[0].GetSafeHandle() != nullptr &&
+            m_rgnBitmap[s].EqualRgn(&m_rgnBitmap[0])) {
+            m_rgnBitmap[s].DeleteObject();
+            m_pBitmapRgn[s] = &m_rgnBitmap[0];
+        } else if (m_rgnBitmap[s].GetSafeHandle() != nullptr) {
+            m_pBitmapRgn[s] = &m_rgnBitmap[s];
+        }
+    }
+}
+
+void COrvelButton::DrawRounded(CDC* pDC, int nState) {
+    const int s = StateIndex(nState);
+    if (s < 0 || pDC == nullptr) return;
+
+    // 1. Background.
+    if (GetDrawBackground(nState)) DrawBackground(pDC, m_rcClient, nState);
+    // 2.
+    if (!m_bDrawBorder) return;
+
+    const int W = m_rcClient.Width();
+    const int H = m_rcClient.Height();
+    const int cw = m_nCornerWidth;
+    const int ch = m_nCornerHeight;
+    auto mid = [](int a, int b) { return (a + b) / 2; };
+    const CRect TL(0, 0, cw, ch);
+    const CRect TR(W - cw - 1, 0, W - 1, ch);
+    const CRect BR(W - cw - 1, H - ch - 1, W - 1, H - 1);
+    const CRect BL(0, H - ch - 1, cw, H - 1);
+    const CRect BL2(-1, H - ch - 1, cw - 1, H - 1);
+
+    auto arc = [pDC](const CRect& box, CPoint start, CPoint end) {
+        pDC->Arc(box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
+    };
+    auto line = [pDC](int x0, int y0, int x1, int y1) {
+        pDC->MoveTo(x0, y0);
+        pDC->LineTo(x1, y1);
+    };
+    // A rounded frame: the top-left pen draws the left and top edges and their corners, the bottom-right pen
+    // the rest.
+    auto frame = [&](CPen* pA, CPen* pB) {
+        pDC->SelectObject(pA);
+        arc(BL, CPoint(BL.left, mid(BL.top, BL.bottom)), CPoint(BL.left, BL.bottom));
+        line(0, H, 0, 0);
+        arc(TL, CPoint(mid(TL.left, TL.right), TL.top), CPoint(TL.left, mid(TL.top, TL.bottom)));
+        line(0, 0, W, 0);
+        arc(TR, CPoint(TR.right, TR.top), CPoint(mid(TR.left, TR.right), TR.top));
+        pDC->SelectObject(pB);
+        arc(TR, CPoint(TR.right, mid(TR.top, TR.bottom)), CPoint(TR.right, TR.top));
+        line(W - 2, 0, W - 2, H);
+        arc(BR, CPoint(mid(BR.left, BR.right), BR.bottom), CPoint(BR.right, mid(BR.top, BR.bottom)));
+        line(W - 2, H - 2, 0, H - 2);
+        arc(BL2, CPoint(BL2.left + 1, BL2.bottom), CPoint(mid(BL2.left, BL2.right), BL2.bottom));
+    };
+
+    // 3. A pen of the outer colour goes in first so that the DC's own pen can be put back at the end.
+    CPen first;
+    first.CreatePen(PS_SOLID, 1, GetBorderColor(nState, 1));
+    CPen* pOldPen = pDC->SelectObject(&first);
+    const int size = m_nBorderSize[s];
+    // 4. Wide inner pens first.
+    if (size > 1) {
+        CPen a, b;
+        a.CreatePen(PS_SOLID, 3, GetBorderColor(nState, 2));
+        b.CreatePen(PS_SOLID, 2, GetBorderColor(nState, 4));
+        frame(&a, &b);
+        pDC->SelectObject(&first);
+    }
+    // 5. The 1-pixel outer frame over them.
+    if (size > 0) {
+        CPen a, b;
+        a.CreatePen(PS_SOLID, 1, GetBorderColor(nState, 1));
+        b.CreatePen(PS_SOLID, 1, GetBorderColor(nState, 3));
+        frame(&a, &b);
+        pDC->SelectObject(&first);
+    }
+    // 6.
+    pDC->SelectObject(pOldPen);
+}

@@ -1,0 +1,104 @@
+// The settings pass, which rebuilds every piece of derived data in a fixed order, and the back screen: the
+// piece of the parent's picture that lies behind the button.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxBackScreenSide = 8192;
+
+}  // namespace
+
+void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BOOL bCheck) {
+    // Bitmaps whose DCs a user deleted since the last pass are freed here, before anything is rebuilt.
+    FreeOrphanedBitmaps();
+
+    // 1. Check state of a check box or radio.
+    if (m_nButtonType != TYPE_PUSH) {
+        if (m_hWnd)
+            SendMessage(BM_SETCHECK, WPARAM(LOBYTE(bCheck)), 0);
+        else
+            m_bChecked = LOBYTE(bCheck) ? 1 : 0;
+    }
+
+    // 2. Back screen.
+    if (hBackScreenSource != nullptr) CaptureBackScreen(hBackScreenSource);
+
+    // 3.-4. Border shading; caption and glyph layout.
+    ComputeBorderColors();
+    LayoutTextAndGlyph();
+
+    // 5. Bitmaps: adopt, size, place.
+    AdoptLooseBitmaps();
+    PrepareBitmapRects();
+
+    // 6. Regions, in the order normal, over, pushed, disabled.
+    for (int state : {STATE_NORMAL, STATE_OVER, STATE_PUSHED, STATE_DISABLED})
+        if (m_pBitmap[state - STATE_NORMAL] != nullptr) BuildStateRegions(state);
+
+    // 7.-8. Rounded corners; identical regions shared.
+    ApplyRoundedCorners();
+    ShareRegions();
+
+    // 9. The memory DCs own their bitmaps from now on.
+    ReleaseBitmapObjects();
+
+    // 10. Disable mask.
+    if (nDisableMask != -1) {
+        if (nDisableMask & 0x01) SetDrawBackground(FALSE, TRUE, FALSE, FALSE, FALSE);
+        if (nDisableMask & 0x02) m_bDrawText = 0;
+        if (nDisableMask & 0x04) m_bDrawBitmap = 0;
+        if (nDisableMask & 0x08) m_bDrawBorder = 0;
+        if (nDisableMask & 0x10) m_bDrawFocusRect = 0;
+    }
+
+    // 11. Bring the hover state up to date with the real mouse.
+    if (m_hWnd) MouseMoveStep(0, CPoint(0, 0));
+}
+
+void COrvelButton::FreeBackScreen() {
+    m_dcBackScreen.DeleteDC();
+    m_bmpBackScreen.DeleteObject();
+}
+
+void COrvelButton::CaptureBackScreen(HBITMAP hSource) {
+    // 1. The back screen shows only where no fill covers it.
+    SetDrawBackground(FALSE, TRUE, FALSE, FALSE, FALSE);
+
+    // 2. Where the button lies in its parent's client area (its own screen place when it has no parent).
+    CRect rc;
+    GetWindowRect(&rc);
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rc);
+
+    // 3.-4. A fresh back screen the size of the client rectangle.
+    const int W = std::clamp<int>(m_rcClient.Width(), 0, kMaxBackScreenSide);
+    const int H = std::clamp<int>(m_rcClient.Height(), 0, kMaxBackScreenSide);
+    CDC* pWindowDC = GetDC();
+    FreeBackScreen();
+    m_dcBackScreen.CreateCompatibleDC(pWindowDC);
+    m_bmpBackScreen.CreateCompatibleBitmap(pWindowDC, W, H);
+    m_dcBackScreen.SelectObject(&m_bmpBackScreen);
+
+    // 5. Copy the piece of the source under the button; the source stays with the caller.
+    CDC dcSource;
+    dcSource.CreateCompatibleDC(pWindowDC);
+    HGDIOBJ oldSource = ::SelectObject(dcSource.GetSafeHdc(), hSource);
+    m_dcBackScreen.BitBlt(0, 0, W, H, &dcSource, rc.left, rc.top, SRCCOPY);
+    ::SelectObject(dcSource.GetSafeHdc(), oldSource);
+    dcSource.DeleteDC();
+
+    // 6.
+    if (pWindowDC != nullptr) ReleaseDC(pWindowDC);
+}
+
+void COrvelButton::DrawBackScreen(int nState, CDC* pDC) {
+    const int s = StateIndex(nState);
+    if (s < 0 || pDC == nullptr || m_dcBackScreen.GetSafeHdc() == nullptr) return;
+    int d = 0;
+    if (m_bBackScreenFollow) {
+        if (m_n3DEffect[s] == EFFECT_UP) d = -1;
+        if (m_n3DEffect[s] == EFFECT_DOWN) d = 1;
+    }
+    pDC->BitBlt(d, d, m_rcClient.Width(), m_rcClient.Height(), &m_dcBackScreen, 0, 0, SRCCOPY);
+}

@@ -1,0 +1,168 @@
+// The caption, the check or radio glyph beside it, and where the elements of the button go.
+#include "control/OrvelButton.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Far beyond any caption a button shows; it keeps the rasteriser away from absurd sizes.
+constexpr long long kMaxFontHeight = 2048;
+
+// The offset of a layer that moves with the 3D effect.
+int FollowOffset(int n3DEffect) {
+    if (n3DEffect == EFFECT_UP) return -1;
+    if (n3DEffect == EFFECT_DOWN) return 1;
+    return 0;
+}
+
+UINT GlyphFlags(int buttonType, LRESULT check, bool& draw) {
+    draw = true;
+    if (buttonType == TYPE_RADIO) {
+        switch (check) {
+            case 0: return DFCS_BUTTONRADIO;
+            case 1: return DFCS_BUTTONRADIO | DFCS_CHECKED;
+            case 2: return DFCS_BUTTONRADIO | DFCS_INACTIVE;
+        }
+    } else {
+        switch (check) {
+            case 0: return DFCS_BUTTONCHECK;
+            case 1: return DFCS_BUTTONCHECK | DFCS_CHECKED;
+            case 2: return DFCS_BUTTONCHECK | DFCS_INACTIVE;
+        }
+    }
+    draw = false;
+    return 0;
+}
+
+}  // namespace
+
+void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
+    const int s = StateIndex(nState);
+    if (s < 0 || pDC == nullptr) return;
+
+    // 1. Font attributes, with the focus effect while focused.
+    UINT style = m_nTextStyle[s];
+    long long height = m_nFontHeight[s];
+    COLORREF colour = m_crText[s];
+    if (m_bFocused && m_bFocusEffect) {
+        style |= m_nFocusTextStyle;
+        height += m_nFocusTextSize;
+        colour = GetFocusColor(nState, FOCUSCLR_TEXT);
+    }
+
+    // 2. The caption font for this call.
+    LOGFONT lf;
+    std::memset(&lf, 0, sizeof(lf));
+    lf.lfHeight = LONG(std::clamp(height, -kMaxFontHeight, kMaxFontHeight));
+    lf.lfWeight = (style & TEXTSTYLE_BOLD) ? FW_BOLD : 0;
+    lf.lfItalic = (style & TEXTSTYLE_ITALIC) ? 1 : 0;
+    lf.lfUnderline = (style & TEXTSTYLE_UNDERLINE) ? 1 : 0;
+    lf.lfStrikeOut = (style & TEXTSTYLE_STRIKEOUT) ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = ANTIALIASED_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH;
+    const CString& faceName = m_strFontName[s];
+    const size_t faceLength = std::min<size_t>(std::strlen(LPCTSTR(faceName)), 31);
+    std::memcpy(lf.lfFaceName, LPCTSTR(faceName), faceLength);
+    lf.lfFaceName[faceLength] = '\0';
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetTextColor(colour);
+
+    // 3. The caption's rectangle; the whole client area means "inside the border".
+    CRect r = m_rcText[s];
+    if (r == m_rcClient) r = ContentRect();
+
+    // 4. Follow the 3D effect.
+    if (m_bTextFollow[s]) {
+        const int d = FollowOffset(m_n3DEffect[s]);
+        r.OffsetRect(d, d);
+    }
+
+    // 5.
+    pDC->SetBkMode(TRANSPARENT);
+
+    // 6. Caption: disabled captions are embossed, a white copy below and right of a darker one.
+    const CString& caption = m_strText[s];
+    if (nState == STATE_DISABLED) {
+        const COLORREF disabledBack = m_crBackground[s];
+        r.OffsetRect(1, 1);
+        pDC->SetTextColor(ShadeColor(disabledBack, 1, EFFECT_UP));
+        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+        r.OffsetRect(-1, -1);
+        pDC->SetTextColor(ShadeColor(disabledBack, 4, EFFECT_UP));
+        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+        pDC->SetTextColor(colour);
+    } else {
+        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+    }
+
+    // 7. Glyph of a check box or radio; a disabled one is always the unchecked inactive glyph.
+    if (m_nButtonType != TYPE_PUSH && !m_bPushLike) {
+        LRESULT check = m_hWnd ? SendMessage(BM_GETCHECK, 0, 0) : LRESULT(m_bChecked);
+        if (m_nState == STATE_DISABLED) check = 2;
+        bool draw = false;
+        const UINT flags = GlyphFlags(m_nButtonType, check, draw);
+        if (draw) {
+            CRect glyph = m_rcCheck;
+            pDC->DrawFrameControl(&glyph, DFC_BUTTON, flags);
+        }
+    }
+
+    // 8.
+    pDC->SelectObject(pOldFont);
+    font.DeleteObject();
+}
+
+void COrvelButton::LayoutTextAndGlyph() {
+    const int W = m_rcClient.Width();
+    const int H = m_rcClient.Height();
+    const int gw = m_rcCheck.Width();
+    const int gh = m_rcCheck.Height();
+    if (m_nButtonType != TYPE_PUSH && !m_bPushLike) {
+        CRect t = m_rcClient;
+        if (m_bLeftText) {
+            m_rcCheck.OffsetRect(W - gw - 2, (H - gh) / 2);
+            t.left = m_rcClient.left + 4;
+        } else {
+            m_rcCheck.OffsetRect(0, H / 2 - gh / 2);
+            t.left = m_rcClient.left + gw + 6;
+        }
+        for (CRect& text : m_rcText) text = t;
+    } else {
+        for (CRect& text : m_rcText)
+            if (text.IsRectEmpty()) text = m_rcClient;
+    }
+}
+
+void COrvelButton::PlaceBitmapRect(CRect rcContent, int nState) {
+    const int s = StateIndex(nState);
+    if (s < 0) return;
+    const UINT code = m_nBitmapPosition[s];
+    const bool singleLine = code >= POS_TOP_LEFT && code <= POS_BOTTOM_RIGHT && (code & 3) != 3;
+    if (!singleLine) return;
+
+    CRect& r = m_rcBitmap[s];
+    const int w = r.Width();
+    const int h = r.Height();
+    const int cx = (m_rcClient.left + m_rcClient.right) / 2;
+    const int cy = (m_rcClient.top + m_rcClient.bottom) / 2;
+    int dx = 0;
+    switch (code & 0x3) {
+        case 0: dx = rcContent.left; break;
+        case 1: dx = cx - w / 2; break;
+        case 2: dx = rcContent.right - w; break;
+    }
+    int dy = 0;
+    switch (code & 0xC) {
+        case 0x0: dy = rcContent.top; break;
+        case 0x4: dy = cy - h / 2; break;
+        case 0x8: dy = rcContent.bottom - h; break;
+        default: return;  // 0x2C..0x2F are not placement codes
+    }
+    r.OffsetRect(dx, dy);
+}

@@ -1,0 +1,114 @@
+#include "platform/controls/control_support.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace controls {
+
+void NotifyCommand(HWND control, UINT code) {
+    const HWND parent = GetParent(control);
+    if (!parent) return;
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), int(code)), reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT NotifyParent(HWND control, UINT code) {
+    const HWND parent = GetParent(control);
+    if (!parent) return 0;
+    NMHDR header{control, UINT_PTR(GetDlgCtrlID(control)), code};
+    return SendMessage(parent, WM_NOTIFY, WPARAM(header.idFrom), reinterpret_cast<LPARAM>(&header));
+}
+
+bool ControlKeyDown() { return GetKeyState(VK_CONTROL) < 0; }
+bool ShiftKeyDown() { return GetKeyState(VK_SHIFT) < 0; }
+
+HFONT DefaultControlFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
+    if (rc.right <= rc.left || rc.bottom <= rc.top) return;
+    const HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &rc, brush);
+    DeleteObject(brush);
+}
+
+void FillSys(HDC dc, const RECT& rc, int sysColor) { FillSolid(dc, rc, GetSysColor(sysColor)); }
+
+namespace {
+
+// One ring of an edge: the colour of its top and left sides, and of its bottom and right sides.
+struct Ring {
+    int topLeft;
+    int bottomRight;
+};
+
+void DrawRing(HDC dc, RECT& rc, const Ring& ring) {
+    const COLORREF tl = GetSysColor(ring.topLeft), br = GetSysColor(ring.bottomRight);
+    FillSolid(dc, {rc.left, rc.top, rc.right - 1, rc.top + 1}, tl);
+    FillSolid(dc, {rc.left, rc.top, rc.left + 1, rc.bottom - 1}, tl);
+    FillSolid(dc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, br);
+    FillSolid(dc, {rc.right - 1, rc.top, rc.right, rc.bottom}, br);
+    InflateRect(&rc, -1, -1);
+}
+
+constexpr Ring kRaised[] = {{COLOR_3DLIGHT, COLOR_3DDKSHADOW}, {COLOR_3DHILIGHT, COLOR_3DSHADOW}};
+constexpr Ring kSunken[] = {{COLOR_3DSHADOW, COLOR_3DHILIGHT}, {COLOR_3DDKSHADOW, COLOR_3DLIGHT}};
+
+}  // namespace
+
+void DrawRaised(HDC dc, RECT& rc) {
+    for (const Ring& ring : kRaised) DrawRing(dc, rc, ring);
+}
+
+void DrawSunken(HDC dc, RECT& rc) {
+    for (const Ring& ring : kSunken) DrawRing(dc, rc, ring);
+}
+
+void FrameSolid(HDC dc, const RECT& rc, COLORREF color) {
+    FillSolid(dc, {rc.left, rc.top, rc.right, rc.top + 1}, color);
+    FillSolid(dc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, color);
+    FillSolid(dc, {rc.left, rc.top, rc.left + 1, rc.bottom}, color);
+    FillSolid(dc, {rc.right - 1, rc.top, rc.right, rc.bottom}, color);
+}
+
+void DrawArrowGlyph(HDC dc, const RECT& rc, bool up, COLORREF color) {
+    const int width = std::max(1, std::min(7, int(rc.right - rc.left) - 4) | 1);
+    const int rows = (width + 1) / 2;
+    const int cx = (rc.left + rc.right) / 2;
+    const int top = (rc.top + rc.bottom - rows) / 2;
+    for (int i = 0; i < rows; ++i) {
+        const int half = up ? i : rows - 1 - i;
+        FillSolid(dc, {cx - half, top + i, cx + half + 1, top + i + 1}, color);
+    }
+}
+
+SIZE TextSize(HDC dc, std::string_view text) {
+    SIZE size{0, 0};
+    GetTextExtentPoint32(dc, text.data(), int(text.size()), &size);
+    if (text.empty()) {
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        size.cy = tm.tmHeight;
+    }
+    return size;
+}
+
+int FontHeight(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font ? font : DefaultControlFont());
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return tm.tmHeight > 0 ? int(tm.tmHeight) : 13;
+}
+
+LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) return 0;
+    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size) - 1);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return LRESULT(n);
+}
+
+}  // namespace controls

@@ -1,0 +1,65 @@
+// What every control procedure of this floor shares: per-window state kept beside the window, notifications
+// to the parent, and the few drawing steps of the classic look.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/user/user.h"
+
+namespace controls {
+
+// The state objects of one window class, keyed by window. A handler holds a shared pointer for its whole run,
+// so a parent that destroys the control from inside a notification cannot pull the state from under it.
+template <class State>
+class StateMap {
+public:
+    std::shared_ptr<State> Get(HWND hwnd) const {
+        const auto it = states_.find(hwnd);
+        return it == states_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<State> Create(HWND hwnd) {
+        auto state = std::make_shared<State>();
+        states_[hwnd] = state;
+        return state;
+    }
+    void Destroy(HWND hwnd) { states_.erase(hwnd); }
+
+private:
+    std::unordered_map<HWND, std::shared_ptr<State>> states_;
+};
+
+// WM_COMMAND with the control's id and a notification code, to the control's parent.
+void NotifyCommand(HWND control, UINT code);
+// WM_NOTIFY with a bare NMHDR; returns the parent's answer.
+LRESULT NotifyParent(HWND control, UINT code);
+
+bool ControlKeyDown();
+bool ShiftKeyDown();
+
+// The font a control draws with: the one given by WM_SETFONT, or the dialog font.
+HFONT DefaultControlFont();
+
+// Solid fills and the classic edges, in system colours.
+void FillSolid(HDC dc, const RECT& rc, COLORREF color);
+void FillSys(HDC dc, const RECT& rc, int sysColor);
+// Two-pixel edges: raised (white/face top-left, black/grey bottom-right) and sunken (the reverse). The rectangle
+// shrinks by the width drawn.
+void DrawRaised(HDC dc, RECT& rc);
+void DrawSunken(HDC dc, RECT& rc);
+// One-pixel frame in a colour.
+void FrameSolid(HDC dc, const RECT& rc, COLORREF color);
+// A small filled triangle pointing down (or up) centred in `rc`, the glyph of arrow buttons.
+void DrawArrowGlyph(HDC dc, const RECT& rc, bool up, COLORREF color);
+
+// Text extent in the DC's current font.
+SIZE TextSize(HDC dc, std::string_view text);
+int FontHeight(HFONT font);
+
+// Copies `text` into a caller's buffer of `size` bytes as WM_GETTEXT does: cut on a character boundary and
+// always terminated. Returns the bytes copied, without the terminator.
+LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer);
+
+}  // namespace controls

@@ -1,0 +1,13 @@
+// Reads a resource script, the id header it includes and every file it names, checking as it goes.
+#pragma once
+
+#include <string>
+
+#include "model.h"
+
+namespace rc {
+
+// Throws CompileError (file, line, message) on the first fault.
+Script ParseScript(const std::string& scriptPath);
+
+}  // namespace rc

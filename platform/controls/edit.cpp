@@ -1,0 +1,540 @@
+#include "platform/controls/edit.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/controls/combo_private.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/edit_text.h"
+
+namespace controls {
+namespace {
+
+constexpr std::size_t kExactMeasureLimit = 256;  // code points measured as one run; longer text char by char
+
+struct Edit {
+    EditText text;
+    HFONT font = nullptr;
+    int scroll = 0;  // pixels of text hidden on the left
+    bool focused = false;
+    bool selecting = false;
+    bool modified = false;
+    HWND combo = nullptr;  // the combo box this edit is the field of
+    // One level of undo.
+    bool canUndo = false;
+    std::string undoText;
+    std::size_t undoAnchor = 0, undoCaret = 0;
+    // x of every byte offset of the text, for the current text and font.
+    std::vector<int> offsets;
+    bool offsetsValid = false;
+};
+
+StateMap<Edit>& States() {
+    static StateMap<Edit> states;
+    return states;
+}
+
+DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+bool ReadOnly(HWND hwnd) { return (Style(hwnd) & ES_READONLY) != 0; }
+HFONT FontOf(const Edit& e) { return e.font ? e.font : DefaultControlFont(); }
+
+bool HasFrame(HWND hwnd) {
+    return (Style(hwnd) & WS_BORDER) || (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+// Where text goes: inside the sunken frame (when there is one) and a one-pixel margin.
+RECT TextArea(HWND hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    if (HasFrame(hwnd)) InflateRect(&rc, -2, -2);
+    InflateRect(&rc, -1, 0);
+    return rc;
+}
+
+const std::vector<int>& Offsets(HWND hwnd, Edit& e) {
+    if (e.offsetsValid) return e.offsets;
+    const std::string& s = e.text.Text();
+    e.offsets.assign(s.size() + 1, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, FontOf(e));
+    const bool exact = CountCodePoints(s) <= kExactMeasureLimit;
+    int run = 0;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const std::size_t next = e.text.NextChar(pos);
+        const int x = exact ? int(TextSize(dc, std::string_view(s).substr(0, next)).cx)
+                            : run + int(TextSize(dc, std::string_view(s).substr(pos, next - pos)).cx);
+        run = x;
+        for (std::size_t i = pos + 1; i <= next; ++i) e.offsets[i] = x;
+        pos = next;
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    e.offsetsValid = true;
+    return e.offsets;
+}
+
+int TextWidth(HWND hwnd, Edit& e) { return Offsets(hwnd, e).back(); }
+
+// The x of the text's origin in client coordinates: scrolled, or aligned when the text fits.
+int Origin(HWND hwnd, Edit& e) {
+    const RECT area = TextArea(hwnd);
+    const int room = area.right - area.left, width = TextWidth(hwnd, e);
+    if (width < room) {
+        const DWORD align = Style(hwnd) & (ES_CENTER | ES_RIGHT);
+        if (align == ES_CENTER) return area.left + (room - width) / 2;
+        if (align == ES_RIGHT) return area.right - width - 1;
+    }
+    return area.left - e.scroll;
+}
+
+int XOf(HWND hwnd, Edit& e, std::size_t pos) { return Origin(hwnd, e) + Offsets(hwnd, e)[pos]; }
+
+std::size_t PosFromX(HWND hwnd, Edit& e, int x) {
+    const std::vector<int>& offsets = Offsets(hwnd, e);
+    const int local = x - Origin(hwnd, e);
+    const std::string& s = e.text.Text();
+    std::size_t best = 0;
+    int bestDistance = std::abs(local - offsets[0]);
+    for (std::size_t pos = e.text.NextChar(0); pos <= s.size(); pos = e.text.NextChar(pos)) {
+        const int d = std::abs(local - offsets[pos]);
+        if (d < bestDistance) {
+            best = pos;
+            bestDistance = d;
+        }
+        if (pos == s.size()) break;
+    }
+    return best;
+}
+
+int LineHeight(const Edit& e) { return FontHeight(FontOf(e)); }
+
+int TextTop(HWND hwnd, const Edit& e) {
+    const RECT area = TextArea(hwnd);
+    return area.top + std::max(0, (int(area.bottom - area.top) - LineHeight(e)) / 2);
+}
+
+void PlaceCaret(HWND hwnd, Edit& e) {
+    if (e.focused) SetCaretPos(XOf(hwnd, e, e.text.Caret()), TextTop(hwnd, e));
+}
+
+// Scrolls so that the caret is in view, by a third of the field at a time, as a classic edit does.
+void ScrollCaretIntoView(HWND hwnd, Edit& e) {
+    const RECT area = TextArea(hwnd);
+    const int room = std::max(1, int(area.right - area.left));
+    const int width = TextWidth(hwnd, e);
+    const int x = Offsets(hwnd, e)[e.text.Caret()];
+    int scroll = e.scroll;
+    if (width < room) scroll = 0;
+    else if (x < scroll) scroll = std::max(0, x - room / 3);
+    else if (x >= scroll + room) scroll = x - room + 1 + room / 3;
+    scroll = std::clamp(scroll, 0, std::max(0, width - room + 1));
+    if (scroll != e.scroll) {
+        e.scroll = scroll;
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    PlaceCaret(hwnd, e);
+}
+
+void Refresh(HWND hwnd, Edit& e) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ScrollCaretIntoView(hwnd, e);
+}
+
+// Keeps the window floor's copy of the text in step, for callers that read it without WM_GETTEXT.
+void MirrorText(HWND hwnd, const Edit& e) { DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(e.text.Text().c_str())); }
+
+void RememberForUndo(Edit& e) {
+    e.undoText = e.text.Text();
+    e.undoAnchor = e.text.Anchor();
+    e.undoCaret = e.text.Caret();
+    e.canUndo = true;
+}
+
+// After any change of the text: repaint, keep the caret in view, tell the parent.
+void Changed(HWND hwnd, Edit& e) {
+    e.offsetsValid = false;
+    e.modified = true;
+    MirrorText(hwnd, e);
+    NotifyCommand(hwnd, EN_UPDATE);
+    Refresh(hwnd, e);
+    NotifyCommand(hwnd, EN_CHANGE);
+}
+
+// A user edit: the selection replaced by `insert` (possibly nothing).
+bool UserReplace(HWND hwnd, Edit& e, std::string_view insert) {
+    const std::string before = e.text.Text();
+    const std::size_t anchor = e.text.Anchor(), caret = e.text.Caret();
+    const std::size_t wanted = CountCodePoints(insert);
+    if (!e.text.ReplaceSelection(insert)) {
+        if (wanted > 0) NotifyCommand(hwnd, EN_MAXTEXT);
+        return false;
+    }
+    e.undoText = before;
+    e.undoAnchor = anchor;
+    e.undoCaret = caret;
+    e.canUndo = true;
+    Changed(hwnd, e);
+    return true;
+}
+
+void Copy(const Edit& e) {
+    if (e.text.HasSelection()) user::SetClipboardText(std::string(e.text.Selected()));
+}
+
+void Cut(HWND hwnd, Edit& e) {
+    if (ReadOnly(hwnd) || !e.text.HasSelection()) return;
+    Copy(e);
+    UserReplace(hwnd, e, {});
+}
+
+void Paste(HWND hwnd, Edit& e) {
+    if (ReadOnly(hwnd)) return;
+    std::string clip = user::GetClipboardText();
+    // A single-line field takes the first line of what was copied.
+    const std::size_t eol = clip.find_first_of("\r\n");
+    if (eol != std::string::npos) clip.resize(eol);
+    if (Style(hwnd) & ES_NUMBER) {
+        if (clip.find_first_not_of("0123456789") != std::string::npos) {
+            MessageBeep(MB_OK);
+            return;
+        }
+    }
+    if (!clip.empty()) UserReplace(hwnd, e, clip);
+}
+
+void Undo(HWND hwnd, Edit& e) {
+    if (!e.canUndo || ReadOnly(hwnd)) return;
+    const std::string redo = e.text.Text();
+    const std::size_t anchor = e.text.Anchor(), caret = e.text.Caret();
+    const std::size_t limit = e.text.Limit();
+    e.text.SetLimit(EditText::kDefaultLimit * 100);
+    e.text.SetText(e.undoText);
+    e.text.SetLimit(limit);
+    e.text.Select(e.undoAnchor, e.undoCaret);
+    e.undoText = redo;
+    e.undoAnchor = anchor;
+    e.undoCaret = caret;
+    Changed(hwnd, e);
+}
+
+void MoveTo(HWND hwnd, Edit& e, std::size_t pos, bool extend) {
+    const bool hadSelection = e.text.HasSelection();
+    e.text.MoveCaret(pos, extend);
+    if (hadSelection || e.text.HasSelection()) InvalidateRect(hwnd, nullptr, TRUE);
+    ScrollCaretIntoView(hwnd, e);
+}
+
+bool ForwardedToCombo(WPARAM key) {
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_F4 ||
+           key == VK_RETURN || key == VK_ESCAPE;
+}
+
+bool OnKeyDown(HWND hwnd, Edit& e, WPARAM key) {
+    const bool shift = ShiftKeyDown(), ctrl = ControlKeyDown();
+    const EditText& t = e.text;
+    switch (key) {
+        case VK_LEFT:
+            if (!shift && t.HasSelection() && !ctrl) MoveTo(hwnd, e, t.SelStart(), false);
+            else MoveTo(hwnd, e, ctrl ? t.PrevWordStart(t.Caret()) : t.PrevChar(t.Caret()), shift);
+            return true;
+        case VK_RIGHT:
+            if (!shift && t.HasSelection() && !ctrl) MoveTo(hwnd, e, t.SelEnd(), false);
+            else MoveTo(hwnd, e, ctrl ? t.NextWordStart(t.Caret()) : t.NextChar(t.Caret()), shift);
+            return true;
+        case VK_HOME:
+            MoveTo(hwnd, e, 0, shift);
+            return true;
+        case VK_END:
+            MoveTo(hwnd, e, t.Text().size(), shift);
+            return true;
+        case VK_BACK:
+            if (ReadOnly(hwnd)) return true;
+            if (!t.HasSelection() && ctrl) e.text.MoveCaret(t.PrevWordStart(t.Caret()), true);
+            if (!e.text.HasSelection()) {
+                if (e.text.Caret() == 0) return true;
+                e.text.MoveCaret(e.text.PrevChar(e.text.Caret()), true);
+            }
+            UserReplace(hwnd, e, {});
+            return true;
+        case VK_DELETE:
+            if (ReadOnly(hwnd)) return true;
+            if (shift) {
+                Cut(hwnd, e);
+                return true;
+            }
+            if (!t.HasSelection()) {
+                if (t.Caret() >= t.Text().size()) return true;
+                const std::size_t end = ctrl ? t.NextWordStart(t.Caret()) : t.NextChar(t.Caret());
+                e.text.Select(t.Caret(), end);
+            }
+            UserReplace(hwnd, e, {});
+            return true;
+        case VK_INSERT:
+            if (ctrl) Copy(e);
+            else if (shift) Paste(hwnd, e);
+            return true;
+    }
+    if (ctrl && !shift) {
+        switch (key) {
+            case 'A':
+                e.text.Select(0, t.Text().size());
+                Refresh(hwnd, e);
+                return true;
+            case 'C': Copy(e); return true;
+            case 'X': Cut(hwnd, e); return true;
+            case 'V': Paste(hwnd, e); return true;
+            case 'Z': Undo(hwnd, e); return true;
+        }
+    }
+    return false;
+}
+
+void OnChar(HWND hwnd, Edit& e, WPARAM wParam) {
+    const auto cp = char32_t(wParam);
+    // Control characters come with their keys (Backspace, Ctrl+letters) and are handled there.
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return;
+    if (ReadOnly(hwnd)) return;
+    if ((Style(hwnd) & ES_NUMBER) && !(cp >= '0' && cp <= '9')) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    const std::string bytes = EncodeUtf8(cp);
+    if (!bytes.empty()) UserReplace(hwnd, e, bytes);
+}
+
+void Paint(HWND hwnd, Edit& e) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    const bool enabled = IsWindowEnabled(hwnd) != FALSE;
+    const int back = (enabled && !ReadOnly(hwnd)) ? COLOR_WINDOW : COLOR_3DFACE;
+    if (HasFrame(hwnd)) DrawSunken(dc, rc);
+    FillSys(dc, rc, back);
+
+    const RECT area = TextArea(hwnd);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    const HGDIOBJ oldFont = SelectObject(dc, FontOf(e));
+    SetBkMode(dc, TRANSPARENT);
+    const std::string& s = e.text.Text();
+    const int x0 = Origin(hwnd, e), y = TextTop(hwnd, e);
+    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    TextOut(dc, x0, y, s.c_str(), int(s.size()));
+    if (e.focused && e.text.HasSelection()) {
+        const std::size_t a = e.text.SelStart(), b = e.text.SelEnd();
+        const RECT band{XOf(hwnd, e, a), y, XOf(hwnd, e, b), y + LineHeight(e)};
+        FillSys(dc, band, COLOR_HIGHLIGHT);
+        IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOut(dc, x0, y, s.c_str(), int(s.size()));
+    }
+    SelectObject(dc, oldFont);
+    RestoreDC(dc, saved);
+    EndPaint(hwnd, &ps);
+}
+
+void OnSetSel(HWND hwnd, Edit& e, WPARAM wParam, LPARAM lParam) {
+    const auto start = INT_PTR(wParam), end = INT_PTR(lParam);
+    const std::size_t size = e.text.Text().size();
+    if (start < 0) {
+        e.text.MoveCaret(e.text.Caret(), false);
+    } else {
+        const std::size_t a = std::size_t(start), b = end < 0 ? size : std::size_t(end);
+        e.text.Select(a, b);
+    }
+    Refresh(hwnd, e);
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) States().Create(hwnd);
+    const std::shared_ptr<Edit> state = States().Get(hwnd);
+    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+    Edit& e = *state;
+    switch (message) {
+        case WM_NCDESTROY:
+            States().Destroy(hwnd);
+            break;
+        case WM_CREATE: {
+            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) e.text.SetText(cs->lpszName);
+            e.offsetsValid = false;
+            return 0;
+        }
+        case WM_PAINT:
+            Paint(hwnd, e);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SIZE:
+            Refresh(hwnd, e);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_SETFONT:
+            e.font = reinterpret_cast<HFONT>(wParam);
+            e.offsetsValid = false;
+            if (e.focused) {
+                DestroyCaret();
+                CreateCaret(hwnd, nullptr, 1, LineHeight(e));
+                ShowCaret(hwnd);
+            }
+            if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
+            ScrollCaretIntoView(hwnd, e);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(e.font);
+        case WM_GETDLGCODE: {
+            LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            if (e.combo && SendMessage(e.combo, CB_GETDROPPEDSTATE, 0, 0)) code |= DLGC_WANTALLKEYS;
+            return code;
+        }
+        case WM_SETFOCUS:
+            e.focused = true;
+            CreateCaret(hwnd, nullptr, 1, LineHeight(e));
+            PlaceCaret(hwnd, e);
+            ShowCaret(hwnd);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            NotifyCommand(hwnd, EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            e.focused = false;
+            if (e.selecting && GetCapture() == hwnd) ReleaseCapture();
+            e.selecting = false;
+            DestroyCaret();
+            InvalidateRect(hwnd, nullptr, TRUE);
+            NotifyCommand(hwnd, EN_KILLFOCUS);
+            if (e.combo) SendMessage(e.combo, kComboEditLostFocus, wParam, 0);
+            return 0;
+        case WM_LBUTTONDOWN: {
+            if (GetFocus() != hwnd) SetFocus(hwnd);
+            const std::size_t pos = PosFromX(hwnd, e, GET_X_LPARAM(lParam));
+            MoveTo(hwnd, e, pos, (wParam & MK_SHIFT) != 0);
+            e.selecting = true;
+            SetCapture(hwnd);
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK: {
+            if (GetFocus() != hwnd) SetFocus(hwnd);
+            const auto word = e.text.WordAt(PosFromX(hwnd, e, GET_X_LPARAM(lParam)));
+            e.text.Select(word.first, word.second);
+            Refresh(hwnd, e);
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            if (e.selecting) MoveTo(hwnd, e, PosFromX(hwnd, e, GET_X_LPARAM(lParam)), true);
+            return 0;
+        case WM_LBUTTONUP:
+            if (e.selecting) {
+                e.selecting = false;
+                if (GetCapture() == hwnd) ReleaseCapture();
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            e.selecting = false;
+            return 0;
+        case WM_KEYDOWN:
+            if (e.combo && ForwardedToCombo(wParam)) return SendMessage(e.combo, message, wParam, lParam);
+            if (OnKeyDown(hwnd, e, wParam)) return 0;
+            break;
+        case WM_SYSKEYDOWN:
+            if (e.combo && (wParam == WPARAM(VK_DOWN) || wParam == WPARAM(VK_UP)))
+                return SendMessage(e.combo, message, wParam, lParam);
+            break;
+        case WM_CHAR:
+            OnChar(hwnd, e, wParam);
+            return 0;
+        case WM_SETTEXT: {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            e.text.SetText(text ? text : "");
+            e.canUndo = false;
+            e.scroll = 0;
+            Changed(hwnd, e);
+            e.modified = false;
+            return TRUE;
+        }
+        case WM_GETTEXT:
+            return CopyTextOut(e.text.Text(), wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return LRESULT(e.text.Text().size());
+        case WM_CUT:
+            Cut(hwnd, e);
+            return 0;
+        case WM_COPY:
+            Copy(e);
+            return 0;
+        case WM_PASTE:
+            Paste(hwnd, e);
+            return 0;
+        case WM_CLEAR:
+            if (!ReadOnly(hwnd) && e.text.HasSelection()) UserReplace(hwnd, e, {});
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO:
+            Undo(hwnd, e);
+            return TRUE;
+        case EM_CANUNDO:
+            return e.canUndo;
+        case EM_GETSEL: {
+            const auto start = DWORD(e.text.SelStart()), end = DWORD(e.text.SelEnd());
+            if (auto* out = reinterpret_cast<DWORD*>(wParam)) *out = start;
+            if (auto* out = reinterpret_cast<DWORD*>(lParam)) *out = end;
+            return LRESULT(MAKELONG(WORD(std::min<DWORD>(start, 0xFFFF)), WORD(std::min<DWORD>(end, 0xFFFF))));
+        }
+        case EM_SETSEL:
+            OnSetSel(hwnd, e, wParam, lParam);
+            return 0;
+        case EM_REPLACESEL: {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            if (wParam) RememberForUndo(e);
+            if (e.text.ReplaceSelection(text ? text : "")) Changed(hwnd, e);
+            return 0;
+        }
+        case EM_LIMITTEXT:
+            e.text.SetLimit(std::size_t(wParam));
+            return 0;
+        case EM_GETLIMITTEXT:
+            return LRESULT(e.text.Limit());
+        case EM_SETREADONLY: {
+            const DWORD style = Style(hwnd);
+            SetWindowLong(hwnd, GWL_STYLE, LONG(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return TRUE;
+        }
+        case EM_GETMODIFY:
+            return e.modified;
+        case EM_SETMODIFY:
+            e.modified = wParam != 0;
+            return 0;
+        case EM_SCROLLCARET:
+            ScrollCaretIntoView(hwnd, e);
+            return TRUE;
+        case EM_GETLINECOUNT:
+            return 1;
+        case EM_POSFROMCHAR: {
+            const std::size_t pos = std::min<std::size_t>(std::size_t(wParam), e.text.Text().size());
+            return MAKELRESULT(XOf(hwnd, e, pos), TextTop(hwnd, e));
+        }
+        case EM_CHARFROMPOS:
+            return LRESULT(PosFromX(hwnd, e, GET_X_LPARAM(lParam)));
+        case kEditAttachToCombo:
+            e.combo = reinterpret_cast<HWND>(wParam);
+            return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+}  // namespace controls
+
+BOOL RegisterEditClass() {
+    WNDCLASS wc{};
+    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
+    wc.lpfnWndProc = controls::EditProc;
+    wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
+    wc.lpszClassName = WC_EDIT;
+    return RegisterClass(&wc) != 0;
+}

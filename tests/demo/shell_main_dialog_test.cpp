@@ -1,0 +1,229 @@
+// The main dialog as a person meets it: the start state, the "Apply to" boxes, the disable switches,
+// "Use BackScreen" and the tabs.
+#include <array>
+
+#include "demo/DemoApp.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using MainDialog = MainDialogTest;
+
+TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown)
+{
+    EXPECT_EQ(Dlg().GetApplyMask(), 0xFu);
+    EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_CHECKED);
+    ASSERT_EQ(Dlg().m_tabPages.GetItemCount(), CPageTabCtrl::PAGE_COUNT);
+    EXPECT_EQ(Dlg().m_tabPages.GetCurSel(), 0);
+    for (int i = 0; i < CPageTabCtrl::PAGE_COUNT; ++i) {
+        ASSERT_NE(Dlg().m_tabPages.m_pPages[i], nullptr);
+        EXPECT_EQ(Dlg().m_tabPages.m_pPages[i]->IsWindowVisible() != FALSE, i == 0) << "page " << i;
+    }
+    // The switches start cleared and the sample keeps its fill over its back screen.
+    EXPECT_EQ(Dlg().m_chkUseBackScreen.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(Dlg().m_chkButton.GetCheck(), BST_UNCHECKED);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(Sample().m_bDrawBackground[s]) << "state " << s;
+    EXPECT_NE(Sample().m_bmpBackScreen.GetSafeHandle(), nullptr);
+}
+
+TEST_F(MainDialog, ApplyMaskFollowsEachBoxWithItsOwnBit)
+{
+    struct Case {
+        CButton CDemoDlg::*pBox;
+        UINT nBit;
+    };
+    const Case cases[] = {{&CDemoDlg::m_chkNormal, APPLY_NORMAL},
+                          {&CDemoDlg::m_chkOver, APPLY_OVER},
+                          {&CDemoDlg::m_chkPushed, APPLY_PUSHED},
+                          {&CDemoDlg::m_chkDisabled, APPLY_DISABLED}};
+    for (const Case& c : cases) {
+        ClickCenter(Dlg().*c.pBox);
+        EXPECT_EQ(Dlg().GetApplyMask(), 0xFu & ~c.nBit);
+        ClickCenter(Dlg().*c.pBox);
+        EXPECT_EQ(Dlg().GetApplyMask(), 0xFu);
+    }
+}
+
+TEST_F(MainDialog, ClearingAllStatesClearsEveryBoxButASingleBoxLeavesAllStatesAlone)
+{
+    ClickCenter(Dlg().m_chkOver);  // cleared by hand first
+    ClickCenter(Dlg().m_chkAllStates);
+    EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(Dlg().GetApplyMask(), 0u);
+
+    ClickCenter(Dlg().m_chkPushed);
+    EXPECT_EQ(Dlg().GetApplyMask(), APPLY_PUSHED);
+    EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_UNCHECKED);
+
+    ClickCenter(Dlg().m_chkAllStates);
+    EXPECT_EQ(Dlg().GetApplyMask(), 0xFu);
+}
+
+TEST_F(MainDialog, EachLayerSwitchTurnsItsElementOffAndBackOn)
+{
+    struct Case {
+        const char* name;
+        CButton CDemoDlg::*pBox;
+        BYTE COrvelButton::*pSwitch;
+    };
+    const Case cases[] = {{"Bitmap", &CDemoDlg::m_chkBitmap, &COrvelButton::m_bDrawBitmap},
+                          {"Text", &CDemoDlg::m_chkText, &COrvelButton::m_bDrawText},
+                          {"Focus rectangle", &CDemoDlg::m_chkFocusRect, &COrvelButton::m_bDrawFocusRect},
+                          {"Focus effect", &CDemoDlg::m_chkFocusEffect, &COrvelButton::m_bFocusEffect},
+                          {"Border", &CDemoDlg::m_chkBorder, &COrvelButton::m_bDrawBorder}};
+    for (const Case& c : cases) {
+        ClickCenter(Dlg().*c.pBox);
+        EXPECT_EQ(Sample().*c.pSwitch, 0) << c.name << " ticked";
+        ClickCenter(Dlg().*c.pBox);
+        // Cleared means on, whatever the sample held before (it has no bitmap, so its bitmap switch was off).
+        EXPECT_EQ(Sample().*c.pSwitch, 1) << c.name << " cleared";
+    }
+}
+
+TEST_F(MainDialog, TextAndBorderSwitchesRepaintTheSampleAtOnce)
+{
+    const std::vector<COLORREF> before = ClientPixels(Sample());
+    ClickCenter(Dlg().m_chkText);
+    ClickCenter(Dlg().m_chkBorder);
+    const std::vector<COLORREF> after = ClientPixels(Sample());
+
+    // Without text, border and focus rectangle the sample is one flat fill of its background colour.
+    const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
+    ASSERT_NE(before, after);
+    for (COLORREF cr : after)
+        ASSERT_EQ(cr, crFace);
+}
+
+TEST_F(MainDialog, ButtonSwitchDisablesTheSampleAndItPaintsItsDisabledLook)
+{
+    auto countOf = [](const std::vector<COLORREF>& pixels, COLORREF cr) {
+        return std::count(pixels.begin(), pixels.end(), cr);
+    };
+    const COLORREF crBlack = RGB(0, 0, 0);
+    const COLORREF crGrey = ::GetSysColor(COLOR_GRAYTEXT);
+    const std::vector<COLORREF> before = ClientPixels(Sample());
+    ASSERT_GT(countOf(before, crBlack), 0);  // the caption
+
+    ClickCenter(Dlg().m_chkButton);
+    EXPECT_FALSE(Sample().IsWindowEnabled());
+    const std::vector<COLORREF> disabled = ClientPixels(Sample());
+    EXPECT_GT(countOf(disabled, crGrey), 0);
+
+    // A disabled sample takes no clicks.
+    Click(Sample().GetSafeHwnd(), 10, 10);
+    EXPECT_FALSE(Sample().m_bMouseDown);
+
+    ClickCenter(Dlg().m_chkButton);
+    EXPECT_TRUE(Sample().IsWindowEnabled());
+    EXPECT_EQ(ClientPixels(Sample()), before);
+}
+
+TEST_F(MainDialog, BackgroundSwitchActsOnlyOnTheStatesTickedWhenClicked)
+{
+    TickOnly({&Dlg().m_chkNormal, &Dlg().m_chkDisabled});
+    ClickCenter(Dlg().m_chkBackground);
+    // Arrays run normal, pushed, over, disabled.
+    EXPECT_EQ((std::array<int, 4>{Sample().m_bDrawBackground[0], Sample().m_bDrawBackground[1],
+                                  Sample().m_bDrawBackground[2], Sample().m_bDrawBackground[3]}),
+              (std::array<int, 4>{0, 1, 1, 0}));
+
+    // Changing "Apply to" afterwards re-applies nothing; clearing acts on the states ticked then.
+    TickOnly({&Dlg().m_chkOver});
+    EXPECT_EQ(Sample().m_bDrawBackground[2], 1);
+    ClickCenter(Dlg().m_chkBackground);
+    EXPECT_EQ(Sample().m_bDrawBackground[0], 0);
+    EXPECT_EQ(Sample().m_bDrawBackground[2], 1);
+    EXPECT_EQ(Sample().m_bDrawBackground[3], 0);
+
+    // With no state ticked the switch changes nothing.
+    TickOnly({});
+    ClickCenter(Dlg().m_chkBackground);
+    EXPECT_EQ(Sample().m_bDrawBackground[1], 1);
+    EXPECT_EQ(Sample().m_bDrawBackground[2], 1);
+}
+
+// The colour of the background picture at a point of the dialog's client area.
+COLORREF PicturePixel(CBitmap& bmp, int x, int y)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* pOld = dc.SelectObject(&bmp);
+    const COLORREF cr = dc.GetPixel(x, y);
+    dc.SelectObject(pOld);
+    return cr;
+}
+
+TEST_F(MainDialog, UseBackScreenShowsThePictureBehindTheDialogAndTheBareSampleShowsThePieceUnderIt)
+{
+    // A spot of the dialog that no control covers: right of the tabs, above the sample.
+    const POINT ptFree{480, 8};
+    const COLORREF crPicture = PicturePixel(Dlg().m_bmpBackground, ptFree.x, ptFree.y);
+    ASSERT_NE(crPicture, ::GetSysColor(COLOR_BTNFACE)) << "pick a spot where the picture differs from the face";
+    EXPECT_EQ(ClientPixel(Dlg().GetSafeHwnd(), ptFree.x, ptFree.y), ::GetSysColor(COLOR_BTNFACE));
+
+    ClickCenter(Dlg().m_chkUseBackScreen);
+    EXPECT_EQ(ClientPixel(Dlg().GetSafeHwnd(), ptFree.x, ptFree.y), crPicture);
+
+    // Strip the sample to its back screen: no fill, text or border, and a back screen that stays in place.
+    ClickCenter(Dlg().m_chkBackground);
+    ClickCenter(Dlg().m_chkText);
+    ClickCenter(Dlg().m_chkBorder);
+    Sample().m_bBackScreenFollow = 0;
+    Sample().InvalidateRect(nullptr, TRUE);
+    PumpUntilIdle();
+
+    CRect rcSample;
+    Sample().GetWindowRect(&rcSample);
+    Dlg().ScreenToClient(&rcSample);
+    int nMismatches = 0;
+    // Inside the sample and a ring of three pixels beside it: one continuous picture.
+    for (int y = rcSample.top - 3; y < rcSample.bottom + 3; ++y) {
+        for (int x = rcSample.left - 3; x < rcSample.right + 3; ++x) {
+            if (ClientPixel(Dlg().GetSafeHwnd(), x, y) != PicturePixel(Dlg().m_bmpBackground, x, y))
+                ++nMismatches;
+        }
+    }
+    EXPECT_EQ(nMismatches, 0);
+
+    ClickCenter(Dlg().m_chkUseBackScreen);
+    EXPECT_EQ(ClientPixel(Dlg().GetSafeHwnd(), ptFree.x, ptFree.y), ::GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample)
+{
+    const std::vector<COLORREF> before = ClientPixels(Sample());
+    const CRect rcFocus = Sample().m_rcFocus;
+    for (int i : {1, 2, 3, 4, 0, 3}) {
+        SelectTab(i);
+        EXPECT_EQ(Dlg().m_tabPages.GetCurSel(), i);
+        for (int j = 0; j < CPageTabCtrl::PAGE_COUNT; ++j)
+            EXPECT_EQ(Dlg().m_tabPages.m_pPages[j]->IsWindowVisible() != FALSE, i == j) << "tab " << i;
+    }
+    // The Focus page's first showing hands the sample a focus rectangle equal to its own.
+    EXPECT_EQ(Sample().m_rcFocus, rcFocus);
+    EXPECT_EQ(ClientPixels(Sample()), before);
+}
+
+TEST_F(MainDialog, HelpKeyShowsNothing)
+{
+    const std::vector<COLORREF> before = ClientPixels(Dlg());
+    Key(VK_F1);
+    EXPECT_TRUE(::IsWindow(Dlg().GetSafeHwnd()));
+    EXPECT_EQ(ClientPixels(Dlg()), before);
+}
+
+using Application = desktop::Desktop;
+
+TEST_F(Application, EscapeEndsTheDialogAndWithItTheApplication)
+{
+    AfxWinInit();
+    RunWhenModalIdle([this] { Key(VK_ESCAPE); });
+    // FALSE: the framework quits instead of running a message loop of the application's own.
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+}  // namespace
+}  // namespace shell_test

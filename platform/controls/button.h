@@ -5,6 +5,4 @@
 
 #define WC_BUTTON "Button"
 
-namespace controls {
-void RegisterButtonClass();
-}
+BOOL RegisterButtonClass();

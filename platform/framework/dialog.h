@@ -65,8 +65,6 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 protected:
-    // Binds this object to the dialog window as soon as the dialog manager makes it.
-    BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, bool modal);
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()

@@ -169,3 +169,11 @@ private:
 #define ON_WM_VSCROLL_REFLECT()                                                       \
     {WM_REFLECT_BASE + WM_VSCROLL, 0, 0, 0,                                             \
      AFX_ADAPTER_(self->VScroll(UINT(LOWORD(wParam)), UINT(SHORT(HIWORD(wParam))))), false},
+#define ON_WM_CTLCOLOR_REFLECT()                                                                     \
+    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                                         \
+     AFX_ADAPTER_(*result = reinterpret_cast<LRESULT>(                                               \
+                      self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), UINT(*result)))), \
+     false},
+#define ON_WM_DRAWITEM_REFLECT()                                                                  \
+    {WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0,                                                      \
+     AFX_ADAPTER_(self->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); *result = TRUE), false},

@@ -227,7 +227,11 @@ protected:
 
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend void AfxHookWindowCreate(CWnd* pWnd);
 };
+
+// Binds pWnd to the next window created, before its first message.
+void AfxHookWindowCreate(CWnd* pWnd);
 
 // The window procedure of every window bound to a CWnd.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -33,8 +33,7 @@ LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
 // Keyboard navigation: TRUE when msg was a key for the dialog and has been handled.
 BOOL IsDialogMessage(HWND hDlg, LPMSG msg);
 
-HWND GetDlgItem(HWND hDlg, int id);
-int GetDlgCtrlID(HWND hWnd);
+// GetDlgItem and GetDlgCtrlID are the window floor's (user.h).
 LRESULT SendDlgItemMessage(HWND hDlg, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL SetDlgItemText(HWND hDlg, int id, LPCTSTR text);
 UINT GetDlgItemText(HWND hDlg, int id, LPTSTR buffer, int maxCount);
@@ -50,3 +49,22 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous);
 
 BOOL MapDialogRect(HWND hDlg, LPRECT rect);
 LONG GetDialogBaseUnits();
+
+// Beyond the classic calls: what the framework's own modal loop and the system button need.
+#include <functional>
+namespace user {
+
+// Makes a dialog as DialogBox does: hidden until RunModalDialog shows it.
+HWND CreateModalDialog(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND owner, DLGPROC dlgProc,
+                       LPARAM initParam);
+// Disables the owner, shows the dialog and pumps the one queue until EndDialog; then enables the owner again,
+// destroys the dialog and returns EndDialog's result. `preTranslate` sees each message first and swallows it
+// by returning true. When the host will never deliver more input the dialog ends with IDCANCEL.
+INT_PTR RunModalDialog(HWND dlg, HWND owner, const std::function<bool(MSG&)>& preTranslate = {});
+// TRUE when hWnd is a dialog window made by this manager.
+BOOL IsDialogWindow(HWND hWnd);
+// Gives the default push button look to a push button that takes the focus, and back to the dialog's default
+// button when the focus goes elsewhere.
+void UpdateDefaultPushButton(HWND hDlg, HWND newFocus);
+
+}  // namespace user

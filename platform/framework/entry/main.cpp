@@ -1,7 +1,11 @@
-#include <cstdio>
+// The program's entry: put the desktop on the real display, then run the application object.
+#include "platform/framework/app.h"
+#include "platform/host/host.h"
 
-// Placeholder until the application framework lands: the program starts and says what it is.
 int main() {
-    std::puts("OrvelButtonDemo: a demonstration of the COrvelButton control.");
-    return 0;
+    auto sdl = host::CreateSdlHost();
+    if (!sdl) return 1;  // the host has said why
+    host::Install(std::move(sdl));
+    if (!AfxWinInit()) return 1;
+    return AfxRunApp();
 }

@@ -1,0 +1,2 @@
+#include "platform/controls/button.h"
+BOOL RegisterButtonClass() { return FALSE; }

@@ -1,0 +1,18 @@
+// One place that registers every system window class, called at start-up and on every fresh test desktop.
+#include "platform/controls/register.h"
+
+#include "platform/controls/button.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/static.h"
+#include "platform/controls/tab.h"
+#include "platform/controls/tooltip.h"
+#include "platform/controls/trackbar.h"
+
+void RegisterSystemControlClasses() {
+    RegisterButtonClass();
+    RegisterStaticClass();
+    RegisterEditClass();
+    RegisterTabControlClass();
+    RegisterTrackbarClass();
+    RegisterTooltipClass();
+}

@@ -1,0 +1,2 @@
+#include "platform/controls/static.h"
+BOOL RegisterStaticClass() { return FALSE; }

@@ -1,0 +1,284 @@
+// Keyboard navigation in dialogs: the tab and group walks, Enter and Esc, mnemonics, and the default push
+// button's look following the focus.
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "platform/user/dialog.h"
+#include "platform/user/user.h"
+
+namespace {
+
+constexpr UINT kEditSetSel = 0x00B1;  // EM_SETSEL
+constexpr DWORD kButtonTypeMask = 0x0F;
+constexpr DWORD kStaticNoPrefix = 0x80;  // SS_NOPREFIX
+constexpr DWORD kStaticTypeMask = 0x1F;
+
+DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }
+DWORD ExStyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_EXSTYLE)); }
+LRESULT DlgCode(HWND h, WPARAM key = 0, LPMSG msg = nullptr) {
+    return h ? ::SendMessage(h, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(msg)) : 0;
+}
+bool IsControlParent(HWND h) { return (ExStyleOf(h) & WS_EX_CONTROLPARENT) != 0; }
+bool IsUsable(HWND h) { return ::IsWindowVisible(h) && ::IsWindowEnabled(h); }
+
+// The dialog's controls in tab order: children in z-order, with the children of a control-parent child (a
+// page) taking that child's place.
+void CollectControls(HWND parent, std::vector<HWND>& out) {
+    for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        if (IsControlParent(c)) {
+            if (IsUsable(c)) CollectControls(c, out);
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+bool IsPushButton(HWND h) { return (DlgCode(h) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+
+// Push buttons of the plain kinds can change between the default and the ordinary look; an owner-drawn
+// button keeps its style.
+void SetPushButtonLook(HWND b, bool asDefault) {
+    if (!b) return;
+    const DWORD kind = StyleOf(b) & kButtonTypeMask;
+    if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) return;
+    const DWORD wanted = asDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (kind != wanted) ::SendMessage(b, BM_SETSTYLE, wanted, TRUE);
+}
+
+// The dialog that owns the default button for a control: the nearest dialog that is not a page.
+HWND OwningDialog(HWND hDlg) {
+    HWND d = hDlg;
+    while (d && (StyleOf(d) & WS_CHILD) && IsControlParent(d)) {
+        HWND up = ::GetParent(d);
+        if (!up || !user::IsDialogWindow(up)) break;
+        d = up;
+    }
+    return d;
+}
+
+void FocusControl(HWND hDlg, HWND target) {
+    if (!target) return;
+    ::SetFocus(target);
+    if (DlgCode(target) & DLGC_HASSETSEL) ::SendMessage(target, kEditSetSel, 0, -1);
+    user::UpdateDefaultPushButton(hDlg, target);
+}
+
+// The mnemonic of a control's text: the character after a single '&', lower-cased; 0 when none.
+int MnemonicOf(HWND h) {
+    const LRESULT code = DlgCode(h);
+    if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticNoPrefix)) return 0;
+    if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticTypeMask) > 2 && (StyleOf(h) & kStaticTypeMask) != 0x0B)
+        return 0;  // icons, bitmaps and frames show no text
+    const int length = ::GetWindowTextLength(h);
+    if (length <= 0) return 0;
+    std::string text(size_t(length) + 1, '\0');
+    ::GetWindowText(h, text.data(), length + 1);
+    for (size_t i = 0; i + 1 < text.size() && text[i]; ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::tolower(static_cast<unsigned char>(text[i + 1]));
+    }
+    return 0;
+}
+
+// Acts on a mnemonic as Windows does: a label or group box passes the focus to the next control that takes
+// it; a button takes the focus and is clicked (a push button, check box or radio button alike).
+bool ActivateMnemonic(HWND hDlg, int ch) {
+    if (ch <= 0) return false;
+    ch = std::tolower(ch);
+    std::vector<HWND> controls;
+    CollectControls(hDlg, controls);
+    if (controls.empty()) return false;
+    HWND focus = ::GetFocus();
+    size_t start = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i] == focus) start = i + 1;
+    for (size_t n = 0; n < controls.size(); ++n) {
+        HWND c = controls[(start + n) % controls.size()];
+        if (!::IsWindowVisible(c) || MnemonicOf(c) != ch) continue;
+        const LRESULT code = DlgCode(c);
+        const bool groupBox = (code & DLGC_STATIC) || ((StyleOf(c) & kButtonTypeMask) == BS_GROUPBOX &&
+                                                       (code & DLGC_BUTTON));
+        if (groupBox) {
+            // The labelled control is the next one in template order that can take the focus.
+            const size_t at = (start + n) % controls.size();
+            for (size_t k = 1; k < controls.size(); ++k) {
+                HWND next = controls[(at + k) % controls.size()];
+                if (!IsUsable(next)) continue;
+                const LRESULT nextCode = DlgCode(next);
+                if (nextCode & DLGC_STATIC) continue;
+                if ((StyleOf(next) & kButtonTypeMask) == BS_GROUPBOX && (nextCode & DLGC_BUTTON)) continue;
+                FocusControl(::GetParent(next), next);
+                return true;
+            }
+            return true;
+        }
+        if (!::IsWindowEnabled(c)) continue;
+        FocusControl(::GetParent(c), c);
+        if (code & DLGC_BUTTON) ::SendMessage(c, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+bool ShiftDown() { return ::GetKeyState(VK_SHIFT) < 0; }
+
+// Enter and Esc become the command of the default button (or the focused push button) and of IDCANCEL.
+void SendButtonCommand(HWND hDlg, UINT id) {
+    HWND button = ::GetDlgItem(hDlg, int(id));
+    if (button && !::IsWindowEnabled(button)) {
+        ::MessageBeep(0);
+        return;
+    }
+    ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(int(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+}  // namespace
+
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous) {
+    if (!::IsWindow(hDlg)) return nullptr;
+    std::vector<HWND> controls;
+    CollectControls(hDlg, controls);
+    const size_t n = controls.size();
+    if (n == 0) return nullptr;
+    auto isStop = [](HWND c) { return IsUsable(c) && (StyleOf(c) & WS_TABSTOP); };
+    size_t at = n;  // not found: start before the first (or after the last)
+    for (size_t i = 0; i < n; ++i)
+        if (controls[i] == hCtl) at = i;
+    for (size_t k = 1; k <= n; ++k) {
+        size_t i;
+        if (at == n) i = previous ? n - k : k - 1;
+        else i = previous ? (at + n - k) % n : (at + k) % n;
+        if (isStop(controls[i])) return controls[i];
+    }
+    return hCtl;
+}
+
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous) {
+    if (!::IsWindow(hDlg)) return nullptr;
+    if (!hCtl) return GetNextDlgTabItem(hDlg, nullptr, previous);
+    HWND parent = ::GetParent(hCtl);
+    if (!parent) return nullptr;
+    // The group: from the nearest control at or before hCtl with WS_GROUP, up to the next one with WS_GROUP.
+    std::vector<HWND> siblings;
+    for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) siblings.push_back(c);
+    size_t at = siblings.size();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i] == hCtl) at = i;
+    if (at == siblings.size()) return nullptr;
+    size_t first = at;
+    while (first > 0 && !(StyleOf(siblings[first]) & WS_GROUP)) --first;
+    size_t last = at + 1;
+    while (last < siblings.size() && !(StyleOf(siblings[last]) & WS_GROUP)) ++last;
+    std::vector<HWND> group(siblings.begin() + long(first), siblings.begin() + long(last));
+    const size_t n = group.size();
+    const size_t self = at - first;
+    for (size_t k = 1; k < n; ++k) {
+        HWND c = group[previous ? (self + n - k) % n : (self + k) % n];
+        if (IsUsable(c)) return c;
+    }
+    return hCtl;
+}
+
+BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
+    if (!msg || !::IsWindow(hDlg)) return FALSE;
+    if (msg->hwnd != hDlg && !::IsChild(hDlg, msg->hwnd)) return FALSE;
+    HWND focus = msg->hwnd;
+    switch (msg->message) {
+    case WM_KEYDOWN: {
+        const int vk = int(msg->wParam);
+        const LRESULT code = DlgCode(focus, msg->wParam, msg);
+        if (code & DLGC_WANTMESSAGE) break;
+        switch (vk) {
+        case VK_TAB:
+            if (code & DLGC_WANTTAB) break;
+            FocusControl(hDlg, GetNextDlgTabItem(hDlg, focus, ShiftDown() ? TRUE : FALSE));
+            return TRUE;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            if (code & DLGC_WANTARROWS) break;
+            if (focus == hDlg) return TRUE;
+            HWND next = GetNextDlgGroupItem(hDlg, focus, (vk == VK_LEFT || vk == VK_UP) ? TRUE : FALSE);
+            if (!next || next == focus) return TRUE;
+            FocusControl(::GetParent(next), next);
+            // Moving onto an automatic radio button selects it.
+            const LRESULT nextCode = DlgCode(next);
+            if ((nextCode & DLGC_RADIOBUTTON) && (StyleOf(next) & kButtonTypeMask) == BS_AUTORADIOBUTTON)
+                ::SendMessage(next, BM_CLICK, 0, 0);
+            return TRUE;
+        }
+        case VK_RETURN: {
+            HWND owner = OwningDialog(::GetParent(focus) ? ::GetParent(focus) : hDlg);
+            if (!user::IsDialogWindow(owner)) owner = hDlg;
+            if (focus != hDlg && IsPushButton(focus) && ::IsWindowEnabled(focus)) {
+                ::SendMessage(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED),
+                              reinterpret_cast<LPARAM>(focus));
+                return TRUE;
+            }
+            const LRESULT def = ::SendMessage(owner, DM_GETDEFID, 0, 0);
+            SendButtonCommand(owner, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
+            return TRUE;
+        }
+        case VK_ESCAPE: {
+            HWND owner = OwningDialog(::GetParent(focus) ? ::GetParent(focus) : hDlg);
+            if (!user::IsDialogWindow(owner)) owner = hDlg;
+            SendButtonCommand(owner, IDCANCEL);
+            return TRUE;
+        }
+        default:
+            break;
+        }
+        break;
+    }
+    case WM_SYSKEYDOWN: {
+        const int vk = int(msg->wParam);
+        if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+            if (ActivateMnemonic(hDlg, vk)) return TRUE;
+            ::MessageBeep(0);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_SYSCHAR:
+        return TRUE;  // the key-down already acted on it
+    case WM_CHAR: {
+        const LRESULT code = DlgCode(focus, msg->wParam, msg);
+        if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+        const int ch = int(msg->wParam);
+        if (ch > ' ' && ch < 0x80 && ActivateMnemonic(hDlg, ch)) return TRUE;
+        break;
+    }
+    default:
+        break;
+    }
+    ::TranslateMessage(msg);
+    ::DispatchMessage(msg);
+    return TRUE;
+}
+
+namespace user {
+
+void UpdateDefaultPushButton(HWND hDlg, HWND newFocus) {
+    HWND dlg = OwningDialog(hDlg);
+    if (!user::IsDialogWindow(dlg)) return;
+    std::vector<HWND> controls;
+    CollectControls(dlg, controls);
+    const bool focusIsPush = newFocus && IsPushButton(newFocus);
+    HWND defaultButton = nullptr;
+    if (!focusIsPush) {
+        const LRESULT def = ::SendMessage(dlg, DM_GETDEFID, 0, 0);
+        if (HIWORD(DWORD_PTR(def)) == DC_HASDEFID) defaultButton = ::GetDlgItem(dlg, LOWORD(DWORD_PTR(def)));
+    }
+    HWND wanted = focusIsPush ? newFocus : defaultButton;
+    for (HWND c : controls)
+        if (c != wanted && (DlgCode(c) & DLGC_DEFPUSHBUTTON)) SetPushButtonLook(c, false);
+    SetPushButtonLook(wanted, true);
+}
+
+}  // namespace user

@@ -1,5 +1,7 @@
 #include "demo/controls/RectPicker.h"
 
+#include <algorithm>
+
 namespace {
 constexpr COLORREF kPickColor = RGB(200, 215, 230);
 constexpr int kPointSize = 2;
@@ -8,6 +10,8 @@ constexpr int kPointSize = 2;
 BEGIN_MESSAGE_MAP(CRectPicker, CButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 void CRectPicker::PreSubclassWindow()
@@ -41,6 +45,13 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         pDC->FillSolidRect(rcPicked.left, rcPicked.top, kPointSize, kPointSize, RGB(0, 0, 0));
     }
 
+    // Only a keyboard user ever sees this: clicks never give the picker the focus.
+    if (lpDrawItemStruct->itemState & ODS_FOCUS) {
+        CRect rcFocus(rcInside);
+        rcFocus.DeflateRect(1, 1);
+        pDC->DrawFocusRect(&rcFocus);
+    }
+
     // The announcement rides on the paint, so a picker on a hidden page speaks up when it is first shown.
     if (m_bChanged) {
         GetParent()->PostMessage(WM_RECTPICKER_CHANGED, 0, 0);
@@ -52,17 +63,57 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 // never sends BN_CLICKED.
 void CRectPicker::OnLButtonDown(UINT /*nFlags*/, CPoint point)
 {
+    SetFirstCorner(point);
+}
+
+void CRectPicker::OnRButtonDown(UINT /*nFlags*/, CPoint point)
+{
+    SetSecondCorner(point);
+}
+
+void CRectPicker::SetFirstCorner(CPoint point)
+{
     m_rcCorners.left = point.x;
     m_rcCorners.top = point.y;
     m_bChanged = TRUE;
     InvalidateRect(nullptr, TRUE);
 }
 
-void CRectPicker::OnRButtonDown(UINT /*nFlags*/, CPoint point)
+// In point mode the second corner only moves the dot when it lies above or left of it; nothing is announced.
+void CRectPicker::SetSecondCorner(CPoint point)
 {
     m_rcCorners.right = point.x;
     m_rcCorners.bottom = point.y;
     if (!m_bPointMode)
         m_bChanged = TRUE;
     InvalidateRect(nullptr, TRUE);
+}
+
+UINT CRectPicker::OnGetDlgCode()
+{
+    return static_cast<UINT>(Default()) | DLGC_WANTARROWS;
+}
+
+void CRectPicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CPoint step(0, 0);
+    switch (nChar) {
+    case VK_LEFT: step.x = -1; break;
+    case VK_RIGHT: step.x = 1; break;
+    case VK_UP: step.y = -1; break;
+    case VK_DOWN: step.y = 1; break;
+    default: Default(); return;
+    }
+    // Keys keep the corners on the picker, as the mouse does; the second corner may reach the far edge,
+    // so that a pick can still cover the whole picker.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    auto moved = [&](LONG x, LONG y, LONG nFarEdgeSlack) {
+        return CPoint(std::clamp<LONG>(x + step.x, rcClient.left, rcClient.right - 1 + nFarEdgeSlack),
+                      std::clamp<LONG>(y + step.y, rcClient.top, rcClient.bottom - 1 + nFarEdgeSlack));
+    };
+    if (::GetKeyState(VK_SHIFT) < 0)
+        SetSecondCorner(moved(m_rcCorners.right, m_rcCorners.bottom, 1));
+    else
+        SetFirstCorner(moved(m_rcCorners.left, m_rcCorners.top, 0));
 }

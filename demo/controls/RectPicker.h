@@ -1,6 +1,7 @@
 // A small drawing area on which the user picks a rectangle: the left button sets one corner, the right
 // button the other. In point mode only the first corner counts. A change is announced to the parent with
 // WM_RECTPICKER_CHANGED from the next paint, so several clicks before a repaint give one announcement.
+// With the keyboard focus the arrow keys move the first corner and Shift+arrows the second, one pixel a step.
 #pragma once
 
 #include "demo/controls/PageMessages.h"
@@ -21,5 +22,11 @@ protected:
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()
+
+private:
+    void SetFirstCorner(CPoint point);
+    void SetSecondCorner(CPoint point);
 };

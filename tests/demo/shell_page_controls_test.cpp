@@ -174,6 +174,28 @@ TEST_F(PageControls, AnOwnerSetPickIsAnnouncedByThePickersNextPaint)
     EXPECT_EQ(host_.m_rcAtReport, CRect(3, 3, 87, 49));
 }
 
+TEST_F(PageControls, ArrowKeysMoveTheCornersForKeyboardUsersWithinThePicker)
+{
+    FocusOn(host_.m_picker);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    EXPECT_EQ(CRect(host_.m_picker.m_rcPicked), CRect(2, 1, 90, 52));
+    EXPECT_GE(host_.m_nPickerReports, 1);
+
+    KeyDown(VK_SHIFT);
+    Key(VK_LEFT);
+    Key(VK_DOWN);  // the far edge is as far as it goes
+    KeyUp(VK_SHIFT);
+    EXPECT_EQ(CRect(host_.m_picker.m_rcPicked), CRect(2, 1, 89, 52));
+
+    for (int i = 0; i < 5; ++i)
+        Key(VK_LEFT);
+    EXPECT_EQ(host_.m_picker.m_rcPicked.left, 0);
+    // The dialog did not take the arrows for moving the focus.
+    EXPECT_EQ(::GetFocus(), host_.m_picker.GetSafeHwnd());
+}
+
 TEST_F(PageControls, SliderPressedAndReleasedWithoutMovingReportsExactlyTwice)
 {
     const POINT pt = SliderPoint(0.9);

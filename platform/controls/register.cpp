@@ -2,7 +2,9 @@
 #include "platform/controls/register.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/listbox.h"
 #include "platform/controls/static.h"
 #include "platform/controls/tab.h"
 #include "platform/controls/tooltip.h"
@@ -12,6 +14,8 @@ void RegisterSystemControlClasses() {
     RegisterButtonClass();
     RegisterStaticClass();
     RegisterEditClass();
+    RegisterListBoxClasses();
+    RegisterComboBoxClass();
     RegisterTabControlClass();
     RegisterTrackbarClass();
     RegisterTooltipClass();

@@ -1,0 +1,231 @@
+// Copying between DCs: BitBlt, StretchBlt and AlphaBlend. Colour copies go through pixman; anything that
+// involves a 1-bit bitmap or a raster operation other than a plain copy goes pixel by pixel.
+//
+// Colour rules of 1-bit bitmaps: onto colour, 0 takes the destination's text colour and 1 its background
+// colour; onto 1-bit, the source's background colour gives 1 and every other colour 0.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/gdi/raster.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+struct ImageRef {
+    pixman_image_t* image = nullptr;
+    explicit ImageRef(pixman_image_t* i = nullptr) : image(i) {}
+    ImageRef(const ImageRef&) = delete;
+    ImageRef& operator=(const ImageRef&) = delete;
+    ~ImageRef() {
+        if (image) pixman_image_unref(image);
+    }
+};
+
+// A 32-bit picture of the source rectangle in the destination's colours, owning its pixels.
+struct ColorPicture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    ImageRef image;
+};
+
+std::unique_ptr<ColorPicture> PictureOf(const Bitmap& src, const RECT& srcRect, COLORREF zeroColor,
+                                        COLORREF oneColor) {
+    auto pic = std::make_unique<ColorPicture>();
+    pic->width = srcRect.right - srcRect.left;
+    pic->height = srcRect.bottom - srcRect.top;
+    pic->pixels.assign(std::size_t(pic->width) * std::size_t(pic->height), 0);
+    const std::uint32_t zero = ToPixel(zeroColor), one = ToPixel(oneColor);
+    for (int y = 0; y < pic->height; ++y)
+        for (int x = 0; x < pic->width; ++x) {
+            const int sx = std::clamp(int(srcRect.left) + x, 0, src.width - 1);
+            const int sy = std::clamp(int(srcRect.top) + y, 0, src.height - 1);
+            const std::size_t i = std::size_t(sy) * src.width + std::size_t(sx);
+            pic->pixels[std::size_t(y) * pic->width + x] =
+                src.IsMono() ? (src.bits[i] ? one : zero) : src.pixels[i];
+        }
+    pic->image.image =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, pic->width, pic->height, pic->pixels.data(), pic->width * 4);
+    return pic;
+}
+
+struct Geometry {
+    RECT dest;      // bitmap coordinates of the destination
+    double srcX, srcY;  // bitmap coordinates of the source rectangle's corner
+    double scaleX, scaleY;  // source pixels per destination pixel
+};
+
+// Sets a transform taking destination offsets (within the destination rectangle) to source coordinates.
+void SetSourceTransform(pixman_image_t* image, const Geometry& g, bool halftone) {
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(g.scaleX);
+    t.matrix[1][1] = pixman_double_to_fixed(g.scaleY);
+    t.matrix[0][2] = pixman_double_to_fixed(g.srcX);
+    t.matrix[1][2] = pixman_double_to_fixed(g.srcY);
+    pixman_image_set_transform(image, &t);
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+    const bool scaled = g.scaleX != 1.0 || g.scaleY != 1.0;
+    if (halftone && scaled) {
+        int n = 0;
+        pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+            &n, pixman_double_to_fixed(g.scaleX), pixman_double_to_fixed(g.scaleY), PIXMAN_KERNEL_BOX,
+            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
+        pixman_image_set_filter(image, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+        std::free(params);
+    } else {
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    }
+}
+
+void ResetSource(pixman_image_t* image) {
+    pixman_image_set_transform(image, nullptr);
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_NONE);
+    pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+}
+
+// The source pixel that a destination pixel takes with nearest sampling.
+POINT NearestSource(const Geometry& g, LONG dx, LONG dy, const Bitmap& src) {
+    const double u = g.srcX + (double(dx - g.dest.left) + 0.5) * g.scaleX;
+    const double v = g.srcY + (double(dy - g.dest.top) + 0.5) * g.scaleY;
+    return POINT{std::clamp(LONG(std::floor(u)), LONG(0), LONG(src.width - 1)),
+                 std::clamp(LONG(std::floor(v)), LONG(0), LONG(src.height - 1))};
+}
+
+enum class Mode { Copy, Blend };
+
+BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mode mode, BYTE alpha) {
+    DeviceContext* dst = GetDC(destDC);
+    DeviceContext* src = GetDC(srcDC);
+    if (!dst || !src) return FALSE;
+    const int w = destRect.right - destRect.left, h = destRect.bottom - destRect.top;
+    const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
+    Bitmap& target = *TargetOf(*dst);
+    Bitmap& source = *TargetOf(*src);
+
+    Geometry g;
+    g.dest = ToDevice(*dst, destRect);
+    const RECT srcDevice = ToDevice(*src, srcRect);
+    g.srcX = srcDevice.left;
+    g.srcY = srcDevice.top;
+    g.scaleX = double(sw) / w;
+    g.scaleY = double(sh) / h;
+
+    RECT area = g.dest;
+    if (sw == w && sh == h) {
+        // An unscaled copy takes only what the source has.
+        RECT valid{0, 0, source.width, source.height};
+        OffsetRect(&valid, g.dest.left - srcDevice.left, g.dest.top - srcDevice.top);
+        if (!IntersectRect(&area, &area, &valid)) return TRUE;
+    } else if (mode == Mode::Blend) {
+        RECT inside;
+        const RECT bounds{0, 0, source.width, source.height};
+        if (!IntersectRect(&inside, &srcDevice, &bounds) || !EqualRect(&inside, &srcDevice)) return FALSE;
+    }
+    if (mode == Mode::Blend && alpha == 0) return TRUE;
+
+    const bool halftone = dst->state.stretchMode == HALFTONE;
+    const std::uint8_t code = RopCode(rop);
+
+    if (!target.IsMono()) {
+        // Bring the source into colour; the picture is indexed from the source rectangle's corner.
+        std::unique_ptr<ColorPicture> picture;
+        pixman_image_t* image = source.image;
+        Geometry local = g;
+        if (source.IsMono() || &source == &target) {
+            RECT grab = srcDevice;
+            picture = PictureOf(source, grab, dst->state.textColor, dst->state.bkColor);
+            image = picture->image.image;
+            local.srcX = 0;
+            local.srcY = 0;
+        }
+        const bool plainCopy = mode == Mode::Blend || code == 0xCC;
+        SetSourceTransform(image, local, halftone);
+        if (plainCopy) {
+            ImageRef mask;
+            if (mode == Mode::Blend && alpha != 255) {
+                const pixman_color_t a{0, 0, 0, std::uint16_t(alpha * 257)};
+                mask.image = pixman_image_create_solid_fill(&a);
+            }
+            const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
+            ForEachClipBox(*dst, area, [&](const RECT& box) {
+                pixman_image_composite32(op, image, mask.image, target.image, box.left - g.dest.left,
+                                         box.top - g.dest.top, 0, 0, box.left, box.top, box.right - box.left,
+                                         box.bottom - box.top);
+            });
+        } else {
+            // Sample into a scratch picture, then combine pixel by pixel.
+            const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
+            const std::uint32_t pattern = ToPixel(brush.value_or(0));
+            std::vector<std::uint32_t> scratch;
+            ForEachClipBox(*dst, area, [&](const RECT& box) {
+                const int bw = box.right - box.left, bh = box.bottom - box.top;
+                scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
+                ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
+                pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, box.left - g.dest.left,
+                                         box.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+                for (int y = 0; y < bh; ++y) {
+                    std::uint32_t* row = target.pixels.data() + std::size_t(box.top + y) * target.width;
+                    for (int x = 0; x < bw; ++x) {
+                        std::uint32_t& d = row[box.left + x];
+                        d = Rop3(code, pattern, scratch[std::size_t(y) * bw + x], d) & 0xFFFFFF;
+                    }
+                }
+            });
+        }
+        ResetSource(image);
+        return TRUE;
+    }
+
+    // 1-bit destination: nearest sampling, colours reduced to bits.
+    if (mode == Mode::Blend && alpha < 128) return TRUE;
+    const std::uint32_t srcBk = ToPixel(src->state.bkColor);
+    const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
+    const std::uint32_t pattern = ToMonoBit(brush.value_or(0));
+    const std::uint8_t effective = mode == Mode::Blend ? 0xCC : code;
+    // When source and destination are the same bitmap, read from a copy.
+    std::vector<std::uint8_t> copy;
+    const std::uint8_t* bits = source.IsMono() ? source.bits.data() : nullptr;
+    if (&source == &target) {
+        copy = source.bits;
+        bits = copy.data();
+    }
+    ForEachClipBox(*dst, area, [&](const RECT& box) {
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            std::uint8_t* row = target.bits.data() + std::size_t(y) * target.width;
+            for (LONG x = box.left; x < box.right; ++x) {
+                const POINT s = NearestSource(g, x, y, source);
+                const std::size_t i = std::size_t(s.y) * source.width + std::size_t(s.x);
+                const std::uint32_t bit = bits ? bits[i] : ((source.pixels[i] & 0xFFFFFF) == srcBk ? 1u : 0u);
+                row[x] = std::uint8_t(Rop3(effective, pattern, bit, row[x]) & 1);
+            }
+        }
+    });
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+    if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + width, srcY + height},
+                    rop, Mode::Copy, 255);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                int srcHeight, DWORD rop) {
+    if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src,
+                    RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, rop, Mode::Copy, 255);
+}
+
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                int srcHeight, BLENDFUNCTION blend) {
+    if (blend.BlendOp != AC_SRC_OVER) return FALSE;
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src,
+                    RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, SRCCOPY, Mode::Blend,
+                    blend.SourceConstantAlpha);
+}

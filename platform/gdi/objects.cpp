@@ -1,0 +1,629 @@
+#include "platform/gdi/objects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/gdi/font_face.h"
+
+namespace gdi::detail {
+
+// Kind tags of the graphics floor's handles; they differ from every other floor's tags so that a handle
+// of another kind is refused.
+enum : std::uint8_t {
+    kTagDC = 0x41,
+    kTagBitmap,
+    kTagRegion,
+    kTagPen,
+    kTagBrush,
+    kTagFont,
+    kTagIcon,
+};
+
+HandleTable<DeviceContext>& DCs() {
+    static HandleTable<DeviceContext> table(kTagDC);
+    return table;
+}
+HandleTable<Bitmap>& Bitmaps() {
+    static HandleTable<Bitmap> table(kTagBitmap);
+    return table;
+}
+HandleTable<Region>& Regions() {
+    static HandleTable<Region> table(kTagRegion);
+    return table;
+}
+HandleTable<Pen>& Pens() {
+    static HandleTable<Pen> table(kTagPen);
+    return table;
+}
+HandleTable<Brush>& Brushes() {
+    static HandleTable<Brush> table(kTagBrush);
+    return table;
+}
+HandleTable<Font>& Fonts() {
+    static HandleTable<Font> table(kTagFont);
+    return table;
+}
+HandleTable<Icon>& Icons() {
+    static HandleTable<Icon> table(kTagIcon);
+    return table;
+}
+
+Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), bitsPerPixel(bpp) {
+    if (bpp == 1) {
+        bits.assign(std::size_t(w) * std::size_t(h), 0);
+    } else {
+        pixels.assign(std::size_t(w) * std::size_t(h), 0);
+        image = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
+    }
+}
+Bitmap::~Bitmap() {
+    if (image) pixman_image_unref(image);
+}
+
+DeviceContext* GetDC(HDC hdc) { return DCs().Get(FromHandle(hdc)); }
+Bitmap* GetBitmap(std::uintptr_t h) {
+    Bitmap* b = Bitmaps().Get(h);
+    return b;
+}
+Region* GetRegion(HRGN h) { return Regions().Get(FromHandle(h)); }
+Pen* GetPen(std::uintptr_t h) { return Pens().Get(h); }
+Brush* GetBrush(std::uintptr_t h) { return Brushes().Get(h); }
+Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
+
+namespace {
+
+ObjectBase* FindObject(std::uintptr_t h) {
+    if (auto* o = Bitmaps().Get(h)) return o;
+    if (auto* o = Pens().Get(h)) return o;
+    if (auto* o = Brushes().Get(h)) return o;
+    if (auto* o = Fonts().Get(h)) return o;
+    if (auto* o = Regions().Get(h)) return o;
+    return nullptr;
+}
+
+void Free(std::uintptr_t h) {
+    if (Bitmaps().Owns(h)) Bitmaps().Remove(h);
+    else if (Pens().Owns(h)) Pens().Remove(h);
+    else if (Brushes().Owns(h)) Brushes().Remove(h);
+    else if (Fonts().Owns(h)) Fonts().Remove(h);
+    else if (Regions().Owns(h)) Regions().Remove(h);
+}
+
+struct StockObjects {
+    std::uintptr_t objects[18] = {};
+    std::uintptr_t monoBitmap = 0;
+    std::size_t bitmaps = 0, pens = 0, brushes = 0, fonts = 0;
+};
+
+std::uintptr_t AddStockBrush(UINT style, COLORREF color) {
+    auto b = std::make_unique<Brush>();
+    b->style = style;
+    b->color = color;
+    b->stock = true;
+    return Brushes().Add(std::move(b));
+}
+std::uintptr_t AddStockPen(int style, COLORREF color) {
+    auto p = std::make_unique<Pen>();
+    p->style = style;
+    p->color = color;
+    p->stock = true;
+    return Pens().Add(std::move(p));
+}
+std::uintptr_t AddStockFont(LONG height, const char* face) {
+    auto f = std::make_unique<Font>();
+    f->logFont.lfHeight = height;
+    f->logFont.lfWeight = FW_NORMAL;
+    f->logFont.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(f->logFont.lfFaceName, face, LF_FACESIZE - 1);
+    f->stock = true;
+    return Fonts().Add(std::move(f));
+}
+
+StockObjects& Stock() {
+    static StockObjects stock = [] {
+        StockObjects s;
+        s.objects[WHITE_BRUSH] = AddStockBrush(BS_SOLID, RGB(255, 255, 255));
+        s.objects[LTGRAY_BRUSH] = AddStockBrush(BS_SOLID, RGB(192, 192, 192));
+        s.objects[GRAY_BRUSH] = AddStockBrush(BS_SOLID, RGB(128, 128, 128));
+        s.objects[DKGRAY_BRUSH] = AddStockBrush(BS_SOLID, RGB(64, 64, 64));
+        s.objects[BLACK_BRUSH] = AddStockBrush(BS_SOLID, RGB(0, 0, 0));
+        s.objects[NULL_BRUSH] = AddStockBrush(BS_NULL, 0);
+        s.objects[WHITE_PEN] = AddStockPen(PS_SOLID, RGB(255, 255, 255));
+        s.objects[BLACK_PEN] = AddStockPen(PS_SOLID, RGB(0, 0, 0));
+        s.objects[NULL_PEN] = AddStockPen(PS_NULL, 0);
+        // The dialog font doubles as the default font, so text drawn without a font of its own matches
+        // the dialogs around it.
+        const std::uintptr_t gui = AddStockFont(-11, "MS Sans Serif");
+        s.objects[SYSTEM_FONT] = gui;
+        s.objects[DEFAULT_GUI_FONT] = gui;
+        s.objects[ANSI_VAR_FONT] = gui;
+        s.objects[DEVICE_DEFAULT_FONT] = gui;
+        const std::uintptr_t fixed = AddStockFont(-12, "Courier New");
+        s.objects[OEM_FIXED_FONT] = fixed;
+        s.objects[ANSI_FIXED_FONT] = fixed;
+        s.objects[SYSTEM_FIXED_FONT] = fixed;
+        auto mono = std::make_unique<Bitmap>(1, 1, 1);
+        mono->stock = true;
+        s.monoBitmap = Bitmaps().Add(std::move(mono));
+        s.bitmaps = 1;
+        s.pens = 3;
+        s.brushes = 6;
+        s.fonts = 2;
+        return s;
+    }();
+    return stock;
+}
+
+}  // namespace
+
+std::size_t& SysColorBrushCount();  // syscolors.cpp
+
+void Hold(std::uintptr_t h) {
+    if (ObjectBase* o = FindObject(h)) ++o->holders;
+}
+
+void Release(std::uintptr_t h) {
+    ObjectBase* o = FindObject(h);
+    if (!o) return;
+    if (o->holders > 0) --o->holders;
+    if (o->holders == 0) {
+        if (Bitmap* b = Bitmaps().Get(h)) b->selectedBy = 0;
+        if (o->pendingDelete) Free(h);
+    }
+}
+
+std::uintptr_t StockFont() { return Stock().objects[SYSTEM_FONT]; }
+
+Bitmap* TargetOf(DeviceContext& dc) {
+    Bitmap* b = GetBitmap(dc.memory ? dc.state.bitmap : dc.surface);
+    return b ? b : GetBitmap(Stock().monoBitmap);
+}
+
+const RegionSet& EffectiveClip(DeviceContext& dc) {
+    if (dc.clipDirty) {
+        Bitmap* target = TargetOf(dc);
+        RegionSet clip(RECT{0, 0, target->width, target->height});
+        if (dc.visible) clip.Intersect(*dc.visible);
+        if (dc.state.clip) {
+            RegionSet user = *dc.state.clip;
+            user.Translate(dc.origin.x, dc.origin.y);
+            clip.Intersect(user);
+        }
+        dc.effectiveClip = clip;
+        dc.clipDirty = false;
+    }
+    return dc.effectiveClip;
+}
+
+}  // namespace gdi::detail
+
+using namespace gdi::detail;
+
+namespace {
+
+void HoldState(const DCState& s) {
+    Hold(s.pen);
+    Hold(s.brush);
+    Hold(s.font);
+    Hold(s.bitmap);
+}
+void ReleaseState(const DCState& s) {
+    Release(s.pen);
+    Release(s.brush);
+    Release(s.font);
+    Release(s.bitmap);
+}
+
+HDC NewDC(std::unique_ptr<DeviceContext> dc) {
+    StockObjects& stock = Stock();
+    dc->state.pen = stock.objects[BLACK_PEN];
+    dc->state.brush = stock.objects[WHITE_BRUSH];
+    dc->state.font = stock.objects[SYSTEM_FONT];
+    if (dc->memory) {
+        dc->state.bitmap = stock.monoBitmap;
+    }
+    HoldState(dc->state);
+    return ToHandle<HDC>(DCs().Add(std::move(dc)));
+}
+
+constexpr int kMaxSide = 16384;
+constexpr std::size_t kMaxPixels = std::size_t(1) << 26;
+
+HBITMAP NewBitmap(int width, int height, int bpp) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    if (std::size_t(width) * std::size_t(height) > kMaxPixels) return nullptr;
+    // A zero-sized bitmap comes out as a 1 x 1 monochrome one, as callers of the classic call expect.
+    if (width == 0 || height == 0) width = height = 1, bpp = 1;
+    return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// DCs
+
+HDC CreateCompatibleDC(HDC hdc) {
+    if (hdc && !GetDC(hdc)) return nullptr;
+    auto dc = std::make_unique<DeviceContext>();
+    dc->memory = true;
+    return NewDC(std::move(dc));
+}
+
+BOOL DeleteDC(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return FALSE;
+    std::unique_ptr<DeviceContext> owned = DCs().Remove(FromHandle(hdc));
+    for (const DCState& s : owned->saved) ReleaseState(s);
+    ReleaseState(owned->state);
+    if (!owned->memory) Release(owned->surface);
+    return TRUE;
+}
+
+namespace gdi {
+
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, HRGN visible) {
+    Bitmap* b = GetBitmap(surface);
+    if (!b || b->IsMono()) return nullptr;
+    auto dc = std::make_unique<DeviceContext>();
+    dc->memory = false;
+    dc->surface = FromHandle(surface);
+    dc->origin = origin;
+    if (visible) {
+        Region* r = GetRegion(visible);
+        dc->visible = r ? r->set : RegionSet();
+    }
+    Hold(dc->surface);
+    return NewDC(std::move(dc));
+}
+
+BOOL SetSurfaceDCArea(HDC hdc, POINT origin, HRGN visible) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || dc->memory) return FALSE;
+    dc->origin = origin;
+    if (visible) {
+        Region* r = GetRegion(visible);
+        dc->visible = r ? r->set : RegionSet();
+    } else {
+        dc->visible.reset();
+    }
+    InvalidateClip(*dc);
+    return TRUE;
+}
+
+HBITMAP CreateSurface(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return NewBitmap(width, height, 32);
+}
+
+PixelView SurfacePixels(HBITMAP surface) {
+    Bitmap* b = GetBitmap(surface);
+    if (!b || b->IsMono()) return {};
+    return PixelView{b->pixels.data(), b->width, b->height, b->width};
+}
+
+HBITMAP CreateColorBitmap(int width, int height, std::span<const COLORREF> pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < std::size_t(width) * std::size_t(height)) return nullptr;
+    HBITMAP h = NewBitmap(width, height, 32);
+    if (Bitmap* b = GetBitmap(h))
+        for (std::size_t i = 0; i < b->pixels.size(); ++i) b->pixels[i] = ToPixel(pixels[i]);
+    return h;
+}
+
+HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits) {
+    if (width <= 0 || height <= 0 || bits.size() < std::size_t(width) * std::size_t(height)) return nullptr;
+    HBITMAP h = NewBitmap(width, height, 1);
+    if (Bitmap* b = GetBitmap(h))
+        for (std::size_t i = 0; i < b->bits.size(); ++i) b->bits[i] = bits[i] ? 1 : 0;
+    return h;
+}
+
+HICON CreateIconFromImage(IconImage image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() < std::size_t(image.width) * std::size_t(image.height))
+        return nullptr;
+    auto icon = std::make_unique<Icon>();
+    icon->image = std::move(image);
+    return ToHandle<HICON>(Icons().Add(std::move(icon)));
+}
+
+const IconImage* GetIconImage(HICON icon) {
+    Icon* i = Icons().Get(FromHandle(icon));
+    return i ? &i->image : nullptr;
+}
+
+BOOL DestroyIconObject(HICON icon) { return Icons().Remove(FromHandle(icon)) != nullptr; }
+
+std::size_t LiveObjectCount(ObjectKind kind) {
+    StockObjects& stock = Stock();
+    switch (kind) {
+    case ObjectKind::DC: return DCs().LiveCount();
+    case ObjectKind::Bitmap: return Bitmaps().LiveCount() - stock.bitmaps;
+    case ObjectKind::Region: return Regions().LiveCount();
+    case ObjectKind::Pen: return Pens().LiveCount() - stock.pens;
+    case ObjectKind::Brush: return Brushes().LiveCount() - stock.brushes - SysColorBrushCount();
+    case ObjectKind::Font: return Fonts().LiveCount() - stock.fonts;
+    case ObjectKind::Icon: return Icons().LiveCount();
+    }
+    return 0;
+}
+
+ObjectCounts LiveObjectCounts() {
+    return ObjectCounts{LiveObjectCount(ObjectKind::DC),    LiveObjectCount(ObjectKind::Bitmap),
+                        LiveObjectCount(ObjectKind::Region), LiveObjectCount(ObjectKind::Pen),
+                        LiveObjectCount(ObjectKind::Brush),  LiveObjectCount(ObjectKind::Font),
+                        LiveObjectCount(ObjectKind::Icon)};
+}
+
+}  // namespace gdi
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+    int bpp = 32;
+    if (hdc) {
+        DeviceContext* dc = GetDC(hdc);
+        if (!dc) return nullptr;
+        bpp = TargetOf(*dc)->bitsPerPixel;
+    }
+    return NewBitmap(width, height, bpp);
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32)) return nullptr;
+    HBITMAP h = NewBitmap(width, height, int(bitsPerPixel));
+    Bitmap* b = GetBitmap(h);
+    if (!b || !bits) return h;
+    if (b->IsMono()) {
+        // Rows of 16-bit words, most significant bit first.
+        const int stride = ((width + 15) / 16) * 2;
+        const auto* src = static_cast<const std::uint8_t*>(bits);
+        for (int y = 0; y < b->height; ++y)
+            for (int x = 0; x < b->width; ++x)
+                b->bits[std::size_t(y) * b->width + x] = (src[y * stride + x / 8] >> (7 - x % 8)) & 1;
+    } else {
+        const auto* src = static_cast<const std::uint32_t*>(bits);
+        for (std::size_t i = 0; i < b->pixels.size(); ++i) b->pixels[i] = src[i] & 0xFFFFFF;
+    }
+    return h;
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    auto b = std::make_unique<Brush>();
+    b->color = color & 0xFFFFFF;
+    return ToHandle<HBRUSH>(Brushes().Add(std::move(b)));
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
+    if (!lb || (lb->lbStyle != BS_SOLID && lb->lbStyle != BS_NULL)) return nullptr;
+    auto b = std::make_unique<Brush>();
+    b->style = lb->lbStyle;
+    b->color = lb->lbColor & 0xFFFFFF;
+    return ToHandle<HBRUSH>(Brushes().Add(std::move(b)));
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+    if (style < PS_SOLID || style > PS_INSIDEFRAME) return nullptr;
+    auto p = std::make_unique<Pen>();
+    p->style = style;
+    p->width = std::clamp(width, 1, 256);
+    p->color = color & 0xFFFFFF;
+    return ToHandle<HPEN>(Pens().Add(std::move(p)));
+}
+
+HPEN CreatePenIndirect(const LOGPEN* lp) {
+    if (!lp) return nullptr;
+    return CreatePen(int(lp->lopnStyle), lp->lopnWidth.x, lp->lopnColor);
+}
+
+HFONT CreateFontIndirect(const LOGFONT* lf) {
+    if (!lf) return nullptr;
+    auto f = std::make_unique<Font>();
+    f->logFont = *lf;
+    f->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
+    return ToHandle<HFONT>(Fonts().Add(std::move(f)));
+}
+
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily, LPCTSTR faceName) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfWidth = width;
+    lf.lfEscapement = escapement;
+    lf.lfOrientation = orientation;
+    lf.lfWeight = weight;
+    lf.lfItalic = BYTE(italic);
+    lf.lfUnderline = BYTE(underline);
+    lf.lfStrikeOut = BYTE(strikeOut);
+    lf.lfCharSet = BYTE(charSet);
+    lf.lfOutPrecision = BYTE(outPrecision);
+    lf.lfClipPrecision = BYTE(clipPrecision);
+    lf.lfQuality = BYTE(quality);
+    lf.lfPitchAndFamily = BYTE(pitchAndFamily);
+    if (faceName) std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
+    return CreateFontIndirect(&lf);
+}
+
+HGDIOBJ GetStockObject(int index) {
+    if (index < 0 || index >= int(std::size(Stock().objects))) return nullptr;
+    return ToHandle<HGDIOBJ>(Stock().objects[index]);
+}
+
+namespace {
+
+// Swaps `slot` to `h`, holding the new object and letting go of the old; returns the old handle.
+std::uintptr_t Swap(std::uintptr_t& slot, std::uintptr_t h) {
+    const std::uintptr_t old = slot;
+    Hold(h);
+    slot = h;
+    Release(old);
+    return old;
+}
+
+}  // namespace
+
+int SelectClipRgn(HDC hdc, HRGN rgn);
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return nullptr;
+    const std::uintptr_t h = FromHandle(object);
+    if (Pens().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.pen, h));
+    if (Brushes().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.brush, h));
+    if (Fonts().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.font, h));
+    if (Bitmap* b = Bitmaps().Get(h)) {
+        if (!dc->memory) return nullptr;
+        const std::uintptr_t self = FromHandle(hdc);
+        // A bitmap lives in one DC at a time; stock bitmaps may be shared.
+        if (!b->stock && b->selectedBy != 0 && b->selectedBy != self) return nullptr;
+        if (!b->stock) b->selectedBy = self;
+        InvalidateClip(*dc);
+        return ToHandle<HGDIOBJ>(Swap(dc->state.bitmap, h));
+    }
+    if (Regions().Get(h)) return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(hdc, HRGN(object))));
+    return nullptr;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    const std::uintptr_t h = FromHandle(object);
+    ObjectBase* o = FindObject(h);
+    if (!o) return FALSE;
+    if (o->stock) return TRUE;
+    if (o->holders > 0) {
+        o->pendingDelete = true;
+        return TRUE;
+    }
+    Free(h);
+    return TRUE;
+}
+
+DWORD GetObjectType(HGDIOBJ object) {
+    const std::uintptr_t h = FromHandle(object);
+    if (Pens().Get(h)) return OBJ_PEN;
+    if (Brushes().Get(h)) return OBJ_BRUSH;
+    if (Fonts().Get(h)) return OBJ_FONT;
+    if (Bitmaps().Get(h)) return OBJ_BITMAP;
+    if (Regions().Get(h)) return OBJ_REGION;
+    if (DeviceContext* dc = DCs().Get(h)) return dc->memory ? OBJ_MEMDC : OBJ_DC;
+    return 0;
+}
+
+int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
+    const std::uintptr_t h = FromHandle(object);
+    auto give = [&](const auto& record) -> int {
+        const int n = int(sizeof(record));
+        if (!buffer) return n;
+        const int copied = std::min(n, size);
+        if (copied <= 0) return 0;
+        std::memcpy(buffer, &record, std::size_t(copied));
+        return copied;
+    };
+    if (Bitmap* b = Bitmaps().Get(h)) {
+        BITMAP bm{};
+        bm.bmType = 0;
+        bm.bmWidth = b->width;
+        bm.bmHeight = b->height;
+        bm.bmWidthBytes = b->IsMono() ? ((b->width + 15) / 16) * 2 : b->width * 4;
+        bm.bmPlanes = 1;
+        bm.bmBitsPixel = WORD(b->bitsPerPixel);
+        bm.bmBits = nullptr;
+        return give(bm);
+    }
+    if (Font* f = Fonts().Get(h)) return give(f->logFont);
+    if (Pen* p = Pens().Get(h)) return give(LOGPEN{UINT(p->style), POINT{p->width, 0}, p->color});
+    if (Brush* b = Brushes().Get(h)) return give(LOGBRUSH{b->style, b->color, 0});
+    return 0;
+}
+
+HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return nullptr;
+    switch (type) {
+    case OBJ_PEN: return ToHandle<HGDIOBJ>(dc->state.pen);
+    case OBJ_BRUSH: return ToHandle<HGDIOBJ>(dc->state.brush);
+    case OBJ_FONT: return ToHandle<HGDIOBJ>(dc->state.font);
+    case OBJ_BITMAP: return ToHandle<HGDIOBJ>(dc->memory ? dc->state.bitmap : dc->surface);
+    }
+    return nullptr;
+}
+
+int SaveDC(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return 0;
+    HoldState(dc->state);
+    dc->saved.push_back(dc->state);
+    return int(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC hdc, int savedDC) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return FALSE;
+    const int depth = int(dc->saved.size());
+    const int level = savedDC < 0 ? depth + 1 + savedDC : savedDC;
+    if (level < 1 || level > depth) return FALSE;
+    // The restored state already holds its objects; the current one lets go of its own.
+    while (int(dc->saved.size()) > level) {
+        ReleaseState(dc->saved.back());
+        dc->saved.pop_back();
+    }
+    DCState restored = std::move(dc->saved.back());
+    dc->saved.pop_back();
+    ReleaseState(dc->state);
+    dc->state = std::move(restored);
+    if (Bitmap* b = GetBitmap(dc->state.bitmap); b && !b->stock) b->selectedBy = FromHandle(hdc);
+    InvalidateClip(*dc);
+    return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+    DeviceContext* dc = GetDC(hdc);
+    if (hdc && !dc) return 0;
+    switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case PLANES: return 1;
+    case BITSPIXEL: return dc ? TargetOf(*dc)->bitsPerPixel : 32;
+    case HORZRES: return dc ? TargetOf(*dc)->width : 0;
+    case VERTRES: return dc ? TargetOf(*dc)->height : 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Attributes
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return CLR_INVALID;
+    return std::exchange(dc->state.textColor, color & 0xFFFFFF);
+}
+COLORREF GetTextColor(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    return dc ? dc->state.textColor : CLR_INVALID;
+}
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return CLR_INVALID;
+    return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
+}
+COLORREF GetBkColor(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    return dc ? dc->state.bkColor : CLR_INVALID;
+}
+int SetBkMode(HDC hdc, int mode) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    return std::exchange(dc->state.bkMode, mode);
+}
+int GetBkMode(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    return dc ? dc->state.bkMode : 0;
+}
+int SetStretchBltMode(HDC hdc, int mode) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+    return std::exchange(dc->state.stretchMode, mode);
+}
+int GetStretchBltMode(HDC hdc) {
+    DeviceContext* dc = GetDC(hdc);
+    return dc ? dc->state.stretchMode : 0;
+}

@@ -1,0 +1,138 @@
+// The graphics objects behind the handles, and the tables that hold them. Internal to the graphics floor.
+#pragma once
+
+#include <pixman.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/base/handle_table.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/region_set.h"
+
+namespace gdi::detail {
+
+using orvel::FromHandle;
+using orvel::HandleTable;
+using orvel::ToHandle;
+
+class FontFace;
+
+// What every object shares: who still holds it, and whether it was deleted while held.
+struct ObjectBase {
+    int holders = 0;             // DC states (current or saved) that refer to the object
+    bool pendingDelete = false;  // DeleteObject came while it was held: freed when the last holder lets go
+    bool stock = false;          // stock objects are never counted nor deleted
+};
+
+struct Bitmap : ObjectBase {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 32;
+    std::vector<std::uint32_t> pixels;  // 32-bit: x8r8g8b8
+    std::vector<std::uint8_t> bits;     // 1-bit: one byte per pixel, 0 or 1
+    pixman_image_t* image = nullptr;    // 32-bit only, over `pixels`
+    std::uintptr_t selectedBy = 0;      // the memory DC that holds it, if any
+
+    Bitmap(int w, int h, int bpp);
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    bool IsMono() const { return bitsPerPixel == 1; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+struct Pen : ObjectBase {
+    int style = PS_SOLID;
+    int width = 1;
+    COLORREF color = 0;
+};
+
+struct Brush : ObjectBase {
+    UINT style = BS_SOLID;
+    COLORREF color = 0;
+};
+
+struct Font : ObjectBase {
+    LOGFONT logFont{};
+    std::shared_ptr<FontFace> face;  // resolved on first use
+};
+
+struct Region : ObjectBase {
+    RegionSet set;
+};
+
+struct Icon {
+    IconImage image;
+};
+
+// The attributes that SaveDC keeps.
+struct DCState {
+    std::uintptr_t pen = 0;
+    std::uintptr_t brush = 0;
+    std::uintptr_t font = 0;
+    std::uintptr_t bitmap = 0;  // memory DCs only
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int stretchMode = BLACKONWHITE;
+    POINT position{0, 0};
+    std::optional<RegionSet> clip;  // in the DC's coordinates
+};
+
+struct DeviceContext {
+    bool memory = true;
+    std::uintptr_t surface = 0;  // surface DCs: the bitmap drawn on
+    POINT origin{0, 0};          // where the DC's (0,0) lands on the bitmap
+    std::optional<RegionSet> visible;  // surface DCs: the visible area, in bitmap coordinates
+    DCState state;
+    std::vector<DCState> saved;
+
+    // The area drawing may touch, in bitmap coordinates; rebuilt when anything it depends on changes.
+    RegionSet effectiveClip;
+    bool clipDirty = true;
+};
+
+HandleTable<DeviceContext>& DCs();
+HandleTable<Bitmap>& Bitmaps();
+HandleTable<Region>& Regions();
+HandleTable<Pen>& Pens();
+HandleTable<Brush>& Brushes();
+HandleTable<Font>& Fonts();
+HandleTable<Icon>& Icons();
+
+DeviceContext* GetDC(HDC hdc);
+Bitmap* GetBitmap(std::uintptr_t h);
+inline Bitmap* GetBitmap(HBITMAP h) { return GetBitmap(FromHandle(h)); }
+Region* GetRegion(HRGN h);
+Pen* GetPen(std::uintptr_t h);
+Brush* GetBrush(std::uintptr_t h);
+Font* GetFont(std::uintptr_t h);
+
+// The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
+Bitmap* TargetOf(DeviceContext& dc);
+// The DC's effective clip, in bitmap coordinates.
+const RegionSet& EffectiveClip(DeviceContext& dc);
+inline void InvalidateClip(DeviceContext& dc) { dc.clipDirty = true; }
+
+// Reference counting for DC states.
+void Hold(std::uintptr_t object);
+void Release(std::uintptr_t object);
+
+// Solid colour of a brush handle (also a system colour index + 1); nullopt for a null brush or bad handle.
+std::optional<COLORREF> BrushColor(HBRUSH brush);
+
+// Colour conversions.
+inline std::uint32_t ToPixel(COLORREF c) {
+    return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+inline COLORREF ToColorRef(std::uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+// The bit a colour takes on a 1-bit bitmap: the nearer of black and white.
+inline std::uint8_t ToMonoBit(COLORREF c) {
+    return (int(GetRValue(c)) + GetGValue(c) + GetBValue(c)) >= 3 * 128 ? 1 : 0;
+}
+
+std::uintptr_t StockFont();  // the default font of a new DC
+
+}  // namespace gdi::detail

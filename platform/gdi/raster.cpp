@@ -1,0 +1,94 @@
+#include "platform/gdi/raster.h"
+
+#include <algorithm>
+
+namespace gdi::detail {
+
+void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
+    if (target.IsMono()) {
+        const std::uint8_t bit = ToMonoBit(color);
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            std::uint8_t* row = target.bits.data() + std::size_t(y) * target.width;
+            std::fill(row + box.left, row + box.right, bit);
+        }
+        return;
+    }
+    const std::uint32_t pixel = ToPixel(color);
+    for (LONG y = box.top; y < box.bottom; ++y) {
+        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+        std::fill(row + box.left, row + box.right, pixel);
+    }
+}
+
+void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {
+    Bitmap& target = *TargetOf(dc);
+    ForEachClipBox(dc, deviceRect, [&](const RECT& box) { FillBox(target, box, color); });
+}
+
+void FillDeviceRegion(DeviceContext& dc, const RegionSet& deviceRegion, COLORREF color) {
+    RegionSet area = deviceRegion;
+    area.Intersect(EffectiveClip(dc));
+    Bitmap& target = *TargetOf(dc);
+    for (const pixman_box32_t& b : area.Boxes()) FillBox(target, RECT{b.x1, b.y1, b.x2, b.y2}, color);
+}
+
+void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF pattern, DWORD rop) {
+    Bitmap& target = *TargetOf(dc);
+    const std::uint8_t code = RopCode(rop);
+    ForEachClipBox(dc, deviceRect, [&](const RECT& box) {
+        if (target.IsMono()) {
+            const std::uint32_t p = ToMonoBit(pattern) ? 1u : 0u;
+            for (LONG y = box.top; y < box.bottom; ++y) {
+                std::uint8_t* row = target.bits.data() + std::size_t(y) * target.width;
+                for (LONG x = box.left; x < box.right; ++x) row[x] = std::uint8_t(Rop3(code, p, 0, row[x]) & 1);
+            }
+            return;
+        }
+        const std::uint32_t p = ToPixel(pattern);
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+            for (LONG x = box.left; x < box.right; ++x) row[x] = Rop3(code, p, 0, row[x]) & 0xFFFFFF;
+        }
+    });
+}
+
+void PlotPixels(DeviceContext& dc, std::span<const POINT> points, COLORREF color) {
+    Bitmap& target = *TargetOf(dc);
+    const RegionSet& clip = EffectiveClip(dc);
+    if (clip.Empty()) return;
+    const RECT bounds = clip.Bounds();
+    const bool simple = clip.Boxes().size() == 1;
+    const std::uint32_t pixel = ToPixel(color);
+    const std::uint8_t bit = ToMonoBit(color);
+    for (const POINT& p : points) {
+        if (p.x < bounds.left || p.x >= bounds.right || p.y < bounds.top || p.y >= bounds.bottom) continue;
+        if (!simple && !clip.Contains(p.x, p.y)) continue;
+        const std::size_t i = std::size_t(p.y) * target.width + std::size_t(p.x);
+        if (target.IsMono()) target.bits[i] = bit;
+        else target.pixels[i] = pixel;
+    }
+}
+
+void BlendPixel(Bitmap& target, int x, int y, COLORREF color, int alpha) {
+    if (alpha <= 0) return;
+    const std::size_t i = std::size_t(y) * target.width + std::size_t(x);
+    if (target.IsMono()) {
+        if (alpha >= 128) target.bits[i] = ToMonoBit(color);
+        return;
+    }
+    if (alpha >= 255) {
+        target.pixels[i] = ToPixel(color);
+        return;
+    }
+    const std::uint32_t d = target.pixels[i];
+    const std::uint32_t s = ToPixel(color);
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int dc = int((d >> shift) & 0xFF), sc = int((s >> shift) & 0xFF);
+        const int v = dc + ((sc - dc) * alpha + (sc > dc ? 127 : -127)) / 255;
+        out |= std::uint32_t(std::clamp(v, 0, 255)) << shift;
+    }
+    target.pixels[i] = out;
+}
+
+}  // namespace gdi::detail

@@ -1,0 +1,224 @@
+// Regions and the DC's clip region.
+#include <algorithm>
+
+#include "platform/gdi/raster.h"
+#include "platform/gdi/shapes.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+RECT Normalized(int l, int t, int r, int b) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    return RECT{l, t, r, b};
+}
+
+HRGN AddRegion(RegionSet set) {
+    auto r = std::make_unique<Region>();
+    r->set = std::move(set);
+    return ToHandle<HRGN>(Regions().Add(std::move(r)));
+}
+
+// Far enough out to stand for "no limit" without overflowing once moved by a DC origin.
+constexpr int kFar = 1 << 28;
+const RECT kEverything{-kFar, -kFar, kFar, kFar};
+
+}  // namespace
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+    return AddRegion(RegionSet(Normalized(left, top, right, bottom)));
+}
+
+HRGN CreateRectRgnIndirect(const RECT* rect) {
+    if (!rect) return nullptr;
+    return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int widthEllipse, int heightEllipse) {
+    RECT box = Normalized(left, top, right, bottom);
+    box.right = std::max(box.left, box.right - 1);
+    box.bottom = std::max(box.top, box.bottom - 1);
+    return AddRegion(RegionFromRows(box, RoundedRows(box, std::abs(widthEllipse), std::abs(heightEllipse))));
+}
+
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+    RECT box = Normalized(left, top, right, bottom);
+    box.right = std::max(box.left, box.right - 1);
+    box.bottom = std::max(box.top, box.bottom - 1);
+    return AddRegion(RegionFromRows(box, RoundedRows(box, box.right - box.left, box.bottom - box.top)));
+}
+
+BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
+    Region* r = GetRegion(rgn);
+    if (!r) return FALSE;
+    r->set = RegionSet(Normalized(left, top, right, bottom));
+    return TRUE;
+}
+
+int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
+    Region* d = GetRegion(dest);
+    Region* a = GetRegion(src1);
+    if (!d || !a || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    if (mode == RGN_COPY) {
+        d->set = a->set;
+        return d->set.Complexity();
+    }
+    Region* b = GetRegion(src2);
+    if (!b) return ERROR;
+    RegionSet result = a->set;
+    switch (mode) {
+    case RGN_AND: result.Intersect(b->set); break;
+    case RGN_OR: result.Union(b->set); break;
+    case RGN_DIFF: result.Subtract(b->set); break;
+    case RGN_XOR: {
+        RegionSet both = a->set;
+        both.Intersect(b->set);
+        result.Union(b->set);
+        result.Subtract(both);
+        break;
+    }
+    }
+    d->set = std::move(result);
+    return d->set.Complexity();
+}
+
+int OffsetRgn(HRGN rgn, int dx, int dy) {
+    Region* r = GetRegion(rgn);
+    if (!r) return ERROR;
+    r->set.Translate(dx, dy);
+    return r->set.Complexity();
+}
+
+BOOL EqualRgn(HRGN a, HRGN b) {
+    Region* ra = GetRegion(a);
+    Region* rb = GetRegion(b);
+    if (!ra || !rb) return FALSE;
+    return ra->set == rb->set;
+}
+
+BOOL PtInRegion(HRGN rgn, int x, int y) {
+    Region* r = GetRegion(rgn);
+    return r && r->set.Contains(x, y);
+}
+
+BOOL RectInRegion(HRGN rgn, const RECT* rect) {
+    Region* r = GetRegion(rgn);
+    if (!r || !rect) return FALSE;
+    RegionSet overlap(Normalized(rect->left, rect->top, rect->right, rect->bottom));
+    overlap.Intersect(r->set);
+    return !overlap.Empty();
+}
+
+int GetRgnBox(HRGN rgn, LPRECT rect) {
+    Region* r = GetRegion(rgn);
+    if (!r || !rect) return ERROR;
+    *rect = r->set.Bounds();
+    return r->set.Complexity();
+}
+
+namespace gdi {
+std::vector<RECT> RegionRects(HRGN rgn) {
+    std::vector<RECT> out;
+    if (Region* r = GetRegion(rgn))
+        for (const pixman_box32_t& b : r->set.Boxes()) out.push_back(RECT{b.x1, b.y1, b.x2, b.y2});
+    return out;
+}
+}  // namespace gdi
+
+// ---------------------------------------------------------------------------------------------------------
+// Clipping
+
+namespace {
+
+int VisibleComplexity(DeviceContext& dc) { return EffectiveClip(dc).Complexity(); }
+
+RegionSet CurrentClipOrEverything(const DeviceContext& dc) {
+    return dc.state.clip ? *dc.state.clip : RegionSet(kEverything);
+}
+
+}  // namespace
+
+int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    Region* r = GetRegion(rgn);
+    if (!r) {
+        // Only a copy of no region is meaningful: it removes the clip region.
+        if (rgn || mode != RGN_COPY) return ERROR;
+        dc->state.clip.reset();
+    } else if (mode == RGN_COPY) {
+        dc->state.clip = r->set;
+    } else {
+        RegionSet current = CurrentClipOrEverything(*dc);
+        switch (mode) {
+        case RGN_AND: current.Intersect(r->set); break;
+        case RGN_OR: current.Union(r->set); break;
+        case RGN_DIFF: current.Subtract(r->set); break;
+        case RGN_XOR: {
+            RegionSet both = current;
+            both.Intersect(r->set);
+            current.Union(r->set);
+            current.Subtract(both);
+            break;
+        }
+        }
+        dc->state.clip = std::move(current);
+    }
+    InvalidateClip(*dc);
+    return VisibleComplexity(*dc);
+}
+
+int SelectClipRgn(HDC hdc, HRGN rgn) { return ExtSelectClipRgn(hdc, rgn, RGN_COPY); }
+
+int OffsetClipRgn(HDC hdc, int dx, int dy) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return ERROR;
+    if (dc->state.clip) dc->state.clip->Translate(dx, dy);
+    InvalidateClip(*dc);
+    return VisibleComplexity(*dc);
+}
+
+int GetClipBox(HDC hdc, LPRECT rect) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || !rect) return ERROR;
+    const RegionSet& clip = EffectiveClip(*dc);
+    *rect = clip.Bounds();
+    if (!clip.Empty()) OffsetRect(rect, -dc->origin.x, -dc->origin.y);
+    return clip.Complexity();
+}
+
+int GetClipRgn(HDC hdc, HRGN rgn) {
+    DeviceContext* dc = GetDC(hdc);
+    Region* r = GetRegion(rgn);
+    if (!dc || !r) return -1;
+    if (!dc->state.clip) return 0;
+    r->set = *dc->state.clip;
+    return 1;
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return ERROR;
+    RegionSet current = CurrentClipOrEverything(*dc);
+    current.Intersect(Normalized(left, top, right, bottom));
+    dc->state.clip = std::move(current);
+    InvalidateClip(*dc);
+    return VisibleComplexity(*dc);
+}
+
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return ERROR;
+    RegionSet current = CurrentClipOrEverything(*dc);
+    current.Subtract(RegionSet(Normalized(left, top, right, bottom)));
+    dc->state.clip = std::move(current);
+    InvalidateClip(*dc);
+    return VisibleComplexity(*dc);
+}
+
+BOOL PtVisible(HDC hdc, int x, int y) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc) return FALSE;
+    return EffectiveClip(*dc).Contains(x + dc->origin.x, y + dc->origin.y);
+}

@@ -21,7 +21,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
     // 1. While the mouse is held on the button, keep the pushed bit equal to whether the cursor is over it.
     //    The system answers a changed pushed bit with a new draw request, so this one draws nothing.
-    if (::GetCapture() == m_hWnd && m_bMouseDown) {
+    if (m_hWnd != nullptr && ::GetCapture() == m_hWnd && m_bMouseDown) {
         POINT cursor{};
         ::GetCursorPos(&cursor);
         const bool overThis = ::WindowFromPoint(cursor) == m_hWnd;
@@ -96,7 +96,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         ::CombineRgn(windowRgn, HRGN(pShape->GetSafeHandle()), windowRgn, RGN_OR);
         // The window owns the region from here on.
         if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
-    } else {
+    } else if (m_hWnd != nullptr) {
         ::SetWindowRgn(m_hWnd, nullptr, FALSE);
     }
 

@@ -23,7 +23,7 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
     }
 
     // 2. Back screen.
-    if (hBackScreenSource != nullptr) CaptureBackScreen(hBackScreenSource);
+    if (hBackScreenSource != nullptr && m_hWnd != nullptr) CaptureBackScreen(hBackScreenSource);
 
     // 3.-4. Border shading; caption and glyph layout.
     ComputeBorderColors();

@@ -1,0 +1,236 @@
+// Interaction through real input on the headless desktop: hover, presses that wander, check boxes, radio
+// groups, double clicks, the space key, focus loss, sounds, the tooltip and the cursor.
+#include "button_fixture.h"
+
+namespace control_test {
+namespace {
+
+constexpr COLORREF kOver = RGB(255, 0, 0);
+
+class InputTest : public ButtonTest {
+public:
+    // A button whose over look is red, so that the screen tells which state it shows.
+    COrvelButton& Dressed(DWORD style, CRect rect) {
+        COrvelButton& b = AddButton(style, rect, "");
+        b.m_crBackground[2] = kOver;
+        b.m_bDrawBorder = 0;
+        b.ApplySettings(nullptr, -1, FALSE);
+        b.InvalidateRect(nullptr, TRUE);
+        PumpUntilIdle();
+        return b;
+    }
+    COLORREF Shown(COrvelButton& b) { return ClientPixel(b.GetSafeHwnd(), 30, 16); }
+    void Hover(COrvelButton& b) {
+        MoveTo(b.GetSafeHwnd(), 30, 16);
+        MoveTo(b.GetSafeHwnd(), 31, 16);
+        Advance(50);
+        PumpUntilIdle();
+    }
+    // A point of the parent away from every button.
+    void MoveAway() { MoveTo(kParentX + 280, kParentY + 190); }
+};
+
+TEST_F(InputTest, HoverShowsTheOverLookAndLeavingTakesItBack) {
+    COrvelButton& b = Dressed(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    EXPECT_EQ(Shown(b), kFace);
+    Hover(b);
+    EXPECT_TRUE(b.m_bHover);
+    EXPECT_EQ(Shown(b), kOver);
+    MoveAway();
+    Advance(50);
+    PumpUntilIdle();
+    EXPECT_FALSE(b.m_bHover);
+    EXPECT_FALSE(b.m_bTracking);
+    EXPECT_EQ(Shown(b), kFace);
+}
+
+TEST_F(InputTest, PressDraggedOutAndReleasedOutsideNeitherTogglesNorClicks) {
+    COrvelButton& b = Dressed(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
+    Hover(b);
+    Press(b.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(b.m_bMouseDown);
+    MoveAway();
+    EXPECT_FALSE(b.m_bHover);
+    EXPECT_EQ(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    MoveAway();
+    Release(kParentX + 280, kParentY + 190);
+    EXPECT_FALSE(b.m_bChecked);
+    EXPECT_EQ(Clicks(b), 0);
+    EXPECT_EQ(Shown(b), kFace);
+
+    // Out and back in before the release: exactly one toggle and one click.
+    Press(b.GetSafeHwnd(), 30, 16);
+    MoveAway();
+    MoveTo(b.GetSafeHwnd(), 30, 16);
+    EXPECT_NE(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    Release(b.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(b.m_bChecked);
+    EXPECT_EQ(Clicks(b), 1);
+}
+
+TEST_F(InputTest, APressThatBeganElsewhereDoesNothingOnTheButton) {
+    COrvelButton& b = Dressed(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
+    Press(kParentX + 280, kParentY + 190);
+    MoveTo(b.GetSafeHwnd(), 30, 16);
+    MoveTo(b.GetSafeHwnd(), 32, 16);
+    Advance(50);
+    PumpUntilIdle();
+    EXPECT_TRUE(b.m_bDraggedIn);
+    EXPECT_FALSE(b.m_bHover);
+    EXPECT_NE(Shown(b), kOver);
+    Release(b.GetSafeHwnd(), 32, 16);
+    EXPECT_FALSE(b.m_bChecked);
+    EXPECT_EQ(Clicks(b), 0);
+    // The next press on the button is an ordinary one.
+    Click(b.GetSafeHwnd(), 30, 16);
+    EXPECT_FALSE(b.m_bDraggedIn);
+    EXPECT_TRUE(b.m_bChecked);
+}
+
+TEST_F(InputTest, ThreeRadiosInAGroupKeepOneChecked) {
+    COrvelButton& r1 = AddButton(BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 10, 70, 42), "One");
+    COrvelButton& r2 = AddButton(BS_AUTORADIOBUTTON, CRect(10, 50, 70, 82), "Two");
+    COrvelButton& r3 = AddButton(BS_AUTORADIOBUTTON, CRect(10, 90, 70, 122), "Three");
+    COrvelButton& other = AddButton(BS_PUSHBUTTON | WS_GROUP, CRect(100, 10, 160, 42), "Other");
+    r1.SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    r3.m_bChecked = 1;
+    PumpUntilIdle();
+    Click(r2.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(r2.m_bChecked);
+    EXPECT_FALSE(r1.m_bChecked);
+    EXPECT_FALSE(r3.m_bChecked);
+    EXPECT_EQ(Clicks(r2), 1);
+    // Clicking the checked radio leaves it checked; a push button never is.
+    Click(r2.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(r2.m_bChecked);
+    other.SendMessage(BM_SETCHECK, 1, 0);
+    EXPECT_FALSE(other.m_bChecked);
+    EXPECT_EQ(other.SendMessage(BM_GETCHECK, 0, 0), 0);
+}
+
+TEST_F(InputTest, CheckBoxAnswersItsCheckMessagesWithAnyNonZeroValueChecking) {
+    COrvelButton& b = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
+    b.SendMessage(BM_SETCHECK, BST_INDETERMINATE, 0);
+    EXPECT_EQ(b.SendMessage(BM_GETCHECK, 0, 0), 1);
+    b.SendMessage(BM_SETCHECK, 0, 0);
+    EXPECT_EQ(b.SendMessage(BM_GETCHECK, 0, 0), 0);
+    b.ApplySettings(nullptr, -1, TRUE);
+    EXPECT_TRUE(b.m_bChecked);
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_FALSE(b.m_bChecked);
+}
+
+TEST_F(InputTest, DoubleClickIsASecondPress) {
+    COrvelButton& box = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
+    COrvelButton& radio = AddButton(BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 50, 70, 82));
+    DoubleClick(box.GetSafeHwnd(), 30, 16);
+    EXPECT_FALSE(box.m_bChecked);  // toggled twice
+    EXPECT_EQ(Clicks(box), 2);
+    DoubleClick(radio.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(radio.m_bChecked);
+}
+
+TEST_F(InputTest, HeldSpaceTogglesOncePerKeyDownAndClicksOnRelease) {
+    COrvelButton& box = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
+    ::SetFocus(box.GetSafeHwnd());
+    PumpUntilIdle();
+    KeyDown(VK_SPACE, 3);
+    EXPECT_TRUE(box.m_bChecked);  // three toggles
+    KeyUp(VK_SPACE);
+    EXPECT_EQ(Clicks(box), 1);
+    KeyDown(VK_SPACE, 2);
+    KeyUp(VK_SPACE);
+    EXPECT_TRUE(box.m_bChecked);
+}
+
+TEST_F(InputTest, LosingTheFocusWhilePressedEndsThePress) {
+    COrvelButton& a = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(100, 10, 160, 42));
+    Press(a.GetSafeHwnd(), 30, 16);
+    ASSERT_EQ(::GetCapture(), a.GetSafeHwnd());
+    ::SetFocus(b.GetSafeHwnd());
+    PumpUntilIdle();
+    EXPECT_NE(::GetCapture(), a.GetSafeHwnd());
+    EXPECT_FALSE(a.m_bMouseDown);
+    Release(a.GetSafeHwnd(), 30, 16);
+    EXPECT_EQ(Clicks(a), 0);
+}
+
+TEST_F(InputTest, SoundsPlayOnEnteringAndPressingOnlyOnceSet) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    b.m_nOverSound = 187;  // ids alone do not enable sounds
+    b.m_nPushedSound = 185;
+    Hover(b);
+    Click(b.GetSafeHwnd(), 30, 16);
+    EXPECT_TRUE(Sounds().empty());
+
+    MoveAway();
+    Advance(50);
+    PumpUntilIdle();
+    b.SetSounds(185, 0x10000 + 187);  // only the low 16 bits are an id
+    EXPECT_EQ(b.m_nOverSound, 187u);
+    MoveTo(b.GetSafeHwnd(), 30, 16);
+    ASSERT_FALSE(Sounds().empty());
+    EXPECT_EQ(Sounds().back().label, "#187");
+    const size_t beforePress = Sounds().size();
+    Press(b.GetSafeHwnd(), 30, 16);
+    ASSERT_GT(Sounds().size(), beforePress);
+    EXPECT_EQ(Sounds().back().label, "#185");
+    Release(b.GetSafeHwnd(), 30, 16);
+
+    // An id of 0 keeps that event silent.
+    b.SetSounds(0, 0);
+    const size_t silent = Sounds().size();
+    MoveAway();
+    Advance(50);
+    Hover(b);
+    Click(b.GetSafeHwnd(), 30, 16);
+    EXPECT_EQ(Sounds().size(), silent);
+}
+
+TEST_F(InputTest, TooltipIsCreatedByTheFirstTextAndFedByRelayedMoves) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    Hover(b);  // no tooltip yet: nothing to relay to
+    EXPECT_EQ(b.m_ToolTip.GetSafeHwnd(), nullptr);
+    MoveAway();
+    Advance(50);
+
+    b.SetTooltipText("", RGB(1, 2, 3), RGB(4, 5, 6));
+    ASSERT_NE(b.m_ToolTip.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(b.m_ToolTip.SendMessage(TTM_GETTOOLCOUNT, 0, 0), 1);
+    b.SetTooltipText("Press me", RGB(255, 0, 0), RGB(255, 255, 0));
+    EXPECT_EQ(COLORREF(b.m_ToolTip.SendMessage(TTM_GETTIPTEXTCOLOR, 0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(COLORREF(b.m_ToolTip.SendMessage(TTM_GETTIPBKCOLOR, 0, 0)), RGB(255, 255, 0));
+    EXPECT_EQ(b.m_ToolTip.SendMessage(TTM_GETTOOLCOUNT, 0, 0), 1);
+
+    MoveTo(b.GetSafeHwnd(), 30, 16);
+    MoveTo(b.GetSafeHwnd(), 31, 16);
+    Advance(2000);
+    PumpUntilIdle();
+    EXPECT_TRUE(b.m_ToolTip.IsWindowVisible());
+    // A press is relayed too and takes the tip down.
+    Press(b.GetSafeHwnd(), 31, 16);
+    EXPECT_FALSE(b.m_ToolTip.IsWindowVisible());
+    Release(b.GetSafeHwnd(), 31, 16);
+}
+
+TEST_F(InputTest, ButtonCursorReplacesTheClassCursorUntilSetBackToNone) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    b.SetButtonCursor(188);
+    ASSERT_NE(b.m_hCursor, nullptr);
+    MoveTo(b.GetSafeHwnd(), 30, 16);
+    EXPECT_EQ(::GetCursor(), b.m_hCursor);
+    EXPECT_EQ(b.SendMessage(WM_SETCURSOR, WPARAM(b.GetSafeHwnd()), hit), TRUE);
+    const HCURSOR hand = b.m_hCursor;
+
+    b.SetButtonCursor(0);
+    EXPECT_EQ(b.m_hCursor, nullptr);
+    MoveTo(b.GetSafeHwnd(), 31, 16);
+    EXPECT_NE(::GetCursor(), hand);
+    b.SetButtonCursor(4242);  // names no cursor: the class cursor as well
+    EXPECT_EQ(b.m_hCursor, nullptr);
+}
+
+}  // namespace
+}  // namespace control_test

@@ -1,0 +1,419 @@
+// The paint pipeline and its layers, read from off-screen paints: state resolution, border shading, caption
+// and glyph layout, bitmap placement, alpha, the disabled emboss, focus rectangles, the back screen.
+#include <string>
+
+#include "button_fixture.h"
+
+namespace control_test {
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kDark = RGB(96, 96, 96);
+constexpr COLORREF kLight = RGB(217, 217, 217);
+constexpr COLORREF kMid = RGB(134, 134, 134);
+
+// Records which layers the pipeline calls, in order.
+class RecordingButton : public COrvelButton {
+public:
+    std::string calls;
+    void DrawBackground(CDC* pDC, CRect rect, int nState) override {
+        calls += "background ";
+        COrvelButton::DrawBackground(pDC, rect, nState);
+    }
+    void DrawBorder(CDC* pDC, CRect rect, int nState) override {
+        calls += "border ";
+        COrvelButton::DrawBorder(pDC, rect, nState);
+    }
+    void DrawBitmap(CDC* pDC, int nState) override {
+        calls += "bitmap ";
+        COrvelButton::DrawBitmap(pDC, nState);
+    }
+    void DrawButtonText(CDC* pDC, CRect rect, int nState) override {
+        calls += "text ";
+        COrvelButton::DrawButtonText(pDC, rect, nState);
+    }
+    void DrawFocus(CDC* pDC, int nState) override {
+        calls += "focus ";
+        COrvelButton::DrawFocus(pDC, nState);
+    }
+};
+
+using PaintTest = ButtonTest;
+
+TEST_F(PaintTest, StateResolutionPrefersDisabledThenPushedOrCheckedThenHover) {
+    struct Case {
+        UINT itemState;
+        bool checked, hover;
+        int expected;
+    };
+    const Case cases[] = {
+        {ODS_DISABLED, true, true, STATE_DISABLED},
+        {0, true, true, STATE_PUSHED},
+        {ODS_SELECTED, false, true, STATE_PUSHED},
+        {0, false, true, STATE_OVER},
+        {0, false, false, STATE_NORMAL},
+        {ODS_FOCUS, false, false, STATE_NORMAL},
+    };
+    COrvelButton& b = AddButton(BS_AUTOCHECKBOX, CRect(0, 0, 60, 32));
+    for (const Case& c : cases) {
+        b.m_bChecked = c.checked;
+        b.m_bHover = c.hover;
+        Render(b, c.itemState);
+        EXPECT_EQ(b.m_nState, c.expected) << "itemState " << c.itemState;
+        EXPECT_EQ(bool(b.m_bFocused), (c.itemState & ODS_FOCUS) != 0);
+    }
+}
+
+TEST_F(PaintTest, DefaultPushButtonBorderIsRaisedWhenNormalAndSunkenWhenPushed) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    // Before the first settings pass the shading still holds the attachment defaults.
+    EXPECT_EQ(Render(b)->At(0, 0), kFace);
+    b.ApplySettings(nullptr, -1, FALSE);
+
+    struct Pixel {
+        int x, y;
+        COLORREF normal, pushed;
+    };
+    const Pixel pixels[] = {
+        {0, 0, kWhite, kDark},  {58, 0, kWhite, kDark}, {0, 30, kWhite, kDark},      // outer top and left
+        {59, 0, kDark, kWhite}, {0, 31, kDark, kWhite}, {59, 31, kDark, kWhite},     // outer bottom-right
+        {1, 1, kLight, kMid},   {57, 1, kLight, kMid},  {1, 29, kLight, kMid},       // inner top and left
+        {58, 1, kMid, kLight},  {1, 30, kMid, kLight},  {58, 30, kMid, kLight},      // inner bottom-right
+        {2, 2, kFace, kFace},   {30, 16, kFace, kFace},
+    };
+    auto normal = Render(b);
+    auto pushed = Render(b, ODS_SELECTED);
+    for (const Pixel& p : pixels) {
+        EXPECT_EQ(normal->At(p.x, p.y), p.normal) << p.x << "," << p.y;
+        EXPECT_EQ(pushed->At(p.x, p.y), p.pushed) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(PaintTest, BorderSizeAndFollowChooseTheFrames) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.SetBackgroundColor(kRed, TRUE);
+    b.m_n3DEffect[0] = EFFECT_FLAT;
+    b.m_bFollowBackground[0] = 0;
+    b.m_nBorderSize[0] = 1;
+    b.ApplySettings(nullptr, -1, FALSE);
+    auto flat = Render(b);
+    EXPECT_EQ(flat->At(0, 0), kFace);  // a flat border shaded from the face colour shows as a frame
+    EXPECT_EQ(flat->At(1, 1), kRed);   // size 1: no inner frame
+    b.m_nBorderSize[0] = 0;
+    EXPECT_EQ(Render(b)->At(0, 0), kRed);
+    // Changing the fill without a settings pass keeps the old shading.
+    b.m_nBorderSize[0] = 2;
+    b.m_crBackground[0] = kBlue;
+    auto repainted = Render(b);
+    EXPECT_EQ(repainted->At(10, 10), kBlue);
+    EXPECT_EQ(repainted->At(0, 0), kFace);
+}
+
+TEST_F(PaintTest, LayersRunInTheirFixedOrderAndRoundedCornersReplaceBackgroundAndBorder) {
+    RecordingButton& b = AddButtonOf<RecordingButton>(BS_PUSHBUTTON, CRect(0, 0, 60, 32));
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.m_bDrawBitmap = 1;  // no bitmap: the bitmap layer is still skipped
+    Render(b, ODS_FOCUS);
+    EXPECT_EQ(b.calls, "background text border focus ");
+
+    b.calls.clear();
+    b.m_nCornerWidth = 10;
+    b.m_nCornerHeight = 8;
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.SetDrawBackground(FALSE, TRUE);
+    Render(b);
+    EXPECT_EQ(b.calls, "text ");  // the rounded layer runs, but with the fill off it asks for no background
+    b.calls.clear();
+    b.SetDrawBackground(TRUE, TRUE);
+    Render(b);
+    EXPECT_EQ(b.calls, "background text ");
+}
+
+TEST_F(PaintTest, PushButtonCaptionIsCentredInsideTheBorderAndFollowsTheEffect) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "HH");
+    b.m_bDrawBorder = 0;
+    // Before the settings pass the text rectangles are empty: no caption.
+    EXPECT_EQ(Render(b)->Count(kBlack), 0);
+    b.ApplySettings(nullptr, -1, FALSE);
+    const CRect flatBox = [&] {
+        for (int& e : b.m_n3DEffect) e = EFFECT_FLAT;
+        return Render(b)->BoundsOf(kBlack);
+    }();
+    ASSERT_FALSE(flatBox.IsRectEmpty());
+    // Centred in the content rectangle (3,3,57,29) within a pixel of rounding.
+    EXPECT_NEAR((flatBox.left + flatBox.right) / 2.0, 30.0, 1.0);
+    EXPECT_NEAR((flatBox.top + flatBox.bottom) / 2.0, 16.0, 2.0);
+
+    b.m_n3DEffect[0] = EFFECT_UP;
+    b.m_n3DEffect[1] = EFFECT_DOWN;
+    CRect up = Render(b)->BoundsOf(kBlack);
+    CRect down = Render(b, ODS_SELECTED)->BoundsOf(kBlack);
+    EXPECT_EQ(up, CRect(flatBox.left - 1, flatBox.top - 1, flatBox.right - 1, flatBox.bottom - 1));
+    EXPECT_EQ(down, CRect(flatBox.left + 1, flatBox.top + 1, flatBox.right + 1, flatBox.bottom + 1));
+    b.m_bTextFollow[1] = 0;
+    EXPECT_EQ(Render(b, ODS_SELECTED)->BoundsOf(kBlack), flatBox);
+}
+
+TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
+    struct Case {
+        DWORD style;
+        CRect glyph;
+        int textLeft;
+    };
+    const Case cases[] = {
+        {BS_AUTOCHECKBOX, CRect(0, 10, 13, 23), 19},
+        {BS_AUTOCHECKBOX | BS_LEFTTEXT, CRect(45, 9, 58, 22), 4},
+        {BS_AUTORADIOBUTTON, CRect(0, 10, 13, 23), 19},
+        {BS_AUTORADIOBUTTON | BS_LEFTTEXT, CRect(45, 9, 58, 22), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        COrvelButton& b = AddButton(c.style, CRect(0, 0, 60, 32), "H");
+        b.m_bDrawBorder = 0;
+        b.ApplySettings(nullptr, -1, FALSE);
+        EXPECT_EQ(b.m_rcCheck, c.glyph);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_rcText[i], CRect(c.textLeft, 0, 60, 32));
+
+        auto picture = Render(b);
+        // The glyph's white well lies inside its rectangle, the caption's ink beside it.
+        EXPECT_EQ(picture->At(c.glyph.CenterPoint().x, c.glyph.CenterPoint().y), kWhite);
+        int captionLeft = 60, captionRight = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (picture->At(x, y) == kBlack && !c.glyph.PtInRect(CPoint(x, y))) {
+                    captionLeft = std::min(captionLeft, x);
+                    captionRight = std::max(captionRight, x);
+                }
+        EXPECT_GE(captionLeft, c.textLeft);
+        EXPECT_LE(captionLeft, c.textLeft + 3);
+        if (c.glyph.left > 0) {
+            EXPECT_LT(captionRight, c.glyph.left);
+        }
+    }
+}
+
+TEST_F(PaintTest, DisabledCaptionIsEmbossedAndIgnoresItsColour) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "HH");
+    b.m_bDrawBorder = 0;
+    for (int& h : b.m_nFontHeight) h = -20;
+    for (UINT& s : b.m_nTextStyle) s = TEXTSTYLE_BOLD;
+    b.m_crText[3] = kRed;
+    b.m_n3DEffect[3] = EFFECT_FLAT;
+    b.ApplySettings(nullptr, -1, FALSE);
+    auto picture = Render(b, ODS_DISABLED);
+    EXPECT_EQ(picture->Count(kRed), 0);
+    const CRect dark = picture->BoundsOf(kMid);  // face darkened by 0.7
+    const CRect light = picture->BoundsOf(kWhite);
+    ASSERT_FALSE(dark.IsRectEmpty());
+    ASSERT_FALSE(light.IsRectEmpty());
+    EXPECT_EQ(light.right, dark.right + 1);
+    EXPECT_EQ(light.bottom, dark.bottom + 1);
+}
+
+TEST_F(PaintTest, BitmapPlacementCodesPlaceInsideTheContentRectangle) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32));
+    struct Case {
+        UINT code;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {POS_TOP_LEFT, CRect(3, 3, 23, 13)},       {POS_TOP_CENTER, CRect(20, 3, 40, 13)},
+        {POS_TOP_RIGHT, CRect(37, 3, 57, 13)},     {POS_MIDDLE_LEFT, CRect(3, 11, 23, 21)},
+        {POS_MIDDLE_CENTER, CRect(20, 11, 40, 21)}, {POS_MIDDLE_RIGHT, CRect(37, 11, 57, 21)},
+        {POS_BOTTOM_LEFT, CRect(3, 19, 23, 29)},   {POS_BOTTOM_CENTER, CRect(20, 19, 40, 29)},
+        {POS_BOTTOM_RIGHT, CRect(37, 19, 57, 29)}, {POS_WRAP_CENTER, CRect(0, 0, 20, 10)},
+        {0x23, CRect(0, 0, 20, 10)},
+    };
+    const CRect content(3, 3, 57, 29);
+    for (const Case& c : cases) {
+        b.m_nBitmapPosition[1] = c.code;
+        b.m_rcBitmap[1].SetRect(0, 0, 20, 10);
+        b.PlaceBitmapRect(content, STATE_PUSHED);
+        EXPECT_EQ(b.m_rcBitmap[1], c.expected) << "code " << c.code;
+    }
+}
+
+class BitmapPaintTest : public ButtonTest {
+public:
+    COrvelButton& BitmapButton(COLORREF colour, int w, int h) {
+        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+        b.m_bitmap[0].Attach(MakeSolidBitmap(w, h, colour));
+        b.m_bDrawBorder = 0;
+        b.m_bDrawText = 0;
+        return b;
+    }
+};
+
+TEST_F(BitmapPaintTest, AutoSizedBitmapIsCentredAndMovesWithTheEffect) {
+    COrvelButton& b = BitmapButton(kRed, 32, 16);
+    for (int& e : b.m_n3DEffect) e = EFFECT_FLAT;
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(b.m_rcBitmap[0], CRect(14, 8, 46, 24));
+    EXPECT_EQ(Render(b)->BoundsOf(kRed), CRect(14, 8, 46, 24));
+    b.m_n3DEffect[0] = EFFECT_UP;
+    EXPECT_EQ(Render(b)->BoundsOf(kRed), CRect(13, 7, 45, 23));
+    b.m_n3DEffect[0] = EFFECT_DOWN;
+    EXPECT_EQ(Render(b)->BoundsOf(kRed), CRect(15, 9, 47, 25));
+    b.m_bBitmapFollow[0] = 0;
+    EXPECT_EQ(Render(b)->BoundsOf(kRed), CRect(14, 8, 46, 24));
+    // A second pass does not move a placed bitmap; a full-size rectangle stretches it over the button.
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(b.m_rcBitmap[0], CRect(14, 8, 46, 24));
+    b.m_rcBitmap[0].SetRect(0, 0, 60, 32);
+    EXPECT_EQ(Render(b)->Count(kRed), 60 * 32);
+}
+
+TEST_F(BitmapPaintTest, AlphaBlendsTheBitmapOverTheBackground) {
+    COrvelButton& b = BitmapButton(kBlue, 60, 32);
+    b.SetBackgroundColor(kWhite, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.m_nAlpha[0] = 255;
+    EXPECT_EQ(Render(b)->At(30, 16), kBlue);
+    b.m_nAlpha[0] = 0;
+    EXPECT_EQ(Render(b)->At(30, 16), kWhite);
+    b.m_nAlpha[0] = 128;
+    const COLORREF half = Render(b)->At(30, 16);
+    EXPECT_NEAR(GetRValue(half), 127, 2);
+    EXPECT_NEAR(GetGValue(half), 127, 2);
+    EXPECT_EQ(GetBValue(half), 255);
+    // Opacities a blend cannot express are taken as their nearest bound.
+    b.m_nAlpha[0] = 1000;
+    EXPECT_EQ(Render(b)->At(30, 16), kBlue);
+    b.m_nAlpha[0] = -5;
+    EXPECT_EQ(Render(b)->At(30, 16), kWhite);
+}
+
+TEST_F(BitmapPaintTest, DisabledStateWithoutItsOwnBitmapShowsAnEmbossedSilhouette) {
+    COrvelButton& b = BitmapButton(kRed, 20, 10);
+    b.ApplySettings(nullptr, -1, FALSE);
+    // Share the normal bitmap with every state, as LoadBitmaps with bAll does.
+    for (int i = 1; i < 4; ++i) {
+        b.m_pBitmap[i] = &b.m_bitmap[0];
+        b.m_pBitmapDC[i] = &b.m_dcBitmap[0];
+        b.m_sizeBitmap[i] = b.m_sizeBitmap[0];
+        b.m_rcBitmap[i] = b.m_rcBitmap[0];
+    }
+    const CRect r = b.m_rcBitmap[3];
+    ASSERT_EQ(r, CRect(20, 11, 40, 21));
+    auto picture = Render(b, ODS_DISABLED);
+    EXPECT_EQ(picture->Count(kRed), 0);
+    EXPECT_EQ(picture->BoundsOf(kMid), CRect(r.left - 1, r.top - 1, r.right - 1, r.bottom - 1));
+    EXPECT_EQ(picture->At(r.right - 1, r.bottom - 1), kWhite);  // the light edge along bottom and right
+    EXPECT_EQ(picture->At(r.left, r.bottom - 1), kWhite);
+    EXPECT_EQ(picture->At(r.right - 1, r.top), kWhite);
+    // Pushed and over draw the picture itself.
+    EXPECT_GT(Render(b, ODS_SELECTED)->Count(kRed), 0);
+}
+
+TEST_F(PaintTest, FocusRectangleOfAPushButtonIsTheFixedRectangle) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.ApplySettings(nullptr, -1, FALSE);
+    auto plain = Render(b);
+    auto focused = Render(b, ODS_FOCUS);
+    CRect changed(0, 0, 0, 0);
+    int count = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (plain->At(x, y) != focused->At(x, y)) {
+                ++count;
+                const bool onFrame = (x == 3 || x == 56 || y == 3 || y == 28) && x >= 3 && x <= 56 && y >= 3 && y <= 28;
+                EXPECT_TRUE(onFrame) << x << "," << y;
+            }
+    EXPECT_GT(count, 50);  // dotted: every other pixel of the frame
+    // Switched off, nothing changes.
+    b.m_bDrawFocusRect = 0;
+    EXPECT_EQ(Render(b, ODS_FOCUS)->At(3, 3), plain->At(3, 3));
+}
+
+TEST_F(PaintTest, FocusRectangleOfACheckBoxSurroundsTheCaption) {
+    COrvelButton& b = AddButton(BS_AUTOCHECKBOX, CRect(0, 0, 60, 32), "Hi");
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.m_bDrawText = 0;  // only the focus frame differs
+    auto plain = Render(b);
+    auto focused = Render(b, ODS_FOCUS);
+    // Expected from the same DC font the focus frame is measured with.
+    Picture probe(1, 1);
+    SIZE text{}, space{};
+    ::GetTextExtentPoint32(probe.dc(), "Hi", 2, &text);
+    ::GetTextExtentPoint32(probe.dc(), " ", 1, &space);
+    CRect expected(0, 0, text.cx + space.cx, text.cy);
+    expected.OffsetRect(13 + 2 * space.cx, (32 - text.cy) / 2);
+    CRect changed(0, 0, 0, 0);
+    bool any = false;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (plain->At(x, y) != focused->At(x, y)) {
+                EXPECT_TRUE(expected.PtInRect(CPoint(x, y))) << x << "," << y;
+                if (!any) changed.SetRect(x, y, x + 1, y + 1);
+                changed.UnionRect(&changed, CRect(x, y, x + 1, y + 1));
+                any = true;
+            }
+    ASSERT_TRUE(any);
+    EXPECT_LE(std::abs(changed.left - expected.left) + std::abs(changed.top - expected.top), 1);
+}
+
+TEST_F(PaintTest, FocusEffectShiftsFillButNeverTheDisabledOne) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.m_nFocusBackRed = b.m_nFocusBackGreen = b.m_nFocusBackBlue = -50;
+    b.m_bDrawFocusRect = 0;
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(Render(b, ODS_FOCUS)->At(30, 16), RGB(96, 96, 96));
+    EXPECT_EQ(Render(b, ODS_FOCUS | ODS_DISABLED)->At(30, 16), kFace);
+    b.m_bFocusEffect = 0;
+    EXPECT_EQ(Render(b, ODS_FOCUS)->At(30, 16), kFace);
+}
+
+TEST_F(PaintTest, BackScreenIsThePictureUnderTheButtonMovedWithTheEffect) {
+    // A picture whose every pixel tells where it lies in the parent.
+    const int pw = kParentW, ph = kParentH;
+    std::vector<COLORREF> pixels(size_t(pw) * ph);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) pixels[size_t(y) * pw + x] = RGB(x, y, 77);
+    HBITMAP source = MakeBitmap(pw, ph, pixels);
+
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(40, 30, 100, 62), "");
+    b.m_bDrawBorder = 0;
+    b.ApplySettings(source, -1, FALSE);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(b.m_bDrawBackground[i]);
+
+    auto normal = Render(b);  // raised: one pixel up and left
+    EXPECT_EQ(normal->At(10, 5), RGB(40 + 11, 30 + 6, 77));
+    auto pushed = Render(b, ODS_SELECTED);  // sunken: one pixel down and right
+    EXPECT_EQ(pushed->At(10, 5), RGB(40 + 9, 30 + 4, 77));
+    b.m_bBackScreenFollow = 0;
+    EXPECT_EQ(Render(b)->At(10, 5), RGB(40 + 10, 30 + 5, 77));
+    ::DeleteObject(source);  // the source stays with the caller; the back screen is a copy
+    EXPECT_EQ(Render(b)->At(0, 0), RGB(40, 30, 77));
+}
+
+TEST_F(PaintTest, RoundedCornersShapeEveryStateAndAreClampedToTheButton) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.m_nCornerWidth = 10;
+    b.m_nCornerHeight = 8;
+    b.ApplySettings(nullptr, -1, FALSE);
+    CRgn expected;
+    expected.CreateRoundRectRgn(0, 0, 60, 32, 10, 8);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(b.m_bClipping[i]);
+        ASSERT_EQ(b.m_pShapeRgn[i], &b.m_rgnShape[0]);
+    }
+    EXPECT_TRUE(b.m_rgnShape[0].EqualRgn(&expected));
+
+    // The rounded border: top-left pen on the left and top edges, bottom-right pen on x = W-2 and y = H-2.
+    auto picture = Render(b);
+    EXPECT_EQ(picture->At(30, 0), kWhite);
+    EXPECT_EQ(picture->At(0, 16), kWhite);
+    EXPECT_EQ(picture->At(58, 16), kDark);
+    EXPECT_EQ(picture->At(30, 30), kDark);
+    EXPECT_EQ(picture->At(30, 16), kFace);
+
+    b.m_nCornerWidth = 100;
+    b.m_nCornerHeight = 100;
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(b.m_nCornerWidth, 60);
+    EXPECT_EQ(b.m_nCornerHeight, 32);
+}
+
+}  // namespace
+}  // namespace control_test

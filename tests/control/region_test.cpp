@@ -1,0 +1,182 @@
+// Regions scanned from bitmaps, the per-state bitmap and shape regions, their sharing, and window shapes.
+#include "button_fixture.h"
+
+namespace control_test {
+namespace {
+
+constexpr COLORREF kT = RGB(255, 0, 255);  // transparent
+constexpr COLORREF kO = RGB(0, 128, 0);    // opaque
+constexpr COLORREF kClip = RGB(0, 255, 255);
+
+std::vector<RECT> RectsOf(CRgn& rgn) { return gdi::RegionRects(HRGN(rgn.GetSafeHandle())); }
+
+bool SameRects(const std::vector<RECT>& a, const std::vector<CRect>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!::EqualRect(&a[i], &b[i])) return false;
+    return true;
+}
+
+// The region of a bitmap, scanned from a memory DC holding it.
+std::vector<RECT> Scan(int w, int h, const std::vector<COLORREF>& pixels, COLORREF cr1, COLORREF cr2) {
+    HBITMAP bitmap = MakeBitmap(w, h, pixels);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), bitmap);
+    CRgn rgn;
+    SIZE size{w, h};
+    COrvelButton::RegionFromBitmap(&dc, &rgn, &size, cr1, cr2);
+    std::vector<RECT> rects = RectsOf(rgn);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    dc.DeleteDC();
+    ::DeleteObject(bitmap);
+    return rects;
+}
+
+TEST(RegionFromBitmap, EveryMaximalRunOfOpaquePixelsBecomesAOneRowRectangle) {
+    struct Case {
+        const char* name;
+        int w, h;
+        std::vector<COLORREF> pixels;
+        std::vector<CRect> expected;
+        COLORREF second = kT;
+    };
+    const Case cases[] = {
+        {"the 4 by 2 example", 4, 2, {kT, kT, kT, kT, kO, kO, kT, kO}, {CRect(0, 1, 2, 2), CRect(3, 1, 4, 2)}},
+        {"a run that reaches the last column includes it", 3, 2, {kT, kT, kT, kT, kT, kO}, {CRect(2, 1, 3, 2)}},
+        {"a trailing transparent pixel ends the run", 3, 1, {kO, kO, kT}, {CRect(0, 0, 2, 1)}},
+        {"runs never continue into the next row", 2, 2, {kT, kO, kO, kT}, {CRect(1, 0, 2, 1), CRect(0, 1, 1, 2)}},
+        {"all transparent", 2, 2, {kT, kT, kT, kT}, {}},
+        {"both colours cut", 3, 1, {kO, kClip, kT}, {CRect(0, 0, 1, 1)}, kClip},
+    };
+    for (const Case& c : cases) {
+        const std::vector<RECT> got = Scan(c.w, c.h, c.pixels, kT, c.second);
+        EXPECT_TRUE(SameRects(got, c.expected)) << c.name << ": " << got.size() << " rectangles";
+    }
+}
+
+TEST(RegionFromBitmap, ReplacesTheOldRegionAndSurvivesBadArguments) {
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 100, 100);
+    const std::vector<RECT> got = Scan(1, 1, {kO}, kT, kT);
+    EXPECT_EQ(got.size(), 1u);
+    SIZE none{0, 0};
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    COrvelButton::RegionFromBitmap(&dc, &rgn, &none, kT, kT);
+    EXPECT_TRUE(RectsOf(rgn).empty());
+    COrvelButton::RegionFromBitmap(nullptr, &rgn, &none, kT, kT);
+    COrvelButton::RegionFromBitmap(&dc, nullptr, &none, kT, kT);
+    SIZE negative{-5, -5};
+    COrvelButton::RegionFromBitmap(&dc, &rgn, &negative, kT, kT);
+    EXPECT_TRUE(RectsOf(rgn).empty());
+}
+
+class ShapeTest : public ButtonTest {
+public:
+    // A 4 by 2 bitmap (the example above) on every state, stretched to 8 by 4 at (10,10).
+    COrvelButton& ShapedButton() {
+        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+        b.m_bitmap[0].Attach(MakeBitmap(4, 2, {kT, kT, kT, kT, kO, kO, kT, kO}));
+        b.SetBitmapRects(CRect(10, 10, 18, 14), TRUE);
+        for (int i = 0; i < 4; ++i) {
+            b.m_crTransparent1[i] = b.m_crTransparent2[i] = kT;
+            b.m_crClip1[i] = b.m_crClip2[i] = kT;
+        }
+        return b;
+    }
+    static void ShareNormalBitmap(COrvelButton& b) {
+        for (int i = 1; i < 4; ++i) {
+            b.m_pBitmap[i] = &b.m_bitmap[0];
+            b.m_pBitmapDC[i] = &b.m_dcBitmap[0];
+            b.m_sizeBitmap[i] = b.m_sizeBitmap[0];
+        }
+    }
+};
+
+TEST_F(ShapeTest, BitmapRegionIsTheOpaquePixelsAsDrawnInClientCoordinates) {
+    COrvelButton& b = ShapedButton();
+    b.SetTransparentModes(TRUE, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ASSERT_TRUE(b.m_bBitmapRgnValid[0]);
+    ASSERT_EQ(b.m_pBitmapRgn[0], &b.m_rgnBitmap[0]);
+    EXPECT_TRUE(SameRects(RectsOf(b.m_rgnBitmap[0]), {CRect(10, 12, 14, 14), CRect(16, 12, 18, 14)}));
+
+    // Drawn in transparent mode, the transparent pixels leave the fill showing.
+    b.m_n3DEffect[0] = EFFECT_FLAT;
+    b.m_bDrawBorder = 0;
+    auto picture = Render(b);
+    EXPECT_EQ(picture->At(11, 13), kO);
+    EXPECT_EQ(picture->At(11, 11), kFace);
+    EXPECT_EQ(picture->At(15, 13), kFace);
+}
+
+TEST_F(ShapeTest, StatesWithEqualRegionsShareTheNormalOneAndGiveUpTheirOwn) {
+    COrvelButton& b = ShapedButton();
+    b.SetTransparentModes(TRUE, TRUE);
+    b.SetClipping(TRUE, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ShareNormalBitmap(b);
+    b.ApplySettings(nullptr, -1, FALSE);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(b.m_pBitmapRgn[i], &b.m_rgnBitmap[0]) << i;
+        EXPECT_EQ(b.m_rgnBitmap[i].GetSafeHandle(), nullptr) << i;
+        EXPECT_EQ(b.m_pShapeRgn[i], &b.m_rgnShape[0]) << i;
+        EXPECT_EQ(b.m_rgnShape[i].GetSafeHandle(), nullptr) << i;
+    }
+    // A state whose region differs keeps its own.
+    b.m_rcBitmap[2].SetRect(20, 10, 28, 14);
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(b.m_pBitmapRgn[2], &b.m_rgnBitmap[2]);
+    EXPECT_TRUE(SameRects(RectsOf(b.m_rgnBitmap[2]), {CRect(20, 12, 24, 14), CRect(26, 12, 28, 14)}));
+}
+
+TEST_F(ShapeTest, ClipColoursEqualToTransparentOnesGiveTheirShapeEvenWithoutTransparentMode) {
+    COrvelButton& b = ShapedButton();
+    b.SetClipping(TRUE, TRUE);  // transparent mode stays off: no bitmap region is built
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_FALSE(b.m_bBitmapRgnValid[0]);
+    ASSERT_NE(b.m_pShapeRgn[0], nullptr);
+    EXPECT_TRUE(SameRects(RectsOf(*b.m_pShapeRgn[0]), {CRect(10, 12, 14, 14), CRect(16, 12, 18, 14)}));
+}
+
+TEST_F(ShapeTest, WindowTakesTheShapeOfTheStateShownAndGetsItsRectangleBack) {
+    COrvelButton& b = ShapedButton();
+    b.m_crClip1[0] = b.m_crClip2[0] = kClip;  // differs from the transparent colour: a scan of its own
+    b.SetClipping(TRUE, FALSE, FALSE, FALSE, FALSE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_TRUE(SameRects(RectsOf(*b.m_pShapeRgn[0]), {CRect(10, 10, 18, 14)}));
+
+    CRgn windowShape;
+    windowShape.CreateRectRgn(0, 0, 0, 0);
+    Render(b);
+    ASSERT_NE(::GetWindowRgn(b.GetSafeHwnd(), HRGN(windowShape.GetSafeHandle())), ERROR);
+    EXPECT_TRUE(SameRects(RectsOf(windowShape), {CRect(10, 10, 18, 14)}));
+    // The pushed state has no shape: the same window gets its full rectangle back on that paint.
+    Render(b, ODS_SELECTED);
+    EXPECT_EQ(::GetWindowRgn(b.GetSafeHwnd(), HRGN(windowShape.GetSafeHandle())), ERROR);
+}
+
+TEST_F(ShapeTest, AnAllTransparentBitmapWithClippingLeavesAnEmptyShape) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.m_bitmap[0].Attach(MakeSolidBitmap(4, 4, kT));
+    b.m_crClip1[0] = b.m_crClip2[0] = kT;
+    b.SetClipping(TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ASSERT_NE(b.m_pShapeRgn[0], nullptr);
+    EXPECT_TRUE(RectsOf(*b.m_pShapeRgn[0]).empty());
+}
+
+TEST_F(ShapeTest, ADestinationFarLargerThanTheButtonIsScannedOnlyWhereItCanShow) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.m_bitmap[0].Attach(MakeSolidBitmap(2, 2, kO));
+    b.m_rcBitmap[0].SetRect(-100000, -100000, 100000, 100000);
+    b.SetTransparentModes(TRUE);
+    b.SetClipping(TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_TRUE(SameRects(RectsOf(b.m_rgnBitmap[0]), {CRect(-1, -1, 61, 33)}));
+    Render(b);  // and it paints
+}
+
+}  // namespace
+}  // namespace control_test

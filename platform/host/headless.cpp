@@ -1,0 +1,144 @@
+#include "platform/host/headless.h"
+
+#include <algorithm>
+
+namespace host {
+
+HeadlessHost::HeadlessHost(SIZE screen) : screen_(screen) {}
+
+std::optional<Event> HeadlessHost::PollEvent() {
+    if (events_.empty()) return std::nullopt;
+    Event e = events_.front();
+    events_.pop_front();
+    if (e.kind == Event::Kind::MouseMove || e.kind == Event::Kind::ButtonDown || e.kind == Event::Kind::ButtonUp ||
+        e.kind == Event::Kind::Wheel)
+        cursorPos_ = e.point;
+    return e;
+}
+
+WaitResult HeadlessHost::Wait(DWORD) {
+    if (!events_.empty()) return WaitResult::Ready;
+    if (!idleSteps_.empty()) {
+        auto step = std::move(idleSteps_.front());
+        idleSteps_.pop_front();
+        step();
+        return WaitResult::Ready;
+    }
+    // Nobody will ever give this loop input: the virtual clock moves only when a test moves it.
+    starved_ = true;
+    return WaitResult::NoInput;
+}
+
+HeadlessHost::Window* HeadlessHost::Find(WindowId id) {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+const HeadlessHost::Window* HeadlessHost::Find(WindowId id) const {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
+    const WindowId id = nextWindow_++;
+    Window& w = windows_[id];
+    w.title = desc.title;
+    w.visible = desc.visible;
+    SetWindowRect(id, desc.rect);
+    stacking_.push_back(id);
+    return id;
+}
+
+void HeadlessHost::DestroyWindow(WindowId window) {
+    windows_.erase(window);
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), window), stacking_.end());
+}
+
+void HeadlessHost::SetWindowTitle(WindowId window, const std::string& title) {
+    if (Window* w = Find(window)) w->title = title;
+}
+
+void HeadlessHost::SetWindowIcon(WindowId, PixelsRef) {}
+
+void HeadlessHost::SetWindowRect(WindowId window, RECT screen) {
+    Window* w = Find(window);
+    if (!w) return;
+    const int width = std::max(0, int(screen.right - screen.left)), height = std::max(0, int(screen.bottom - screen.top));
+    if (width != w->rect.right - w->rect.left || height != w->rect.bottom - w->rect.top)
+        w->pixels.assign(std::size_t(width) * std::size_t(height), 0);
+    w->rect = screen;
+}
+
+void HeadlessHost::ShowWindow(WindowId window, bool visible) {
+    if (Window* w = Find(window)) w->visible = visible;
+}
+
+void HeadlessHost::RaiseWindow(WindowId window) {
+    if (!Find(window)) return;
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), window), stacking_.end());
+    stacking_.push_back(window);
+}
+
+void HeadlessHost::Present(WindowId window, PixelsRef picture, RECT dirty) {
+    Window* w = Find(window);
+    if (!w || !picture.pixels) return;
+    ++presents_;
+    const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+    const int right = std::min({int(dirty.right), width, picture.width});
+    const int bottom = std::min({int(dirty.bottom), height, picture.height});
+    for (int y = std::max(0, int(dirty.top)); y < bottom; ++y)
+        for (int x = std::max(0, int(dirty.left)); x < right; ++x)
+            w->pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                picture.pixels[std::size_t(y) * std::size_t(picture.stride) + std::size_t(x)] & 0x00FFFFFF;
+}
+
+std::uint32_t HeadlessHost::ScreenPixel(int x, int y) const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        const Window* w = Find(*it);
+        if (!w || !w->visible) continue;
+        if (x < w->rect.left || y < w->rect.top || x >= w->rect.right || y >= w->rect.bottom) continue;
+        const int width = w->rect.right - w->rect.left;
+        return w->pixels[std::size_t(y - w->rect.top) * std::size_t(width) + std::size_t(x - w->rect.left)];
+    }
+    return kDesktopColor;
+}
+
+std::vector<std::uint32_t> HeadlessHost::ComposeScreen() const {
+    std::vector<std::uint32_t> out(std::size_t(screen_.cx) * std::size_t(screen_.cy), kDesktopColor);
+    for (WindowId id : stacking_) {
+        const Window* w = Find(id);
+        if (!w || !w->visible) continue;
+        const int width = w->rect.right - w->rect.left;
+        for (int y = std::max(0, int(w->rect.top)); y < std::min(int(screen_.cy), int(w->rect.bottom)); ++y)
+            for (int x = std::max(0, int(w->rect.left)); x < std::min(int(screen_.cx), int(w->rect.right)); ++x)
+                out[std::size_t(y) * std::size_t(screen_.cx) + std::size_t(x)] =
+                    w->pixels[std::size_t(y - w->rect.top) * std::size_t(width) + std::size_t(x - w->rect.left)];
+    }
+    return out;
+}
+
+std::string HeadlessHost::WindowTitle(WindowId window) const {
+    const Window* w = Find(window);
+    return w ? w->title : std::string();
+}
+
+std::vector<WindowId> HeadlessHost::Windows() const { return stacking_; }
+
+CursorId HeadlessHost::CreateCursor(PixelsRef, POINT) { return nextCursor_++; }
+
+CursorId HeadlessHost::GetSystemCursor(SystemCursor which) { return CursorId(1 + int(which)); }
+
+void HeadlessHost::DestroyCursor(CursorId) {}
+
+void HeadlessHost::PlaySound(const Sound& sound) {
+    playing_ = !sound.samples.empty();
+    if (sound.samples.empty()) return;
+    SoundRecord r;
+    r.label = sound.label;
+    r.time = now_;
+    r.sampleRate = sound.sampleRate;
+    r.channels = sound.channels;
+    r.frames = sound.channels > 0 ? sound.samples.size() / std::size_t(sound.channels) : 0;
+    sounds_.push_back(r);
+}
+
+}  // namespace host

@@ -1,0 +1,145 @@
+// What a window does with a message its own procedure leaves alone.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/window_state.h"
+
+using namespace user::detail;
+
+namespace {
+
+// Copies at most bufferSize - 1 bytes without cutting a UTF-8 character in two.
+int CopyText(const std::string& text, char* buffer, int bufferSize) {
+    if (!buffer || bufferSize <= 0) return 0;
+    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(bufferSize - 1));
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return int(n);
+}
+
+HBRUSH ClassBrush(const Window& w) {
+    const auto value = reinterpret_cast<UINT_PTR>(w.cls->background);
+    // (HBRUSH)(COLOR_xxx + 1) names a system colour.
+    if (value > 0 && value <= UINT_PTR(COLOR_3DDKSHADOW + 10)) return GetSysColorBrush(int(value - 1));
+    return w.cls->background;
+}
+
+LRESULT EraseBackground(HWND hwnd, HDC dc) {
+    Window* w = W(hwnd);
+    if (!w || !dc) return 0;
+    HBRUSH brush = ClassBrush(*w);
+    if (!brush) return 0;
+    RECT rc{0, 0, w->width(), w->height()};
+    FillRect(dc, &rc, brush);
+    return 1;
+}
+
+void SetTextOf(HWND hwnd, LPCTSTR text) {
+    Window* w = W(hwnd);
+    if (!w) return;
+    w->text = text && !IS_INTRESOURCE(text) ? text : "";
+    if (w->hostWindow) Host()->SetWindowTitle(w->hostWindow, w->text);
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    switch (message) {
+        case WM_NCCREATE: {
+            auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+            if (cs && cs->lpszName) SetTextOf(hwnd, cs->lpszName);
+            return TRUE;
+        }
+        case WM_SETTEXT: SetTextOf(hwnd, reinterpret_cast<LPCTSTR>(lParam)); return TRUE;
+        case WM_GETTEXT: return CopyText(w->text, reinterpret_cast<char*>(lParam), int(wParam));
+        case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: return EraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (wParam == WPARAM(VK_F4) && (lParam & (LPARAM(1) << 29))) {
+                HWND root = RootOf(hwnd);
+                if (IsWindowEnabled(root)) PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            return 0;
+        case WM_SETCURSOR: {
+            // The parent has the first say over the cursor of its children.
+            if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+            w = W(hwnd);
+            if (!w) return FALSE;
+            if (LOWORD(DWORD_PTR(lParam)) == HTCLIENT && w->cls->cursor) {
+                SetCursor(w->cls->cursor);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        case WM_MOUSEWHEEL:
+        case WM_CONTEXTMENU:
+        case WM_HELP:
+            if (w->parent) return SendMessage(w->parent, message, wParam, lParam);
+            return 0;
+        case WM_MOUSEACTIVATE:
+            if (w->parent) {
+                const LRESULT r = SendMessage(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+                if (r) return r;
+            }
+            return MA_ACTIVATE;
+        case WM_NCHITTEST: {
+            RECT rc;
+            GetWindowRect(hwnd, &rc);
+            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            return PtInRect(&rc, p) ? HTCLIENT : HTNOWHERE;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
+            }
+            return 0;
+        case WM_WINDOWPOSCHANGED: {
+            const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!wp) return 0;
+            if (!(wp->flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+            w = W(hwnd);
+            if (w && !(wp->flags & SWP_NOSIZE))
+                SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));
+            return 0;
+        }
+        case WM_CANCELMODE:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            return 0;
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            const bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+            SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+            SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+            return LRESULT(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
+        }
+        case WM_GETFONT: return 0;
+        case WM_GETDLGCODE: return 0;
+        default: return 0;
+    }
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!proc) return 0;
+    return proc(hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,349 @@
+// Where windows are: rectangles, coordinate mapping, hit testing, the visible area of a window on its
+// surface, and the calls that move, show, hide, enable and restack windows.
+#include <algorithm>
+
+#include "platform/user/window_state.h"
+
+using namespace user::detail;
+
+namespace user::detail {
+
+POINT ClientOriginOnScreen(const Window& w) {
+    POINT p{w.rect.left, w.rect.top};
+    for (Window* a = W(w.parent); a; a = W(a->parent)) {
+        p.x += a->rect.left;
+        p.y += a->rect.top;
+    }
+    return p;
+}
+
+HWND RootOf(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    while (W(w->parent)) w = W(w->parent);
+    return w->handle;
+}
+
+HWND SurfaceRootOf(HWND hwnd) {
+    Window* root = W(RootOf(hwnd));
+    if (!root) return nullptr;
+    if (root->hostWindow) return root->handle;
+    Window* owner = W(root->owner);
+    return owner && owner->hostWindow ? owner->handle : nullptr;
+}
+
+POINT SurfaceOriginOf(HWND surfaceRoot) {
+    Window* w = W(surfaceRoot);
+    return w ? POINT{w->rect.left, w->rect.top} : POINT{0, 0};
+}
+
+namespace {
+
+// The window's rectangle on the screen, cut by its own shape.
+Region AreaOnScreen(const Window& w) {
+    const POINT o = ClientOriginOnScreen(w);
+    Region r(RECT{o.x, o.y, o.x + w.width(), o.y + w.height()});
+    if (w.shape) r &= w.shape->Offset(o.x, o.y);
+    return r;
+}
+
+bool IsComposedPopup(const Window& w) { return !w.parent && !w.hostWindow; }
+
+}  // namespace
+
+Region VisibleRegion(HWND hwnd, bool excludeChildren) {
+    Window* w = W(hwnd);
+    if (!w || !IsWindowVisible(hwnd)) return Region();
+    HWND surfaceRoot = SurfaceRootOf(hwnd);
+    if (!surfaceRoot) return Region();
+    const State& s = S();
+    Region r = AreaOnScreen(*w);
+
+    Window* a = w;
+    while (true) {
+        if (Window* p = W(a->parent)) {
+            if (a->style & WS_CLIPSIBLINGS) {
+                for (HWND sib : p->children) {
+                    if (sib == a->handle) break;
+                    if (Window* sw = W(sib); sw && (sw->style & WS_VISIBLE)) r -= AreaOnScreen(*sw);
+                }
+            }
+            r &= AreaOnScreen(*p);
+            a = p;
+            continue;
+        }
+        break;
+    }
+    // `a` is the top-level. Popups composed on the same surface above it hide what lies under them.
+    for (HWND t : s.topLevels) {
+        if (t == a->handle) break;
+        Window* tw = W(t);
+        if (tw && IsComposedPopup(*tw) && (tw->style & WS_VISIBLE) && SurfaceRootOf(t) == surfaceRoot)
+            r -= AreaOnScreen(*tw);
+    }
+    if (IsComposedPopup(*a)) r &= Region(W(surfaceRoot)->rect);
+    if (excludeChildren)
+        for (HWND c : w->children)
+            if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
+    const POINT origin = SurfaceOriginOf(surfaceRoot);
+    return r.Offset(-origin.x, -origin.y);
+}
+
+namespace {
+
+bool HitsArea(const Window& w, POINT screen) {
+    return (w.style & WS_VISIBLE) && AreaOnScreen(w).Contains(screen);
+}
+
+// The deepest child under the point; a disabled child stops the walk at its parent, and a child that calls
+// itself transparent (a group box) lets the point through to the windows beneath it.
+HWND Descend(HWND parent, POINT screen) {
+    Window* p = W(parent);
+    if (!p) return nullptr;
+    const std::vector<HWND> children = p->children;
+    for (HWND c : children) {
+        Window* cw = W(c);
+        if (!cw || !HitsArea(*cw, screen)) continue;
+        if (cw->style & WS_DISABLED) return parent;
+        if (SendMessage(c, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT) continue;
+        return Descend(c, screen);
+    }
+    return parent;
+}
+
+}  // namespace
+
+}  // namespace user::detail
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    if (!rect) return FALSE;
+    if (hwnd == DesktopHandle()) {
+        const SIZE sz = Host()->ScreenSize();
+        *rect = RECT{0, 0, sz.cx, sz.cy};
+        return TRUE;
+    }
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    const POINT o = ClientOriginOnScreen(*w);
+    *rect = RECT{o.x, o.y, o.x + w->width(), o.y + w->height()};
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    if (!rect) return FALSE;
+    if (hwnd == DesktopHandle()) return GetWindowRect(hwnd, rect);
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    *rect = RECT{0, 0, w->width(), w->height()};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
+    Window* w = W(hwnd);
+    if (!w || !point) return FALSE;
+    const POINT o = ClientOriginOnScreen(*w);
+    point->x += o.x;
+    point->y += o.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    Window* w = W(hwnd);
+    if (!w || !point) return FALSE;
+    const POINT o = ClientOriginOnScreen(*w);
+    point->x -= o.x;
+    point->y -= o.y;
+    return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+    POINT a{0, 0}, b{0, 0};
+    if (from && from != DesktopHandle()) {
+        if (!W(from)) return 0;
+        a = ClientOriginOnScreen(*W(from));
+    }
+    if (to && to != DesktopHandle()) {
+        if (!W(to)) return 0;
+        b = ClientOriginOnScreen(*W(to));
+    }
+    const int dx = a.x - b.x, dy = a.y - b.y;
+    for (UINT i = 0; points && i < count; ++i) {
+        points[i].x += dx;
+        points[i].y += dy;
+    }
+    return int(MAKELONG(WORD(SHORT(dx)), WORD(SHORT(dy))));
+}
+
+HWND WindowFromPoint(POINT screen) {
+    const std::vector<HWND> tops = S().topLevels;
+    for (HWND t : tops) {
+        Window* tw = W(t);
+        if (!tw || !HitsArea(*tw, screen)) continue;
+        if (!tw->hostWindow && !SurfaceRootOf(t)) continue;
+        if (!tw->hostWindow && !Region(W(SurfaceRootOf(t))->rect).Contains(screen)) continue;
+        if (tw->style & WS_DISABLED) return t;
+        if (SendMessage(t, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT) continue;
+        return Descend(t, screen);
+    }
+    return nullptr;
+}
+
+HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
+    Window* p = W(parent);
+    if (!p) return nullptr;
+    if (client.x < 0 || client.y < 0 || client.x >= p->width() || client.y >= p->height()) return nullptr;
+    POINT screen = client;
+    ClientToScreen(parent, &screen);
+    for (HWND c : p->children) {
+        Window* cw = W(c);
+        if (!cw) continue;
+        if ((flags & CWP_SKIPINVISIBLE) && !(cw->style & WS_VISIBLE)) continue;
+        if ((flags & CWP_SKIPDISABLED) && (cw->style & WS_DISABLED)) continue;
+        if ((flags & CWP_SKIPTRANSPARENT) && (cw->exStyle & WS_EX_TRANSPARENT)) continue;
+        if (AreaOnScreen(*cw).Contains(screen)) return c;
+    }
+    return parent;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT client) {
+    return ChildWindowFromPointEx(parent, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+}
+
+// ---- Visibility and enabling ------------------------------------------------------------------------------------
+
+BOOL IsWindowVisible(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    for (; w; w = W(w->parent))
+        if (!(w->style & WS_VISIBLE)) return FALSE;
+    return TRUE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    Window* w = W(hwnd);
+    return w && !(w->style & WS_DISABLED);
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
+    if (bool(enable) == !wasDisabled) return wasDisabled;
+    State& s = S();
+    if (!enable) {
+        w->style |= WS_DISABLED;
+        // A disabled window takes no input: it gives up the mouse and the keyboard.
+        if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture))) SendMessage(s.capture, WM_CANCELMODE, 0, 0);
+        if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture))) ReleaseCapture();
+        if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus))) SetFocus(nullptr);
+    } else {
+        w->style &= ~WS_DISABLED;
+    }
+    SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled;
+}
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    const BOOL was = (w->style & WS_VISIBLE) ? TRUE : FALSE;
+    const bool want = command != SW_HIDE;
+    if (bool(was) != want) {
+        SendMessage(hwnd, WM_SHOWWINDOW, want ? TRUE : FALSE, 0);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         (want ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    }
+    w = W(hwnd);
+    if (!w) return was;
+    State& s = S();
+    const bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE &&
+                           command != SW_HIDE;
+    if (want && activates && w->hostWindow) SetActiveWindow(hwnd);
+    if (!want && s.active == hwnd) {
+        s.active = nullptr;
+        if (W(w->owner) && IsWindowVisible(w->owner)) SetActiveWindow(w->owner);
+    }
+    return was;
+}
+
+// ---- Position, size and z-order ---------------------------------------------------------------------------------
+
+namespace {
+
+void Restack(Window& w, HWND insertAfter) {
+    auto& list = W(w.parent) ? W(w.parent)->children : S().topLevels;
+    auto it = std::find(list.begin(), list.end(), w.handle);
+    if (it == list.end()) return;
+    list.erase(it);
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+        list.insert(list.begin(), w.handle);
+    } else if (insertAfter == HWND_BOTTOM) {
+        list.push_back(w.handle);
+    } else {
+        auto after = std::find(list.begin(), list.end(), insertAfter);
+        list.insert(after == list.end() ? list.begin() : after + 1, w.handle);
+    }
+}
+
+}  // namespace
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    WINDOWPOS wp{hwnd, insertAfter, x, y, cx, cy, flags};
+    if (flags & SWP_NOMOVE) wp.x = w->rect.left, wp.y = w->rect.top;
+    if (flags & SWP_NOSIZE) wp.cx = w->width(), wp.cy = w->height();
+    if (!(flags & SWP_NOSENDCHANGING)) SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
+    w = W(hwnd);
+    if (!w) return FALSE;
+
+    const RECT newRect{wp.x, wp.y, wp.x + std::max(0, wp.cx), wp.y + std::max(0, wp.cy)};
+    const bool moved = newRect.left != w->rect.left || newRect.top != w->rect.top;
+    const bool sized = newRect.right - newRect.left != w->width() || newRect.bottom - newRect.top != w->height();
+    const bool restack = !(wp.flags & SWP_NOZORDER) && W(wp.hwndInsertAfter) != w;
+    const bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    const bool show = (wp.flags & SWP_SHOWWINDOW) && !wasVisible;
+    const bool hide = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
+    const bool redraw = !(wp.flags & SWP_NOREDRAW);
+
+    HWND surfaceRoot = SurfaceRootOf(hwnd);
+    const Region before = VisibleRegion(hwnd, false);
+
+    w->rect = newRect;
+    if (restack) Restack(*w, wp.hwndInsertAfter);
+    if (show) w->style |= WS_VISIBLE;
+    if (hide) w->style &= ~WS_VISIBLE;
+    if (w->hostWindow) {
+        if (moved || sized) Host()->SetWindowRect(w->hostWindow, w->rect);
+        if (sized) {
+            if (w->surface) DeleteObject(w->surface);
+            w->surface = gdi::CreateSurface(std::max(1, w->width()), std::max(1, w->height()));
+        }
+        if (show || hide) Host()->ShowWindow(w->hostWindow, show);
+        if (restack && (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST))
+            Host()->RaiseWindow(w->hostWindow);
+    }
+
+    const bool nowVisible = IsWindowVisible(hwnd);
+    const bool isSurfaceRoot = w->hostWindow != 0;
+    if ((moved || sized || show || hide || restack) && surfaceRoot && !isSurfaceRoot) {
+        const Region after = VisibleRegion(hwnd, false);
+        if (redraw || hide) ExposeSurfaceArea(surfaceRoot, before - after);
+    }
+    if (nowVisible && (redraw || show) && (sized || show || ((restack || moved) && !isSurfaceRoot)))
+        InvalidateWindow(hwnd, Region(RECT{0, 0, w->width(), w->height()}), true, true);
+
+    UINT changed = wp.flags;
+    if (!moved) changed |= SWP_NOMOVE;
+    if (!sized) changed |= SWP_NOSIZE;
+    wp.flags = changed;
+    if (moved || sized || show || hide || restack) SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }

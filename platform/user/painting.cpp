@@ -1,0 +1,380 @@
+// Update regions, WM_PAINT, window DCs and window shapes, and handing painted areas to the host.
+//
+// Each host window has one surface that its whole family is drawn on. A window is painted straight onto it,
+// clipped to its visible area; painting goes back to front (a parent before its children, lower siblings
+// before higher ones), so invalidating an area invalidates whatever would be painted over it afterwards.
+#include <algorithm>
+
+#include "platform/gdi/device.h"
+#include "platform/user/window_state.h"
+
+using namespace user::detail;
+
+namespace user::detail {
+
+namespace {
+
+Region ClientArea(const Window& w) {
+    Region r(RECT{0, 0, w.width(), w.height()});
+    if (w.shape) r &= *w.shape;
+    return r;
+}
+
+bool Overlaps(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren) {
+    Window* w = W(hwnd);
+    if (!w || !IsWindowVisible(hwnd)) return;
+    const Region area = clientArea & ClientArea(*w);
+    if (area.Empty()) return;
+    w->update |= area;
+    if (erase) w->erasePending = true;
+
+    // A parent that does not clip its children paints over them, so they must be painted again after it.
+    if (!(w->style & WS_CLIPCHILDREN) || allChildren) {
+        const std::vector<HWND> children = w->children;
+        for (HWND c : children)
+            if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE))
+                InvalidateWindow(c, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren);
+    }
+    // Likewise siblings above this window, when it does not leave them out of its own painting.
+    Window* p = W(w->parent);
+    if (p && !(w->style & WS_CLIPSIBLINGS)) {
+        const Region inParent = area.Offset(w->rect.left, w->rect.top);
+        const RECT bounds = inParent.Bounds();
+        const std::vector<HWND> siblings = p->children;
+        for (HWND sib : siblings) {
+            if (sib == hwnd) break;
+            Window* sw = W(sib);
+            if (sw && (sw->style & WS_VISIBLE) && Overlaps(sw->rect, bounds))
+                InvalidateWindow(sib, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true);
+        }
+    }
+}
+
+void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea) {
+    Window* root = W(surfaceRoot);
+    if (!root || surfaceArea.Empty()) return;
+    InvalidateWindow(surfaceRoot, surfaceArea, true, true);
+    const POINT origin{root->rect.left, root->rect.top};
+    const std::vector<HWND> tops = S().topLevels;
+    for (HWND t : tops) {
+        Window* tw = W(t);
+        if (!tw || tw->hostWindow || tw->parent || SurfaceRootOf(t) != surfaceRoot) continue;
+        InvalidateWindow(t, surfaceArea.Offset(origin.x - tw->rect.left, origin.y - tw->rect.top), true, true);
+    }
+}
+
+namespace {
+
+HWND FirstToPaint(HWND hwnd, HWND filter, bool inFilter) {
+    Window* w = W(hwnd);
+    if (!w || !(w->style & WS_VISIBLE)) return nullptr;
+    inFilter = inFilter || !filter || hwnd == filter;
+    if (inFilter && (!w->update.Empty() || w->internalPaint)) return hwnd;
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
+        if (HWND found = FirstToPaint(*it, filter, inFilter)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+HWND NextWindowToPaint(HWND filter) {
+    const auto& tops = S().topLevels;
+    // Host windows first with their families, then the popups drawn on them, each bottom to top.
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (Window* w = W(*it); w && w->hostWindow)
+            if (HWND found = FirstToPaint(*it, filter, false)) return found;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (Window* w = W(*it); w && !w->hostWindow)
+            if (HWND found = FirstToPaint(*it, filter, false)) return found;
+    return nullptr;
+}
+
+void MarkDirty(HWND hwnd, const Region& surfaceArea) {
+    HWND root = SurfaceRootOf(hwnd);
+    Window* r = W(root);
+    if (!r || surfaceArea.Empty()) return;
+    S().dirty[r->hostWindow] |= surfaceArea;
+}
+
+void PresentDirty() {
+    State& s = S();
+    if (s.dirty.empty()) return;
+    auto dirty = std::move(s.dirty);
+    s.dirty.clear();
+    for (auto& [hostWindow, area] : dirty) {
+        HWND root = user::WindowFromHostWindow(hostWindow);
+        Window* r = W(root);
+        if (!r || !r->surface) continue;
+        const gdi::PixelView view = gdi::SurfacePixels(r->surface);
+        if (!view.pixels) continue;
+        Region caret;
+        const bool withCaret = CaretOverlay(root, caret);
+        auto invert = [&] {
+            for (const RECT& rc : caret.Rects())
+                for (int y = std::max(0, rc.top); y < std::min(view.height, int(rc.bottom)); ++y)
+                    for (int x = std::max(0, rc.left); x < std::min(view.width, int(rc.right)); ++x)
+                        view.pixels[std::size_t(y) * std::size_t(view.stride) + std::size_t(x)] ^= 0x00FFFFFF;
+        };
+        if (withCaret) invert();
+        RECT box = area.Bounds();
+        box.left = std::max<LONG>(box.left, 0);
+        box.top = std::max<LONG>(box.top, 0);
+        box.right = std::min<LONG>(box.right, view.width);
+        box.bottom = std::min<LONG>(box.bottom, view.height);
+        if (box.right > box.left && box.bottom > box.top)
+            Host()->Present(hostWindow, host::PixelsRef{view.pixels, view.width, view.height, view.stride}, box);
+        // The caret is shown, never kept: the surface holds only what the windows painted.
+        if (withCaret) invert();
+    }
+}
+
+void ForgetPaintState(Window& w) {
+    if (w.shapeHandle) DeleteObject(w.shapeHandle);
+    w.shapeHandle = nullptr;
+    w.shape.reset();
+    w.update.Clear();
+    State& s = S();
+    for (auto it = s.windowDCs.begin(); it != s.windowDCs.end();)
+        it = it->second == w.handle ? s.windowDCs.erase(it) : std::next(it);
+}
+
+}  // namespace user::detail
+
+namespace {
+
+Region AreaFromRect(HWND hwnd, LPCRECT rect) {
+    Window* w = W(hwnd);
+    if (!w) return Region();
+    return rect ? Region(*rect) : Region(RECT{0, 0, w->width(), w->height()});
+}
+
+void InvalidateEverything(bool erase) {
+    const std::vector<HWND> tops = S().topLevels;
+    for (HWND t : tops)
+        if (Window* w = W(t)) InvalidateWindow(t, Region(RECT{0, 0, w->width(), w->height()}), erase, true);
+}
+
+void Validate(HWND hwnd, const Region& area) {
+    Window* w = W(hwnd);
+    if (!w) return;
+    w->update -= area;
+    if (w->update.Empty()) w->erasePending = false;
+}
+
+// Paints hwnd and everything inside it that waits to be painted, back to front.
+void PaintNow(HWND hwnd) {
+    for (int guard = 0; guard < 10000; ++guard) {
+        HWND next = NextWindowToPaint(hwnd);
+        if (!next) return;
+        MSG m{next, WM_PAINT, 0, 0, Now(), S().cursorPos};
+        DispatchMessage(&m);
+    }
+}
+
+// The DC origin and visible area of a window on its surface; false when it shows nowhere.
+bool SurfacePlace(HWND hwnd, bool clipChildren, HWND& root, POINT& origin, Region& visible) {
+    Window* w = W(hwnd);
+    root = SurfaceRootOf(hwnd);
+    if (!w || !root) return false;
+    const POINT screen = ClientOriginOnScreen(*w);
+    const POINT surfaceOrigin = SurfaceOriginOf(root);
+    origin = POINT{screen.x - surfaceOrigin.x, screen.y - surfaceOrigin.y};
+    visible = VisibleRegion(hwnd, clipChildren);
+    return true;
+}
+
+HDC MakeSurfaceDC(HWND root, POINT origin, const Region& visible) {
+    HRGN clip = visible.ToHrgn();
+    HDC dc = gdi::CreateSurfaceDC(W(root)->surface, origin, clip);
+    if (clip) DeleteObject(clip);
+    return dc;
+}
+
+}  // namespace
+
+BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
+    if (!hwnd) {
+        InvalidateEverything(erase);
+        return TRUE;
+    }
+    if (!W(hwnd)) return FALSE;
+    InvalidateWindow(hwnd, AreaFromRect(hwnd, rect), erase, false);
+    return TRUE;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
+    if (!W(hwnd)) return FALSE;
+    if (!rgn) return InvalidateRect(hwnd, nullptr, erase);
+    InvalidateWindow(hwnd, Region::FromHrgn(rgn), erase, false);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
+    if (!W(hwnd)) return FALSE;
+    Validate(hwnd, AreaFromRect(hwnd, rect));
+    return TRUE;
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
+    if (!W(hwnd)) return FALSE;
+    Validate(hwnd, rgn ? Region::FromHrgn(rgn) : AreaFromRect(hwnd, nullptr));
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    if (rect) *rect = w->update.Bounds();
+    if (erase && w->erasePending && !w->update.Empty()) {
+        HDC dc = GetDC(hwnd);
+        w = W(hwnd);
+        if (w) w->erasePending = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
+        ReleaseDC(hwnd, dc);
+        w = W(hwnd);
+    }
+    return w && !w->update.Empty();
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
+    Window* w = W(hwnd);
+    if (!w || !rgn) return ERROR;
+    HRGN copy = w->update.ToHrgn();
+    CombineRgn(rgn, copy, copy, RGN_OR);
+    DeleteObject(copy);
+    GetUpdateRect(hwnd, nullptr, erase);
+    w = W(hwnd);
+    if (!w) return ERROR;
+    return w->update.Empty() ? NULLREGION : (w->update.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION);
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    if (!w->update.Empty() || w->internalPaint) {
+        MSG m{hwnd, WM_PAINT, 0, 0, Now(), S().cursorPos};
+        DispatchMessage(&m);
+    }
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags) {
+    if (!hwnd) {
+        if (flags & RDW_INVALIDATE) InvalidateEverything((flags & RDW_ERASE) != 0);
+        if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(nullptr);
+        return TRUE;
+    }
+    Window* w = W(hwnd);
+    if (!w) return FALSE;
+    const Region area = rgn ? Region::FromHrgn(rgn) : AreaFromRect(hwnd, rect);
+    if (flags & RDW_INVALIDATE) InvalidateWindow(hwnd, area, (flags & RDW_ERASE) != 0, (flags & RDW_ALLCHILDREN) != 0);
+    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+    if (flags & RDW_VALIDATE) Validate(hwnd, area);
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(hwnd);
+    return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    Window* w = W(hwnd);
+    if (!w || !ps) return nullptr;
+    *ps = PAINTSTRUCT{};
+    const Region paint = w->update & Region(RECT{0, 0, w->width(), w->height()});
+    const bool erase = w->erasePending;
+    w->update.Clear();
+    w->erasePending = false;
+    w->internalPaint = false;
+
+    HWND root;
+    POINT origin;
+    Region visible;
+    HDC dc = nullptr;
+    if (SurfacePlace(hwnd, (w->style & WS_CLIPCHILDREN) != 0, root, origin, visible)) {
+        const Region clip = visible & paint.Offset(origin.x, origin.y);
+        dc = MakeSurfaceDC(root, origin, clip);
+        MarkDirty(hwnd, clip);
+    } else {
+        dc = CreateCompatibleDC(nullptr);  // the window shows nowhere: its painting goes nowhere
+    }
+    ps->hdc = dc;
+    ps->rcPaint = paint.Bounds();
+    ps->fErase = FALSE;
+    if (erase && dc) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+    if (!ps || !ps->hdc) return FALSE;
+    DeleteDC(ps->hdc);
+    return TRUE;
+}
+
+HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
+    if (!hwnd || hwnd == DesktopHandle()) return CreateCompatibleDC(nullptr);
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    HWND root;
+    POINT origin;
+    Region visible;
+    const bool clipChildren = (w->style & WS_CLIPCHILDREN) || (flags & DCX_CLIPCHILDREN);
+    if (!SurfacePlace(hwnd, clipChildren, root, origin, visible)) return CreateCompatibleDC(nullptr);
+    if (clip) visible &= Region::FromHrgn(clip).Offset(origin.x, origin.y);
+    HDC dc = MakeSurfaceDC(root, origin, visible);
+    if (dc) {
+        S().windowDCs[dc] = hwnd;
+        MarkDirty(hwnd, visible);
+    }
+    return dc;
+}
+
+HDC GetDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, 0); }
+HDC GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, DCX_WINDOW); }
+
+int ReleaseDC(HWND hwnd, HDC dc) {
+    if (!dc) return 0;
+    State& s = S();
+    auto it = s.windowDCs.find(dc);
+    if (it != s.windowDCs.end()) {
+        // Drawing may have happened anywhere in the visible area since GetDC.
+        if (W(it->second)) MarkDirty(it->second, VisibleRegion(it->second, false));
+        s.windowDCs.erase(it);
+    }
+    return DeleteDC(dc) ? 1 : 0;
+}
+
+int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    HWND surfaceRoot = SurfaceRootOf(hwnd);
+    const Region before = VisibleRegion(hwnd, false);
+    const Region oldArea = ClientArea(*w);
+
+    if (w->shapeHandle && w->shapeHandle != rgn) DeleteObject(w->shapeHandle);
+    w->shapeHandle = rgn;
+    if (rgn)
+        w->shape = Region::FromHrgn(rgn);
+    else
+        w->shape.reset();
+
+    const Region newArea = ClientArea(*w);
+    if (surfaceRoot && !w->hostWindow) ExposeSurfaceArea(surfaceRoot, before - VisibleRegion(hwnd, false));
+    if (redraw)
+        InvalidateWindow(hwnd, newArea, true, true);
+    else
+        // Area the shape takes on has never been painted for this window; leaving it would show stale pixels.
+        InvalidateWindow(hwnd, newArea - oldArea, true, true);
+    return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN rgn) {
+    Window* w = W(hwnd);
+    if (!w || !rgn || !w->shape) return ERROR;
+    HRGN copy = w->shape->ToHrgn();
+    const int result = CombineRgn(rgn, copy, copy, RGN_OR);
+    DeleteObject(copy);
+    return result;
+}

@@ -1,0 +1,176 @@
+// The window manager's private state: windows behind checked handles, classes, the posted queue, input
+// state, timers and hover requests. One desktop per process, on the single user-interface thread.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/handle_table.h"
+#include "platform/host/host.h"
+#include "platform/user/region.h"
+#include "platform/user/user.h"
+
+namespace user::detail {
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtra = 0;
+    int windowExtra = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON iconSmall = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    std::shared_ptr<WindowClass> cls;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;  // children only
+    HWND owner = nullptr;   // top-levels only
+    std::vector<HWND> children;  // topmost first
+    RECT rect{};  // in the parent's client coordinates (children) or on the screen (top-levels)
+    std::string text;
+    LONG_PTR id = 0;
+    LONG_PTR userData = 0;
+    HINSTANCE instance = nullptr;
+    std::vector<std::uint8_t> extra;
+    std::optional<Region> shape;  // window coordinates (the same as client coordinates here)
+    HRGN shapeHandle = nullptr;   // the region the window was given, owned and deleted by the window
+
+    Region update;  // client coordinates
+    bool erasePending = false;
+    bool internalPaint = false;
+
+    bool destroying = false;
+    bool created = false;  // WM_NCCREATE accepted
+
+    host::WindowId hostWindow = 0;  // top-levels that the host frames
+    HBITMAP surface = nullptr;      // with hostWindow: the picture the window and its family are composed on
+
+    int width() const { return rect.right - rect.left; }
+    int height() const { return rect.bottom - rect.top; }
+};
+
+struct Timer {
+    HWND hwnd = nullptr;
+    UINT_PTR id = 0;
+    UINT elapse = 0;
+    TIMERPROC proc = nullptr;
+    DWORD due = 0;
+};
+
+struct HoverRequest {
+    HWND hwnd = nullptr;
+    bool hover = false;
+    bool leave = false;
+    DWORD hoverTime = 400;
+    POINT anchor{0, 0};  // screen point where the mouse came to rest
+    DWORD anchorTime = 0;
+};
+
+struct Caret {
+    HWND hwnd = nullptr;
+    int width = 0;
+    int height = 0;
+    POINT pos{0, 0};
+    int hideCount = 1;  // created hidden
+    bool blinkOn = false;
+    DWORD nextBlink = 0;
+};
+
+struct ClickMemory {
+    HWND hwnd = nullptr;
+    UINT message = 0;  // the button-down message of the last click
+    DWORD time = 0;
+    POINT pt{0, 0};
+    bool valid = false;
+};
+
+struct State {
+    orvel::HandleTable<Window> windows{0x31};
+    std::map<std::string, std::shared_ptr<WindowClass>> classes;  // lower-cased names
+    ATOM nextAtom = 0xC000;
+    std::vector<HWND> topLevels;  // topmost first
+
+    std::deque<MSG> posted;
+    std::deque<MSG> input;  // input already turned into messages but not yet taken
+    bool quitPosted = false;
+    int quitCode = 0;
+    MSG current{};  // the message being handled (time, position)
+
+    CreationHook creationHook;
+    std::map<int, std::function<void()>> idleHandlers;
+    int nextIdleId = 1;
+
+    HWND capture = nullptr;
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HCURSOR cursor = nullptr;
+    host::CursorId hostCursor = 0;
+    std::map<HCURSOR, host::CursorId> hostCursors;
+    int cursorShowCount = 0;
+    POINT cursorPos{0, 0};
+    std::uint8_t keys[256] = {};  // bit 0x80 down, bit 0x01 toggled
+    ClickMemory lastClick;
+    HWND lastMouseWindow = nullptr;
+
+    std::vector<Timer> timers;
+    UINT_PTR nextTimerId = 1;
+    std::vector<HoverRequest> hovers;
+    Caret caret;
+
+    std::map<host::WindowId, Region> dirty;  // surface coordinates, waiting to be presented
+    std::map<HDC, HWND> windowDCs;            // DCs from GetDC, to be marked dirty on release
+};
+
+State& S();
+std::shared_ptr<WindowClass> FindClass(LPCTSTR name);
+HWND DesktopHandle();
+Window* W(HWND hwnd);  // nullptr for NULL, stale or foreign handles
+host::Host* Host();     // installs a headless host when none is there yet
+
+// Geometry
+POINT ClientOriginOnScreen(const Window& w);
+HWND RootOf(HWND hwnd);          // the top-level window above hwnd (hwnd itself for a top-level)
+HWND SurfaceRootOf(HWND hwnd);   // the host window whose surface shows hwnd, or NULL
+POINT SurfaceOriginOf(HWND surfaceRoot);  // screen position of the surface's (0,0)
+bool IsHostWindowStyle(DWORD style, HWND owner);
+// The area of the window that shows on its surface, in surface coordinates: its rectangle cut by its shape,
+// its ancestors, siblings above it when it clips siblings, and popups composed above it.
+Region VisibleRegion(HWND hwnd, bool excludeChildren);
+
+// Painting
+void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren);
+void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea);  // repaint whatever shows there
+HWND NextWindowToPaint(HWND filter);
+void MarkDirty(HWND hwnd, const Region& surfaceArea);
+void PresentDirty();
+void ForgetPaintState(Window& w);
+void CheckCaretBlink();
+bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea);  // where the caret shows on this surface now
+
+// Input
+bool ConvertInput(const host::Event& e, MSG& out);  // false when the event makes no message
+void OnWindowGone(HWND hwnd);  // capture, focus, hover, timers and caret let go of a dying window
+void CheckHoverAndLeave();
+bool TakeDueTimer(HWND filter, MSG& out);
+DWORD NextTimerOrHoverDue();
+WPARAM MouseKeyFlags();
+LRESULT SendSetCursor(HWND target, UINT mouseMessage, int hitTest);
+void ApplyCursor();
+
+DWORD Now();
+
+}  // namespace user::detail

@@ -1,0 +1,433 @@
+// Creating and destroying windows, their longs, their text and their family relations.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/window_state.h"
+
+using namespace user::detail;
+
+namespace user::detail {
+
+HWND DesktopHandle() { return orvel::ToHandle<HWND>(orvel::HandleCodec::Encode(0x32, 1, 0)); }
+
+bool IsHostWindowStyle(DWORD style, HWND owner) {
+    if (style & WS_CHILD) return false;
+    // Owned popups without a caption (tooltips, drop-down lists) are drawn on their owner's surface.
+    return (style & WS_CAPTION) == WS_CAPTION || !(style & WS_POPUP) || !owner;
+}
+
+}  // namespace user::detail
+
+namespace {
+
+std::vector<HWND>& SiblingList(Window& w) {
+    if (Window* p = W(w.parent)) return p->children;
+    return S().topLevels;
+}
+
+void Unlink(Window& w) {
+    auto& list = SiblingList(w);
+    list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+}
+
+host::WindowDesc HostDesc(const Window& w) {
+    host::WindowDesc d;
+    d.title = w.text;
+    d.rect = w.rect;
+    d.visible = (w.style & WS_VISIBLE) != 0;
+    return d;
+}
+
+void FireCreationHook(HWND hwnd) {
+    State& s = S();
+    if (!s.creationHook) return;
+    user::CreationHook hook = std::move(s.creationHook);
+    s.creationHook = nullptr;
+    hook(hwnd);
+}
+
+void SendIcon(Window& w) {
+    if (!w.hostWindow) return;
+    HICON icon = w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
+    if (const gdi::IconImage* image = gdi::GetIconImage(icon))
+        Host()->SetWindowIcon(w.hostWindow, host::PixelsRef{image->argb.data(), image->width, image->height,
+                                                             image->width});
+}
+
+}  // namespace
+
+namespace user {
+void HookNextWindowCreation(CreationHook hook) { S().creationHook = std::move(hook); }
+}  // namespace user
+
+HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    State& s = S();
+    auto cls = FindClass(className);
+    if (!cls) return nullptr;
+    const bool child = (style & WS_CHILD) != 0;
+    if (child && !W(parent)) return nullptr;
+    HWND owner = nullptr;
+    if (!child && parent && parent != DesktopHandle()) {
+        if (!W(parent)) return nullptr;
+        owner = RootOf(parent);
+    }
+
+    const SIZE screen = Host()->ScreenSize();
+    if (width == CW_USEDEFAULT) width = std::min<int>(640, screen.cx), height = std::min<int>(480, screen.cy);
+    if (x == CW_USEDEFAULT) x = (screen.cx - width) / 2, y = (screen.cy - height) / 2;
+    width = std::max(0, width);
+    height = std::max(0, height);
+
+    auto object = std::make_unique<Window>();
+    Window* w = object.get();
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->style = style;
+    w->exStyle = exStyle;
+    w->parent = child ? parent : nullptr;
+    w->owner = owner;
+    w->rect = RECT{x, y, x + width, y + height};
+    w->text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";
+    w->id = child ? LONG_PTR(reinterpret_cast<UINT_PTR>(menu)) : 0;
+    w->instance = instance;
+    w->extra.assign(std::size_t(cls->windowExtra), 0);
+    HWND hwnd = orvel::ToHandle<HWND>(s.windows.Add(std::move(object)));
+    w->handle = hwnd;
+
+    if (child)
+        W(parent)->children.push_back(hwnd);
+    else
+        s.topLevels.insert(s.topLevels.begin(), hwnd);
+    if (!child && IsHostWindowStyle(style, owner)) {
+        w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height));
+        w->hostWindow = Host()->CreateWindow(HostDesc(*w));
+        SendIcon(*w);
+    }
+
+    FireCreationHook(hwnd);
+
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = param;
+    cs.hInstance = instance;
+    cs.hMenu = menu;
+    cs.hwndParent = parent;
+    cs.cx = width;
+    cs.cy = height;
+    cs.x = x;
+    cs.y = y;
+    cs.style = LONG(style);
+    cs.lpszName = windowName;
+    cs.lpszClass = className;
+    cs.dwExStyle = exStyle;
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, LPARAM(&cs))) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (Window* alive = W(hwnd)) alive->created = true;
+    if (!W(hwnd) || SendMessage(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!W(hwnd)) return nullptr;
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(x, y));
+    w = W(hwnd);
+    if (!w) return nullptr;
+    if (w->style & WS_VISIBLE) {
+        InvalidateWindow(hwnd, Region(RECT{0, 0, width, height}), true, true);
+        if (w->hostWindow) Host()->ShowWindow(w->hostWindow, true);
+        if (!child && !(exStyle & WS_EX_TOOLWINDOW) && w->hostWindow) SetActiveWindow(hwnd);
+    }
+    return hwnd;
+}
+
+namespace {
+
+void DestroyTree(HWND hwnd) {
+    if (!W(hwnd)) return;
+    W(hwnd)->destroying = true;
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    // Children may be removed by their own handlers; walk a copy and skip the ones already gone.
+    if (Window* w = W(hwnd)) {
+        const std::vector<HWND> children = w->children;
+        for (HWND c : children)
+            if (W(c) && !W(c)->destroying) DestroyTree(c);
+    }
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    Window* w = W(hwnd);
+    if (!w) return;
+    OnWindowGone(hwnd);
+    Unlink(*w);
+    ForgetPaintState(*w);
+    if (w->hostWindow) Host()->DestroyWindow(w->hostWindow);
+    if (w->surface) DeleteObject(w->surface);
+    S().windows.Remove(orvel::FromHandle(hwnd));
+}
+
+}  // namespace
+
+BOOL DestroyWindow(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w || w->destroying) return FALSE;
+    State& s = S();
+    w->destroying = true;
+
+    // Owned windows go first, as they cannot outlive their owner.
+    if (!w->parent) {
+        const std::vector<HWND> tops = s.topLevels;
+        for (HWND t : tops)
+            if (Window* o = W(t); o && o->owner == hwnd && !o->destroying) DestroyWindow(t);
+    }
+    w = W(hwnd);
+    if (!w) return TRUE;
+
+    // What the window covered must be painted again from what lies beneath.
+    if (IsWindowVisible(hwnd)) {
+        HWND root = SurfaceRootOf(hwnd);
+        Region area = VisibleRegion(hwnd, false);
+        if (root && root != hwnd) ExposeSurfaceArea(root, area);
+    }
+    if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus))) {
+        HWND old = s.focus;
+        s.focus = nullptr;
+        SendMessage(old, WM_KILLFOCUS, 0, 0);
+    }
+    const bool wasActive = s.active == hwnd;
+    HWND owner = w->owner;
+    w->destroying = false;
+    DestroyTree(hwnd);
+
+    if (wasActive || (s.active && !W(s.active))) {
+        s.active = nullptr;
+        HWND next = nullptr;
+        if (W(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner)) next = owner;
+        for (HWND t : s.topLevels) {
+            if (next) break;
+            Window* tw = W(t);
+            if (tw && tw->hostWindow && IsWindowVisible(t) && IsWindowEnabled(t)) next = t;
+        }
+        if (next) SetActiveWindow(next);
+    }
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) { return hwnd == DesktopHandle() || W(hwnd) != nullptr; }
+
+// ---- Longs --------------------------------------------------------------------------------------------------------
+
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    switch (index) {
+        case GWL_STYLE: return LONG_PTR(w->style);
+        case GWL_EXSTYLE: return LONG_PTR(w->exStyle);
+        case GWLP_WNDPROC: return LONG_PTR(w->proc);
+        case GWLP_ID: return w->id;
+        case GWLP_USERDATA: return w->userData;
+        case GWLP_HINSTANCE: return LONG_PTR(w->instance);
+        case GWLP_HWNDPARENT: return LONG_PTR(w->parent ? w->parent : w->owner);
+        default: break;
+    }
+    if (index < 0 || std::size_t(index) + sizeof(LONG_PTR) > w->extra.size()) return 0;
+    LONG_PTR v = 0;
+    std::memcpy(&v, w->extra.data() + index, sizeof v);
+    return v;
+}
+
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    const LONG_PTR old = GetWindowLongPtr(hwnd, index);
+    switch (index) {
+        case GWL_STYLE: {
+            STYLESTRUCT ss{w->style, DWORD(value)};
+            // WS_CHILD cannot be switched after creation: the window's place in the tree depends on it.
+            ss.styleNew = (ss.styleNew & ~WS_CHILD) | (w->style & WS_CHILD);
+            w->style = ss.styleNew;
+            SendMessage(hwnd, WM_STYLECHANGED, WPARAM(GWL_STYLE), LPARAM(&ss));
+            return old;
+        }
+        case GWL_EXSTYLE: {
+            STYLESTRUCT ss{w->exStyle, DWORD(value)};
+            w->exStyle = DWORD(value);
+            SendMessage(hwnd, WM_STYLECHANGED, WPARAM(GWL_EXSTYLE), LPARAM(&ss));
+            return old;
+        }
+        case GWLP_WNDPROC:
+            if (!value) return 0;
+            w->proc = reinterpret_cast<WNDPROC>(value);
+            return old;
+        case GWLP_ID: w->id = value; return old;
+        case GWLP_USERDATA: w->userData = value; return old;
+        case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); return old;
+        case GWLP_HWNDPARENT:
+            if (!w->parent) w->owner = value ? RootOf(reinterpret_cast<HWND>(value)) : nullptr;
+            return old;
+        default: break;
+    }
+    if (index < 0 || std::size_t(index) + sizeof(LONG_PTR) > w->extra.size()) return 0;
+    std::memcpy(w->extra.data() + index, &value, sizeof value);
+    return old;
+}
+
+LONG GetWindowLong(HWND hwnd, int index) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    if (index >= 0) {
+        if (std::size_t(index) + sizeof(LONG) > w->extra.size()) return 0;
+        LONG v = 0;
+        std::memcpy(&v, w->extra.data() + index, sizeof v);
+        return v;
+    }
+    return LONG(GetWindowLongPtr(hwnd, index));
+}
+
+LONG SetWindowLong(HWND hwnd, int index, LONG value) {
+    Window* w = W(hwnd);
+    if (!w) return 0;
+    if (index >= 0) {
+        if (std::size_t(index) + sizeof(LONG) > w->extra.size()) return 0;
+        LONG old = 0;
+        std::memcpy(&old, w->extra.data() + index, sizeof old);
+        std::memcpy(w->extra.data() + index, &value, sizeof value);
+        return old;
+    }
+    // Styles are 32-bit values: keep them unsigned on their way into the pointer-sized long.
+    if (index == GWL_STYLE || index == GWL_EXSTYLE)
+        return LONG(SetWindowLongPtr(hwnd, index, LONG_PTR(DWORD(value))));
+    return LONG(SetWindowLongPtr(hwnd, index, value));
+}
+
+// ---- Text ---------------------------------------------------------------------------------------------------------
+
+BOOL SetWindowText(HWND hwnd, LPCTSTR text) {
+    if (!W(hwnd)) return FALSE;
+    return BOOL(SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(text)));
+}
+
+int GetWindowText(HWND hwnd, LPTSTR buffer, int bufferSize) {
+    if (!W(hwnd) || !buffer || bufferSize <= 0) return 0;
+    buffer[0] = 0;
+    return int(SendMessage(hwnd, WM_GETTEXT, WPARAM(bufferSize), LPARAM(buffer)));
+}
+
+int GetWindowTextLength(HWND hwnd) {
+    if (!W(hwnd)) return 0;
+    return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+// ---- Relations ----------------------------------------------------------------------------------------------------
+
+HWND GetParent(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    return w->parent ? w->parent : w->owner;
+}
+
+HWND SetParent(HWND child, HWND newParent) {
+    Window* w = W(child);
+    if (!w || !w->parent || !W(newParent) || newParent == child || IsChild(child, newParent)) return nullptr;
+    HWND old = w->parent;
+    if (IsWindowVisible(child)) {
+        if (HWND root = SurfaceRootOf(child)) ExposeSurfaceArea(root, VisibleRegion(child, false));
+    }
+    Unlink(*w);
+    w->parent = newParent;
+    W(newParent)->children.insert(W(newParent)->children.begin(), child);
+    InvalidateWindow(child, Region(RECT{0, 0, w->width(), w->height()}), true, true);
+    return old;
+}
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+    if (relation == GW_OWNER) return w->owner;
+    if (relation == GW_ENABLEDPOPUP) return nullptr;
+    const auto& list = W(w->parent) ? W(w->parent)->children : S().topLevels;
+    auto it = std::find(list.begin(), list.end(), hwnd);
+    if (it == list.end()) return nullptr;
+    switch (relation) {
+        case GW_HWNDFIRST: return list.front();
+        case GW_HWNDLAST: return list.back();
+        case GW_HWNDNEXT: return it + 1 == list.end() ? nullptr : *(it + 1);
+        case GW_HWNDPREV: return it == list.begin() ? nullptr : *(it - 1);
+        default: return nullptr;
+    }
+}
+
+HWND GetAncestor(HWND hwnd, UINT flags) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    switch (flags) {
+        case GA_PARENT: return w->parent ? w->parent : DesktopHandle();
+        case GA_ROOT: return RootOf(hwnd);
+        case GA_ROOTOWNER: {
+            HWND h = RootOf(hwnd);
+            while (W(h) && W(h)->owner) h = W(h)->owner;
+            return h;
+        }
+        default: return nullptr;
+    }
+}
+
+HWND GetTopWindow(HWND hwnd) {
+    if (!hwnd || hwnd == DesktopHandle()) return S().topLevels.empty() ? nullptr : S().topLevels.front();
+    return GetWindow(hwnd, GW_CHILD);
+}
+
+HWND GetDesktopWindow() { return DesktopHandle(); }
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    if (!W(parent)) return FALSE;
+    for (Window* w = W(hwnd); w && w->parent; w = W(w->parent))
+        if (w->parent == parent) return TRUE;
+    return FALSE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    Window* w = W(dialog);
+    if (!w) return nullptr;
+    for (HWND c : w->children)
+        if (W(c) && W(c)->id == LONG_PTR(id)) return c;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    Window* w = W(hwnd);
+    return w && w->parent ? int(w->id) : 0;
+}
+
+namespace {
+bool EnumDescendants(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
+    Window* w = W(parent);
+    if (!w) return true;
+    const std::vector<HWND> children = w->children;
+    for (HWND c : children) {
+        if (!W(c)) continue;
+        if (!proc(c, lParam)) return false;
+        if (!EnumDescendants(c, proc, lParam)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
+    if (!proc || !W(parent)) return FALSE;
+    EnumDescendants(parent, proc, lParam);
+    return TRUE;
+}
+
+HWND FindWindow(LPCTSTR className, LPCTSTR windowName) {
+    auto cls = className ? FindClass(className) : nullptr;
+    if (className && !cls) return nullptr;
+    for (HWND t : S().topLevels) {
+        Window* w = W(t);
+        if (!w) continue;
+        if (cls && w->cls != cls) continue;
+        if (windowName && w->text != windowName) continue;
+        return t;
+    }
+    return nullptr;
+}

@@ -29,6 +29,10 @@ public:
     UINT GetObjectType() const;
     BOOL CreateStockObject(int index);
     BOOL UnrealizeObject() { return m_hObject != nullptr; }
+
+private:
+    bool temporary_ = false;
+    friend void DeleteTempDrawingObjects();
 };
 
 class CPen : public CGdiObject {
@@ -79,7 +83,6 @@ public:
     }
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
-    CSize GetBitmapDimension() const;
     operator HBITMAP() const { return static_cast<HBITMAP>(GetSafeHandle()); }
 };
 

@@ -1,0 +1,25 @@
+// The handle maps behind FromHandle: permanent wrappers (those that own their handle) and the temporary
+// ones made on demand. Internal to the framework's drawing objects.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+class CDC;
+class CGdiObject;
+
+namespace framework_detail {
+
+// Whether a wrapper pointer may be null: framework code calls GetSafeHandle through NULL pointers.
+inline bool IsNull(const void* self) {
+    // Hidden from the optimiser, which may otherwise assume that `this` is never null.
+    asm("" : "+r"(self));
+    return self == nullptr;
+}
+
+std::unordered_map<void*, CGdiObject*>& PermanentObjects();
+std::unordered_map<void*, std::unique_ptr<CGdiObject>>& TemporaryObjects();
+std::unordered_map<void*, CDC*>& PermanentDCs();
+std::unordered_map<void*, std::unique_ptr<CDC>>& TemporaryDCs();
+
+}  // namespace framework_detail

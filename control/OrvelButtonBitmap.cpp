@@ -163,7 +163,7 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
     }
 
     // 4.
-    pDC->SelectClipRgn(m_bTransparentMode[s] ? &clip : nullptr);
+    ::SelectClipRgn(pDC->GetSafeHdc(), m_bTransparentMode[s] ? HRGN(clip.GetSafeHandle()) : nullptr);
 
     if (nState == STATE_DISABLED && m_pBitmapDC[3] == m_pBitmapDC[0]) {
         // 5. No picture of its own: an embossed silhouette, a dark copy one pixel up and left over a light one.
@@ -204,6 +204,6 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
     }
 
     // 7.
-    pDC->SelectClipRgn(nullptr);
+    ::SelectClipRgn(pDC->GetSafeHdc(), nullptr);
     clip.DeleteObject();
 }

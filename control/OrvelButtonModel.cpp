@@ -115,6 +115,20 @@ void COrvelButton::PreSubclassWindow() {
     CButton::PreSubclassWindow();
 }
 
+void COrvelButton::DetectButtonType() {
+    const DWORD style = DWORD(::GetWindowLong(m_hWnd, GWL_STYLE));
+    // 1.-2. Only the automatic check box and radio become check boxes and radios; the radio test wins.
+    const UINT type = style & 0xFF;
+    m_nButtonType = TYPE_PUSH;
+    if ((type & 0x03) == 0x03) m_nButtonType = TYPE_CHECKBOX;
+    if ((type & 0x09) == 0x09) m_nButtonType = TYPE_RADIO;
+    // 3. The button keeps its own copies of these; the style is not read again.
+    m_bPushLike = (style & BS_PUSHLIKE) ? 1 : 0;
+    m_bLeftText = (style & BS_LEFTTEXT) ? 1 : 0;
+    // 4. From now on the system asks for every picture.
+    SendMessage(BM_SETSTYLE, WPARAM(type | BS_OWNERDRAW), TRUE);
+}
+
 void COrvelButton::ResetStyle() {
     // 1. System colours.
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);

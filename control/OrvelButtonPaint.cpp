@@ -58,7 +58,10 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     // 3. The window's DC; rounded corners clip the picture to the state's shape.
     CDC* pWindowDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     if (pWindowDC == nullptr) return;
-    if (rounded) pWindowDC->SelectClipRgn(GetShapeRgn(state));
+    if (rounded) {
+        CRgn* pShape = GetShapeRgn(state);
+        ::SelectClipRgn(pWindowDC->GetSafeHdc(), pShape != nullptr ? HRGN(pShape->GetSafeHandle()) : nullptr);
+    }
 
     // 4. The composition picture, as large as the client rectangle.
     const int width = std::clamp<int>(m_rcClient.Width(), 0, kMaxPaintSide);
@@ -89,11 +92,11 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_bDrawBorder && !rounded) DrawBorder(pDC, m_rcClient, state);
 
     // 10. The window takes the shape of the state being shown, or its full rectangle back.
-    CRgn* pShape = GetShapeRgn(state);
-    if (GetClipping(state) && pShape != nullptr && pShape->GetSafeHandle() != nullptr &&
+    CRgn* pShapeRgn = GetShapeRgn(state);
+    if (GetClipping(state) && pShapeRgn != nullptr && pShapeRgn->GetSafeHandle() != nullptr &&
         GetBitmapDC(state) != nullptr) {
         HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
-        ::CombineRgn(windowRgn, HRGN(pShape->GetSafeHandle()), windowRgn, RGN_OR);
+        ::CombineRgn(windowRgn, HRGN(pShapeRgn->GetSafeHandle()), windowRgn, RGN_OR);
         // The window owns the region from here on.
         if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
     } else if (m_hWnd != nullptr) {
@@ -107,8 +110,8 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_bFocused && m_bDrawFocusRect) DrawFocus(pWindowDC, state);
 
     // 13. Clean-up.
-    dcCompose.SelectObject(pOldBitmap);
+    if (pOldBitmap != nullptr) dcCompose.SelectObject(pOldBitmap);
     dcCompose.DeleteDC();
     bmpCompose.DeleteObject();
-    if (rounded) pWindowDC->SelectClipRgn(nullptr);
+    if (rounded) ::SelectClipRgn(pWindowDC->GetSafeHdc(), nullptr);
 }

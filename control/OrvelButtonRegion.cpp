@@ -138,7 +138,7 @@ void COrvelButton::BuildStateRegions(int nState) {
     }
 
     // 6.
-    dcScan.SelectObject(pOld);
+    if (pOld != nullptr) dcScan.SelectObject(pOld);
     dcScan.DeleteDC();
     bmpScan.DeleteObject();
 }
@@ -256,5 +256,5 @@ void COrvelButton::DrawRounded(CDC* pDC, int nState) {
         pDC->SelectObject(&first);
     }
     // 6.
-    pDC->SelectObject(pOldPen);
+    if (pOldPen != nullptr) pDC->SelectObject(pOldPen);
 }

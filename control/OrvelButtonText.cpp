@@ -114,7 +114,7 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
     }
 
     // 8.
-    pDC->SelectObject(pOldFont);
+    if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
     font.DeleteObject();
 }
 

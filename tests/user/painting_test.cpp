@@ -1,0 +1,189 @@
+// Painting on the host surface: back-to-front composition, window shapes, what an invalidation repaints,
+// popups drawn on their owner, and that painting leaks no graphics objects.
+#include "platform/gdi/device.h"
+#include "test_windows.h"
+
+using namespace usertest;
+
+namespace {
+
+class PaintingTest : public UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        top = TopLevel(kGrey, {100, 100, 400, 300});
+        child = Child(top, kRed, {10, 10, 110, 110});
+        PumpUntilIdle();
+    }
+    HWND top = nullptr;
+    HWND child = nullptr;
+};
+
+TEST_F(PaintingTest, ChildrenArePaintedOverTheirParentAndPresentedToTheScreen) {
+    EXPECT_EQ(ClientPixel(top, 5, 5), kGrey);
+    EXPECT_EQ(ClientPixel(top, 10, 10), kRed);
+    EXPECT_EQ(ClientPixel(top, 109, 109), kRed);
+    EXPECT_EQ(ClientPixel(top, 110, 110), kGrey);  // right and bottom edges are exclusive
+    EXPECT_EQ(Pixel(50, 50), RGB(0, 128, 128));  // the desktop around the window
+}
+
+TEST_F(PaintingTest, AShapedChildShowsItsParentWhereItIsCutAway) {
+    HRGN shape = CreateEllipticRgn(0, 0, 100, 100);
+    ASSERT_TRUE(SetWindowRgn(child, shape, TRUE));
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 10 + 50, 10 + 50), kRed);
+    EXPECT_EQ(ClientPixel(top, 10 + 1, 10 + 1), kGrey);  // a corner outside the ellipse
+    // The cut-away corner is not part of the window for the mouse either.
+    EXPECT_EQ(WindowFromPoint(ToScreen(top, 11, 11)), top);
+    EXPECT_EQ(WindowFromPoint(ToScreen(top, 60, 60)), child);
+}
+
+TEST_F(PaintingTest, AShapeThatShrinksRepaintsTheParentBeneathEvenWithoutRedraw) {
+    const int parentPaints = Count(top, WM_PAINT);
+    SetWindowRgn(child, CreateRectRgn(0, 0, 50, 50), FALSE);
+    PumpUntilIdle();
+    EXPECT_GT(Count(top, WM_PAINT), parentPaints);
+    EXPECT_EQ(ClientPixel(top, 10 + 70, 10 + 70), kGrey);
+    EXPECT_EQ(ClientPixel(top, 10 + 20, 10 + 20), kRed);
+    // NULL gives the window back its whole rectangle.
+    SetWindowRgn(child, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 10 + 70, 10 + 70), kRed);
+    EXPECT_EQ(GetWindowRgn(child, CreateRectRgn(0, 0, 0, 0)), ERROR);
+}
+
+// A window that, like an owner-drawn shaped button, sets its shape while it paints.
+LRESULT CALLBACK ShapeWhilePaintingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) Log().push_back(Seen{hwnd, message, wParam, lParam});
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT rc{0, 0, 100, 100};
+        HBRUSH brush = CreateSolidBrush(kBlue);
+        FillRect(dc, &rc, brush);
+        DeleteObject(brush);
+        SetWindowRgn(hwnd, CreateRoundRectRgn(0, 0, 101, 101, 40, 40), FALSE);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(PaintingTest, AShapeSetDuringPaintExposesTheParentOnceAndSettles) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ShapeWhilePaintingProc;
+    wc.lpszClassName = "ShapeWhilePainting";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND shaped = CreateWindowEx(0, "ShapeWhilePainting", "", WS_CHILD | WS_VISIBLE, 150, 50, 100, 100, top, nullptr,
+                                 nullptr, nullptr);
+    const int dispatched = PumpUntilIdle();
+    EXPECT_LT(dispatched, 20);  // no paint loop between the window and its parent
+    EXPECT_EQ(ClientPixel(top, 150, 50), kGrey);  // rounded corner: the parent's pixels
+    EXPECT_EQ(ClientPixel(top, 200, 100), kBlue);
+    // Painting again with the same shape exposes nothing more.
+    const int parentPaints = Count(top, WM_PAINT);
+    InvalidateRect(shaped, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), parentPaints);
+    EXPECT_EQ(Count(shaped, WM_PAINT), 2);
+}
+
+TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipChildrenRepaintsThem) {
+    const int childPaints = Count(child, WM_PAINT);
+    InvalidateRect(top, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(child, WM_PAINT), childPaints + 1);
+    EXPECT_EQ(ClientPixel(top, 50, 50), kRed);  // painted after the parent, not covered by it
+
+    SetWindowLongPtr(top, GWL_STYLE, GetWindowLongPtr(top, GWL_STYLE) | WS_CLIPCHILDREN);
+    InvalidateRect(top, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(child, WM_PAINT), childPaints + 1);
+    EXPECT_EQ(ClientPixel(top, 50, 50), kRed);  // the parent's paint left the child alone
+}
+
+TEST_F(PaintingTest, HidingAChildShowsTheParentAgain) {
+    ShowWindow(child, SW_HIDE);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 50, 50), kGrey);
+    ShowWindow(child, SW_SHOW);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 50, 50), kRed);
+    MoveWindow(child, 150, 10, 100, 100, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 50, 50), kGrey);
+    EXPECT_EQ(ClientPixel(top, 160, 50), kRed);
+}
+
+TEST_F(PaintingTest, AnOwnedPopupIsDrawnOnItsOwnerAboveTheChildrenAndCannotLeaveIt) {
+    // Half inside the owner's client area, half outside it.
+    HWND popup = CreateWindowEx(0, "TestPlain", "", WS_POPUP | WS_VISIBLE, 100 + 250, 100 + 50, 100, 40, top, nullptr,
+                                nullptr, nullptr);
+    SetWindowLongPtr(popup, GWLP_USERDATA, LONG_PTR(kGreen));
+    InvalidateRect(popup, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(user::HostWindowOf(popup), 0u);
+    EXPECT_EQ(ClientPixel(top, 260, 60), kGreen);
+    EXPECT_EQ(Pixel(100 + 320, 100 + 60), RGB(0, 128, 128));  // beyond the owner: the desktop
+    // Over a child it hides the child; once gone the child shows again.
+    SetWindowPos(popup, nullptr, 100 + 50, 100 + 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 60, 60), kGreen);
+    InvalidateRect(child, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 60, 60), kGreen);
+    EXPECT_EQ(WindowFromPoint(ToScreen(top, 60, 60)), popup);
+    DestroyWindow(popup);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 60, 60), kRed);
+}
+
+TEST_F(PaintingTest, AThousandWindowDCsAndPaintsLeaveTheObjectCountsUnchanged) {
+    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
+    for (int i = 0; i < 1000; ++i) {
+        HDC dc = GetDC(child);
+        ASSERT_NE(dc, nullptr);
+        ReleaseDC(child, dc);
+        SetWindowRgn(child, CreateRectRgn(0, 0, 60 + i % 40, 60), FALSE);
+        InvalidateRect(top, nullptr, TRUE);
+        PumpUntilIdle();
+    }
+    SetWindowRgn(child, nullptr, FALSE);
+    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+}
+
+TEST_F(PaintingTest, AWindowDCDrawsOnlyOnTheWindowAndReachesTheScreen) {
+    HDC dc = GetDC(child);
+    RECT everywhere{-50, -50, 500, 500};
+    HBRUSH brush = CreateSolidBrush(kBlue);
+    FillRect(dc, &everywhere, brush);
+    DeleteObject(brush);
+    ReleaseDC(child, dc);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(top, 50, 50), kBlue);
+    EXPECT_EQ(ClientPixel(top, 5, 5), kGrey);
+    EXPECT_EQ(ClientPixel(top, 120, 50), kGrey);
+}
+
+TEST_F(PaintingTest, TheCaretShowsInvertedOnTheScreenAndBlinks) {
+    ASSERT_TRUE(CreateCaret(child, nullptr, 2, 10));
+    SetCaretPos(5, 5);
+    ShowCaret(child);
+    PumpUntilIdle();
+    const COLORREF inverted = RGB(0, 255, 255);
+    EXPECT_EQ(ClientPixel(child, 5, 5), inverted);
+    EXPECT_EQ(ClientPixel(child, 7, 5), kRed);
+    Advance(GetCaretBlinkTime());
+    EXPECT_EQ(ClientPixel(child, 5, 5), kRed);
+    Advance(GetCaretBlinkTime());
+    EXPECT_EQ(ClientPixel(child, 5, 5), inverted);
+    // A repaint under the caret does not leave it inverted twice.
+    InvalidateRect(child, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(child, 5, 5), inverted);
+    DestroyCaret();
+    PumpUntilIdle();
+    EXPECT_EQ(ClientPixel(child, 5, 5), kRed);
+}
+
+}  // namespace

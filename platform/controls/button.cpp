@@ -203,6 +203,9 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
 
     case WM_GETDLGCODE:
         return DialogCode(h);
+    case WM_NCHITTEST:
+        // A group box frames the controls inside it; the mouse goes through to them.
+        return type == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wParam);
         if (lParam) ::InvalidateRect(h, nullptr, TRUE);

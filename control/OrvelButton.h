@@ -257,6 +257,8 @@ private:
     static int StateIndex(int nState);
     // The client rectangle less the widest border of the four states plus one pixel.
     CRect ContentRect() const;
+    // The part of m_rcClient that can ever be seen: no larger than the window, nor than a sane bound.
+    CRect VisibleClient() const;
     // The mouse-move step: also run by the settings pass with no keys and (0,0).
     bool MouseMoveStep(UINT nFlags, CPoint point);  // true when the step ran to its end
 

@@ -109,6 +109,22 @@ CRect COrvelButton::ContentRect() const {
     return rc;
 }
 
+CRect COrvelButton::VisibleClient() const {
+    constexpr int kMaxSide = 4096;
+    CRect rc = m_rcClient;
+    rc.right = LONG(std::min<long long>(rc.right, (long long)rc.left + kMaxSide));
+    rc.bottom = LONG(std::min<long long>(rc.bottom, (long long)rc.top + kMaxSide));
+    if (m_hWnd != nullptr) {
+        CRect window;
+        ::GetClientRect(m_hWnd, &window);
+        rc.right = std::min(rc.right, std::max(rc.left, window.right));
+        rc.bottom = std::min(rc.bottom, std::max(rc.top, window.bottom));
+    }
+    if (rc.right < rc.left) rc.right = rc.left;
+    if (rc.bottom < rc.top) rc.bottom = rc.top;
+    return rc;
+}
+
 void COrvelButton::PreSubclassWindow() {
     DetectButtonType();
     ResetStyle();

@@ -4,13 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A paint never needs a picture larger than this; a hostile client rectangle must not exhaust memory.
-constexpr int kMaxPaintSide = 8192;
-
-}  // namespace
-
 BOOL COrvelButton::OnEraseBkgnd(CDC*) {
     // The final blit covers the whole client area; erasing first would only flicker.
     return TRUE;
@@ -64,8 +57,10 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     }
 
     // 4. The composition picture, as large as the client rectangle.
-    const int width = std::clamp<int>(m_rcClient.Width(), 0, kMaxPaintSide);
-    const int height = std::clamp<int>(m_rcClient.Height(), 0, kMaxPaintSide);
+    // Only what the window can show is composed: a client rectangle larger than the window adds nothing.
+    const CRect visible = VisibleClient();
+    const int width = visible.right > 0 ? int(visible.right) : 0;
+    const int height = visible.bottom > 0 ? int(visible.bottom) : 0;
     CDC dcCompose;
     dcCompose.CreateCompatibleDC(pWindowDC);
     CBitmap bmpCompose;

@@ -93,7 +93,7 @@ void COrvelButton::BuildStateRegions(int nState) {
     // 2. The bitmap as drawn. Only the part that can reach the window matters (one pixel more on each side
     //    for the 3D offset), so a destination far larger than the button costs no more than the button.
     const CRect& dest = m_rcBitmap[s];
-    CRect reach = m_rcClient;
+    CRect reach = VisibleClient();
     reach.InflateRect(1, 1);
     CRect scanned;
     if (!scanned.IntersectRect(&dest, &reach)) scanned.SetRect(dest.left, dest.top, dest.left, dest.top);

@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kMaxBackScreenSide = 8192;
-
-}  // namespace
-
 void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BOOL bCheck) {
     // Bitmaps whose DCs a user deleted since the last pass are freed here, before anything is rebuilt.
     FreeOrphanedBitmaps();
@@ -72,8 +66,9 @@ void COrvelButton::CaptureBackScreen(HBITMAP hSource) {
     if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rc);
 
     // 3.-4. A fresh back screen the size of the client rectangle.
-    const int W = std::clamp<int>(m_rcClient.Width(), 0, kMaxBackScreenSide);
-    const int H = std::clamp<int>(m_rcClient.Height(), 0, kMaxBackScreenSide);
+    const CRect visible = VisibleClient();
+    const int W = std::max(0, int(visible.right));
+    const int H = std::max(0, int(visible.bottom));
     CDC* pWindowDC = GetDC();
     FreeBackScreen();
     m_dcBackScreen.CreateCompatibleDC(pWindowDC);

@@ -1,5 +1,6 @@
 #include "button_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace control_test {
@@ -52,6 +53,20 @@ CRect Picture::BoundsOf(COLORREF colour) const {
                 box.right = std::max<LONG>(box.right, x + 1);
                 box.bottom = std::max<LONG>(box.bottom, y + 1);
             }
+        }
+    return box;
+}
+
+CRect Picture::InkBounds(COLORREF background, CRect exclude) const {
+    CRect box(0, 0, 0, 0);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            if (At(x, y) == background || exclude.PtInRect(CPoint(x, y))) continue;
+            const CRect pixel(x, y, x + 1, y + 1);
+            if (box.IsRectEmpty())
+                box = pixel;
+            else
+                box.UnionRect(&box, &pixel);
         }
     return box;
 }
@@ -112,7 +127,8 @@ COrvelButton& ButtonTest::AddButton(DWORD style, CRect rect, const char* caption
 
 std::unique_ptr<Picture> ButtonTest::Render(COrvelButton& button, UINT itemState) {
     const CRect rc = button.m_rcClient;
-    auto picture = std::make_unique<Picture>(rc.Width(), rc.Height());
+    // A hostile client rectangle gets a picture of a sane size; the button must cope with either.
+    auto picture = std::make_unique<Picture>(std::clamp<int>(rc.Width(), 0, 1024), std::clamp<int>(rc.Height(), 0, 1024));
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = UINT(button.GetDlgCtrlID());

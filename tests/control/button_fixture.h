@@ -33,6 +33,8 @@ public:
     // Bounding box of the pixels of one colour, empty when there are none.
     CRect BoundsOf(COLORREF colour) const;
     int Count(COLORREF colour) const;
+    // Bounding box of every pixel that is not the background, outside `exclude`.
+    CRect InkBounds(COLORREF background, CRect exclude = CRect(0, 0, 0, 0)) const;
 
 private:
     int width_, height_;

@@ -42,7 +42,6 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
     COrvelButton& over = AddButton(BS_PUSHBUTTON, cell(1, 0), "Hovered");
     over.SetBackgroundColor(::GetSysColor(COLOR_BTNFACE), FALSE, ::GetSysColor(COLOR_BTNFACE), RGB(255, 230, 150));
     over.ApplySettings(nullptr, -1, FALSE);
-    over.m_bHover = TRUE;
 
     COrvelButton& latched = AddButton(BS_AUTOCHECKBOX | BS_PUSHLIKE, cell(2, 0), "Latched");
     latched.SetBackgroundColor(RGB(170, 200, 255), TRUE);
@@ -123,6 +122,11 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
 
     ::SetFocus(focused.GetSafeHwnd());
     Parent().InvalidateRect(nullptr, TRUE);
+    PumpUntilIdle();
+    // The mouse rests on the hovered one.
+    MoveTo(over.GetSafeHwnd(), 80, 45);
+    MoveTo(over.GetSafeHwnd(), 81, 45);
+    Advance(50);
     PumpUntilIdle();
 
     // Spot checks of what the picture must show.

@@ -28,6 +28,13 @@ public:
     }
     // A point of the parent away from every button.
     void MoveAway() { MoveTo(kParentX + 280, kParentY + 190); }
+    // The mouse goes on moving over the button after a click, then leaves it, as a hand moves.
+    void Leave(COrvelButton& b) {
+        MoveTo(b.GetSafeHwnd(), 32, 18);
+        MoveAway();
+        Advance(50);
+        PumpUntilIdle();
+    }
 };
 
 TEST_F(InputTest, HoverShowsTheOverLookAndLeavingTakesItBack) {
@@ -164,9 +171,7 @@ TEST_F(InputTest, SoundsPlayOnEnteringAndPressingOnlyOnceSet) {
     Click(b.GetSafeHwnd(), 30, 16);
     EXPECT_TRUE(Sounds().empty());
 
-    MoveAway();
-    Advance(50);
-    PumpUntilIdle();
+    Leave(b);
     b.SetSounds(185, 0x10000 + 187);  // only the low 16 bits are an id
     EXPECT_EQ(b.m_nOverSound, 187u);
     MoveTo(b.GetSafeHwnd(), 30, 16);
@@ -180,9 +185,8 @@ TEST_F(InputTest, SoundsPlayOnEnteringAndPressingOnlyOnceSet) {
 
     // An id of 0 keeps that event silent.
     b.SetSounds(0, 0);
+    Leave(b);
     const size_t silent = Sounds().size();
-    MoveAway();
-    Advance(50);
     Hover(b);
     Click(b.GetSafeHwnd(), 30, 16);
     EXPECT_EQ(Sounds().size(), silent);

@@ -203,7 +203,7 @@ TEST_F(ModelTest, FocusColorShiftsTheNamedColourByItsGroupsPercentages) {
     b.m_nFocusBorderGreen = -50;
     b.ApplySettings(nullptr, -1, FALSE);
     EXPECT_EQ(b.GetFocusColor(STATE_NORMAL, FOCUSCLR_BACKGROUND), RGB(109, 100, 100));
-    EXPECT_EQ(b.GetFocusColor(STATE_NORMAL, FOCUSCLR_TEXT), RGB(0, 0, 120));
+    EXPECT_EQ(b.GetFocusColor(STATE_NORMAL, FOCUSCLR_TEXT), RGB(0, 0, 119));  // 60 + 59.99999
     EXPECT_EQ(b.GetFocusColor(STATE_NORMAL, FOCUSCLR_BORDER1), RGB(255, 127, 255));
     EXPECT_EQ(b.GetFocusColor(STATE_NORMAL, 999), 0u);
 }

@@ -138,7 +138,7 @@ TEST_F(PaintTest, PushButtonCaptionIsCentredInsideTheBorderAndFollowsTheEffect) 
     b.ApplySettings(nullptr, -1, FALSE);
     const CRect flatBox = [&] {
         for (int& e : b.m_n3DEffect) e = EFFECT_FLAT;
-        return Render(b)->BoundsOf(kBlack);
+        return Render(b)->InkBounds(kFace);
     }();
     ASSERT_FALSE(flatBox.IsRectEmpty());
     // Centred in the content rectangle (3,3,57,29) within a pixel of rounding.
@@ -147,12 +147,12 @@ TEST_F(PaintTest, PushButtonCaptionIsCentredInsideTheBorderAndFollowsTheEffect) 
 
     b.m_n3DEffect[0] = EFFECT_UP;
     b.m_n3DEffect[1] = EFFECT_DOWN;
-    CRect up = Render(b)->BoundsOf(kBlack);
-    CRect down = Render(b, ODS_SELECTED)->BoundsOf(kBlack);
+    CRect up = Render(b)->InkBounds(kFace);
+    CRect down = Render(b, ODS_SELECTED)->InkBounds(kFace);
     EXPECT_EQ(up, CRect(flatBox.left - 1, flatBox.top - 1, flatBox.right - 1, flatBox.bottom - 1));
     EXPECT_EQ(down, CRect(flatBox.left + 1, flatBox.top + 1, flatBox.right + 1, flatBox.bottom + 1));
     b.m_bTextFollow[1] = 0;
-    EXPECT_EQ(Render(b, ODS_SELECTED)->BoundsOf(kBlack), flatBox);
+    EXPECT_EQ(Render(b, ODS_SELECTED)->InkBounds(kFace), flatBox);
 }
 
 TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
@@ -178,13 +178,8 @@ TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
         auto picture = Render(b);
         // The glyph's white well lies inside its rectangle, the caption's ink beside it.
         EXPECT_EQ(picture->At(c.glyph.CenterPoint().x, c.glyph.CenterPoint().y), kWhite);
-        int captionLeft = 60, captionRight = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 60; ++x)
-                if (picture->At(x, y) == kBlack && !c.glyph.PtInRect(CPoint(x, y))) {
-                    captionLeft = std::min(captionLeft, x);
-                    captionRight = std::max(captionRight, x);
-                }
+        const CRect ink = picture->InkBounds(kFace, c.glyph);
+        const int captionLeft = ink.left, captionRight = ink.right - 1;
         EXPECT_GE(captionLeft, c.textLeft);
         EXPECT_LE(captionLeft, c.textLeft + 3);
         if (c.glyph.left > 0) {

@@ -73,7 +73,7 @@ def argb_on_checks(rows, hot):
     return out
 
 
-def waveform_picture(samples, width=200, height=48):
+def waveform_picture(samples, width=160, height=48):
     rows = [[(255, 255, 255)] * width for _ in range(height)]
     per = max(1, len(samples) // width)
     for x in range(width):
@@ -90,17 +90,24 @@ def font_file():
 
 
 def contact_sheet(sheet, path):
+    """Every small picture at 4x in a labelled grid, the background at 2x below it."""
     with tempfile.TemporaryDirectory() as tmp:
-        files = []
+        files, large = [], []
         for i, (name, (w, h, rows)) in enumerate(sheet.items()):
             scale = 1 if name.startswith("wave") else (2 if w > 100 else 4)
             big = [[px for px in row for _ in range(scale)] for row in rows for _ in range(scale)]
             f = os.path.join(tmp, f"{i:02d}.png")
             write(f, formats.png_rgb(w * scale, h * scale, big))
-            files += ["-label", f"{name} ({w}x{h})" if not name.startswith("wave") else name, f]
+            label = name if name.startswith("wave") else f"{name} ({w}x{h})"
+            (large if name.startswith("bitmap 190") else files).extend(["-label", label, f])
+        grid = os.path.join(tmp, "grid.png")
+        common = ["-background", "#e8e8e8", "-font", font_file(), "-pointsize", "12"]
+        subprocess.run(["montage", *files, "-tile", "8x", "-geometry", "176x176>+6+6", *common, grid], check=True)
+        below = os.path.join(tmp, "below.png")
+        subprocess.run(["montage", *large, "-tile", "x1", "-geometry", "+6+6", *common, below], check=True)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        subprocess.run(["montage", *files, "-tile", "8x", "-geometry", "+6+6", "-background", "#e8e8e8",
-                        "-font", font_file(), "-pointsize", "11", path], check=True)
+        subprocess.run(["convert", grid, below, "-background", "#e8e8e8", "-gravity", "center", "-append", "+repage", path],
+                       check=True)
 
 
 if __name__ == "__main__":

@@ -218,18 +218,18 @@ def background_rgb(w=500, h=394):
             if d < sun_r:
                 col = _mix((255, 244, 200), (255, 210, 120), d / sun_r)
             elif d < sun_r * 2.2:
-                col = _mix(col, (255, 220, 150), (1 - (d - sun_r) / (sun_r * 1.2)) * 0.6)
+                col = _mix(col, (255, 220, 150), (1 - (d - sun_r) / (sun_r * 1.2)) * 0.45)
             for cx, cy, rx, ry in ((90, 70, 60, 14), (140, 60, 40, 12), (300, 50, 50, 10), (430, 85, 45, 9)):
                 if ((x - cx) / rx) ** 2 + ((sy - cy) / ry) ** 2 < 1:
                     col = _mix(col, (240, 240, 250), 0.85)
             far = _ridge(x, 175, ((22, 0.021, 0.5), (11, 0.053, 1.7), (5, 0.13, 0.2)))
             if sy > far:
                 col = (150, 136, 184)
-                if sy < far + 9 and far < 168:
+                if sy < 158 + 3 * math.sin(x * 0.37) + 2 * math.sin(x * 0.11):  # the snow line
                     col = (236, 236, 248)
             near = _ridge(x, 205, ((18, 0.015, 2.6), (9, 0.041, 0.9), (4, 0.11, 2.0)))
             if sy > near:
-                col = _mix((116, 94, 146), (90, 80, 120), (sy - near) / 40)
+                col = _mix((120, 96, 150), (104, 86, 136), (sy - near) / 40)
             hill = _ridge(x, 232, ((10, 0.011, 4.0), (5, 0.033, 1.3)))
             if sy > hill:
                 col = _mix((140, 186, 86), (50, 110, 56), (sy - hill) / 22)

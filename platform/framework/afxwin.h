@@ -2,7 +2,9 @@
 // drawing objects, CString, the containers, and the window and common-control constants beneath them.
 #pragma once
 
+#include "platform/controls/button.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/static.h"
 #include "platform/framework/app.h"
 #include "platform/framework/collections.h"
 #include "platform/framework/color_dialog.h"

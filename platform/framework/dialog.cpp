@@ -40,8 +40,14 @@ CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
 
 CDialog::~CDialog() = default;
 
+BOOL CDialog::InitModalIndirect(const res::DialogTemplate* pTemplate, CWnd* pParentWnd) {
+    m_lpDialogTemplate = pTemplate;
+    if (pParentWnd) m_pParentWnd = pParentWnd;
+    return pTemplate != nullptr;
+}
+
 INT_PTR CDialog::DoModal() {
-    const res::DialogTemplate* t = TemplateNamed(m_lpszTemplateName);
+    const res::DialogTemplate* t = m_lpDialogTemplate ? m_lpDialogTemplate : TemplateNamed(m_lpszTemplateName);
     if (!t || m_hWnd) return -1;
     HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd && AfxGetApp()->m_pMainWnd != this)
@@ -64,9 +70,12 @@ INT_PTR CDialog::DoModal() {
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }
 
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
-    const res::DialogTemplate* t = TemplateNamed(lpszTemplateName);
-    if (!t || m_hWnd) return FALSE;
     m_lpszTemplateName = lpszTemplateName;
+    return CreateIndirect(TemplateNamed(lpszTemplateName), pParentWnd);
+}
+
+BOOL CDialog::CreateIndirect(const res::DialogTemplate* t, CWnd* pParentWnd) {
+    if (!t || m_hWnd) return FALSE;
     if (pParentWnd) m_pParentWnd = pParentWnd;
     AfxHookWindowCreate(this);
     HWND dlg = ::CreateDialogIndirectParam(AfxGetInstanceHandle(), t, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/framework/wnd.h"
+#include "platform/res/dialog_template.h"
 
 class CDialog;
 
@@ -43,6 +44,9 @@ public:
     // Makes the dialog modeless (a WS_CHILD template becomes a child of pParentWnd, as pages are).
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+    // The same from a template held by the caller (it must outlive the dialog's creation).
+    BOOL InitModalIndirect(const res::DialogTemplate* pTemplate, CWnd* pParentWnd = nullptr);
+    BOOL CreateIndirect(const res::DialogTemplate* pTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 
     // Runs after the controls exist; the base runs UpdateData(FALSE) and returns TRUE (focus to the first
@@ -63,6 +67,7 @@ public:
     UINT m_nIDHelp = 0;
     LPCTSTR m_lpszTemplateName = nullptr;
     CWnd* m_pParentWnd = nullptr;
+    const res::DialogTemplate* m_lpDialogTemplate = nullptr;
 
 protected:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);

@@ -1,0 +1,146 @@
+// Modal dialogs: the loop, the owner disabled while it runs, and Enter, Esc and the close box ending it.
+#include "framework_fixture.h"
+
+namespace framework_test {
+namespace {
+
+class ModalDialog : public FrameworkTest {
+protected:
+    // Input queued for the modal loop itself to read (the desktop's own helpers would pump it elsewhere).
+    void QueueKey(int vk) {
+        host::Event e;
+        e.kind = host::Event::Kind::KeyDown;
+        e.virtualKey = vk;
+        Host().QueueEvent(e);
+        e.kind = host::Event::Kind::KeyUp;
+        Host().QueueEvent(e);
+    }
+    res::DialogTemplate t_ = Template(kPopupDialog, 150, 80,
+                                      {Item(100, "Button", kAutoCheck, "Check", 5, 5, 60, 14),
+                                       Item(IDOK, "Button", kPushButton | BS_DEFPUSHBUTTON, "OK", 5, 40, 40, 14),
+                                       Item(IDCANCEL, "Button", kPushButton, "Cancel", 50, 40, 40, 14)});
+};
+
+class CountingDialog : public CDialog {
+public:
+    int oks = 0, cancels = 0, inits = 0;
+    bool controlsExistedAtInit = false;
+    BOOL OnInitDialog() override {
+        ++inits;
+        controlsExistedAtInit = GetDlgItem(IDOK) != nullptr && GetDlgItem(100) != nullptr;
+        return CDialog::OnInitDialog();
+    }
+    void OnOK() override {
+        ++oks;
+        CDialog::OnOK();
+    }
+    void OnCancel() override {
+        ++cancels;
+        CDialog::OnCancel();
+    }
+};
+
+// Guards against Enter not reaching OnOK through the message map, or the loop not ending with IDOK.
+TEST_F(ModalDialog, EnterEndsWithIdOk) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    RunWhenModalIdle([&] { QueueKey(VK_RETURN); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.oks, 1);
+    EXPECT_EQ(dlg.inits, 1);
+    EXPECT_TRUE(dlg.controlsExistedAtInit);
+    EXPECT_FALSE(dlg.m_hWnd) << "the object is unbound once the dialog is gone";
+}
+
+TEST_F(ModalDialog, EscapeEndsWithIdCancel) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    RunWhenModalIdle([&] { QueueKey(VK_ESCAPE); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.cancels, 1);
+}
+
+// Guards against Enter always meaning IDOK: with the focus on another push button, Enter presses that one.
+TEST_F(ModalDialog, EnterPressesTheFocusedPushButton) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    RunWhenModalIdle([&] {
+        ::SetFocus(::GetDlgItem(dlg.m_hWnd, IDCANCEL));
+        QueueKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Guards against a closed window leaving the loop running: the close box acts as Cancel.
+TEST_F(ModalDialog, CloseBoxEndsWithIdCancel) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    RunWhenModalIdle([&] { ::PostMessage(dlg.m_hWnd, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.cancels, 1);
+}
+
+// Guards against the owner taking input during the modal loop, and against it staying disabled after.
+TEST_F(ModalDialog, OwnerIsDisabledWhileTheDialogRuns) {
+    HWND owner = MakeDialog(Template(kPopupDialog, 100, 60, {}));
+    CWnd* ownerWnd = CWnd::FromHandle(owner);
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_, ownerWnd);
+    bool disabledDuring = false;
+    RunWhenModalIdle([&] {
+        disabledDuring = !::IsWindowEnabled(owner);
+        dlg.EndDialog(42);
+    });
+    EXPECT_EQ(dlg.DoModal(), 42);
+    EXPECT_TRUE(disabledDuring);
+    EXPECT_TRUE(::IsWindowEnabled(owner));
+}
+
+// Guards against a click in the modal dialog missing the map: the check box toggles and OK ends the loop.
+TEST_F(ModalDialog, MouseWorksInsideTheLoop) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    UINT checked = 0;
+    RunWhenModalIdle([&] {
+        Click(::GetDlgItem(dlg.m_hWnd, 100), 5, 5);
+        checked = ::IsDlgButtonChecked(dlg.m_hWnd, 100);
+        Click(::GetDlgItem(dlg.m_hWnd, IDOK), 5, 5);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(checked, BST_CHECKED);
+}
+
+// An OnInitDialog that ends the dialog at once never shows it and still returns its code.
+TEST_F(ModalDialog, EndingDuringInitialisationReturnsTheCode) {
+    class QuickDialog : public CDialog {
+    public:
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            EndDialog(7);
+            return TRUE;
+        }
+    } dlg;
+    dlg.InitModalIndirect(&t_);
+    EXPECT_EQ(dlg.DoModal(), 7);
+}
+
+TEST_F(ModalDialog, MissingTemplateFailsWithMinusOne) {
+    CDialog dlg(65000);
+    EXPECT_EQ(dlg.DoModal(), -1);
+}
+
+// The first tab stop has the focus once a dialog whose initialisation returned TRUE is up.
+TEST_F(ModalDialog, FocusStartsOnTheFirstTabStop) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    int focus = 0;
+    RunWhenModalIdle([&] {
+        focus = FocusId();
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(focus, 100);
+}
+
+}  // namespace
+}  // namespace framework_test

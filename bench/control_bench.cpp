@@ -86,14 +86,25 @@ BENCHMARK(BM_DrawItemFullyDressed)->Unit(benchmark::kMicrosecond);
 
 // The settings pass with region scans of the bitmap and the shape in each state.
 void BM_ApplySettingsRegionScan(benchmark::State& state) {
-    const bool large = state.range(0) != 0;
-    Bench bench(large ? 512 : 90, large ? 512 : 52);
+    Bench bench(90, 52);
     COrvelButton& b = bench.button;
-    Dress(b, large ? Picture(512, 512, true) : Picture(40, 40, false));
-    if (!large) b.SetBitmapRects(CRect(0, 0, 90, 52), TRUE);
+    Dress(b, Picture(40, 40, false));
+    b.SetBitmapRects(CRect(0, 0, 90, 52), TRUE);
     for (auto _ : state) b.ApplySettings(nullptr, -1, FALSE);
-    state.SetLabel(large ? "512x512, many runs per row" : "40x40 stretched to 90x52");
+    state.SetLabel("40x40 stretched to 90x52");
 }
-BENCHMARK(BM_ApplySettingsRegionScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplySettingsRegionScan)->Unit(benchmark::kMillisecond);
+
+// A square picture of the given side with an opaque run every six pixels of every row; the time per pixel
+// stays flat as the side doubles.
+void BM_ApplySettingsManyRuns(benchmark::State& state) {
+    const int side = int(state.range(0));
+    Bench bench(side, side);
+    COrvelButton& b = bench.button;
+    Dress(b, Picture(side, side, true));
+    for (auto _ : state) b.ApplySettings(nullptr, -1, FALSE);
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(BM_ApplySettingsManyRuns)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 }  // namespace

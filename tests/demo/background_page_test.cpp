@@ -26,8 +26,8 @@ TEST_F(BackgroundPage, ChosenColourGoesToTheTickedStatesOnlyAndToTheSwatch)
     EXPECT_EQ(Sample().m_crBackground[3], crRed);
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(Page().m_btnSetColor.m_crBackground[s], crRed) << "swatch state " << s;
-    // The sample shows its normal face, and the chooser opens on the last colour next time.
-    EXPECT_EQ(ClientPixel(Sample().GetSafeHwnd(), 45, 26), crRed);
+    // The sample shows its normal face (away from the caption), and the chooser opens on the last colour.
+    EXPECT_EQ(ClientPixel(Sample().GetSafeHwnd(), 6, 5), crRed);
     EXPECT_EQ(Page().m_btnSetColor.GetBackgroundColor(STATE_NORMAL), crRed);
 }
 

@@ -61,8 +61,15 @@ TEST_F(BitmapPage, APictureGoesToTheTickedStatesAndNoneTakesItAway)
     EXPECT_EQ(Sample().m_sizeBitmap[0], CSize(28, 28));
     // Placed by its own size in the middle of the 90 x 52 sample.
     EXPECT_EQ(Sample().m_rcBitmap[0], CRect(31, 12, 59, 40));
-    // The sample shows the same picture as the preview: the same pixel of it lands on both.
-    EXPECT_EQ(ClientPixel(Sample().GetSafeHwnd(), 45, 26), ClientPixel(Page().m_btnPreview.GetSafeHwnd(), 27, 18));
+    // The sample shows the preview's picture: its top rows, above the caption, match pixel for pixel.
+    // Both are raised with follow on, so both pictures sit one pixel up and left of their rectangles.
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 28; ++x) {
+            ASSERT_EQ(ClientPixel(Sample().GetSafeHwnd(), 30 + x, 11 + y),
+                      ClientPixel(Page().m_btnPreview.GetSafeHwnd(), 12 + x, 3 + y))
+                << "picture pixel " << x << "," << y;
+        }
+    }
 
     // None with only Over ticked removes the over picture only.
     Previous();
@@ -183,8 +190,9 @@ TEST_F(BitmapPage, TheSliderSetsAlphaAndItsLabelFromTheKeyboard)
     EXPECT_EQ(Sample().m_nAlpha[0], 0);
     EXPECT_EQ(Sample().m_nAlpha[1], 255);
 
-    // At 0 the picture is invisible: the sample shows its face where the picture was.
-    EXPECT_EQ(ClientPixel(Sample().GetSafeHwnd(), 45, 26), ::GetSysColor(COLOR_BTNFACE));
+    // At 0 the picture is invisible: the sample shows its face where the picture was (above the caption).
+    for (int x = 30; x < 58; ++x)
+        ASSERT_EQ(ClientPixel(Sample().GetSafeHwnd(), x, 12), ::GetSysColor(COLOR_BTNFACE)) << "x " << x;
 }
 
 TEST_F(BitmapPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked)

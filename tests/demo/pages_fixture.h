@@ -25,8 +25,20 @@ public:
 
     // The next colour chooser that opens is answered with this colour and OK.
     void AnswerColorChooserWith(COLORREF cr);
-    // The next colour chooser that opens is closed with Esc.
-    void CancelColorChooser() { RunWhenModalIdle([this] { Key(VK_ESCAPE); }); }
+    // The next colour chooser that opens is closed with its Cancel button.
+    void CancelColorChooser()
+    {
+        RunWhenModalIdle([this] { ClickChooserButton(IDCANCEL); });
+    }
+
+    void ClickChooserButton(int nId)
+    {
+        HWND hButton = ::GetDlgItem(::GetActiveWindow(), nId);
+        ASSERT_NE(hButton, nullptr);
+        RECT rc;
+        ::GetClientRect(hButton, &rc);
+        Click(hButton, rc.right / 2, rc.bottom / 2);
+    }
 
     // Whether any pixel of the window's client area has this colour.
     bool ShowsColor(CWnd& wnd, COLORREF cr)
@@ -54,7 +66,7 @@ inline void PageTest::AnswerColorChooserWith(COLORREF cr)
         ::SetDlgItemInt(hChooser, controls::kIdRed, GetRValue(cr), FALSE);
         ::SetDlgItemInt(hChooser, controls::kIdGreen, GetGValue(cr), FALSE);
         ::SetDlgItemInt(hChooser, controls::kIdBlue, GetBValue(cr), FALSE);
-        ::SendMessage(hChooser, WM_COMMAND, IDOK, 0);
+        ClickChooserButton(IDOK);
     });
 }
 

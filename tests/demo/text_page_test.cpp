@@ -110,11 +110,12 @@ TEST_F(TextPage, PositionButtonsShowTheirArrowsWithAOnePixelBorder)
 TEST_F(TextPage, PickedRectangleGoesToTheTickedStatesNormalised)
 {
     TickOnly({&Dlg().m_chkPushed});
+    const CRect rcNormal = Sample().m_rcText[0];
     HWND hPicker = Page().m_picker.GetSafeHwnd();
     Click(hPicker, 50, 40);
     RightClick(hPicker, 10, 5);
     EXPECT_EQ(Sample().m_rcText[1], CRect(10, 5, 50, 40));
-    EXPECT_TRUE(Sample().m_rcText[0].IsRectEmpty());
+    EXPECT_EQ(Sample().m_rcText[0], rcNormal);
 }
 
 TEST_F(TextPage, ResetGivesTheTickedStatesTheWholePickerAreaOneMessageLater)
@@ -159,7 +160,13 @@ TEST_F(TextPage, ChosenTextColourShowsInTheCaption)
     ClickCenter(Page().m_btnSetColor);
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(Sample().m_crText[s], crGreen) << "state " << s;
-    EXPECT_TRUE(ShowsColor(Sample(), crGreen));
+    // Anti-aliased glyphs blend into the face, so look for green-dominated pixels rather than the exact colour.
+    int nGreen = 0;
+    for (COLORREF px : ClientPixels(Sample())) {
+        if (GetGValue(px) > GetRValue(px) + 40 && GetGValue(px) > GetBValue(px) + 40)
+            ++nGreen;
+    }
+    EXPECT_GT(nGreen, 10);
 }
 
 TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours)

@@ -1,0 +1,268 @@
+// The system button's behaviour: press and release with the pushed bit following the cursor, space, check
+// boxes and radio groups, double clicks, its messages and its dialog codes.
+#include "controls_fixture.h"
+#include "platform/controls/button.h"
+#include "platform/controls/register.h"
+
+namespace controls_test {
+namespace {
+
+class ButtonBehaviour : public ControlsTest {
+protected:
+    HWND Make(DWORD style, int id = 1, int x = 10, int y = 10, const char* text = "Button") {
+        return MakeChild(WC_BUTTON, text, style, x, y, 80, 24, id);
+    }
+    static bool Pushed(HWND b) { return (SendMessage(b, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }
+    static LRESULT Check(HWND b) { return SendMessage(b, BM_GETCHECK, 0, 0); }
+    int Clicks() const { return Count(WM_COMMAND, BN_CLICKED); }
+};
+
+// Guards against a click from a drag that ended outside, and against the pushed bit not following the cursor.
+TEST_F(ButtonBehaviour, PushedBitFollowsTheCursorAndOnlyAReleaseInsideClicks) {
+    HWND b = Make(BS_PUSHBUTTON);
+    Press(b, 10, 10);
+    EXPECT_TRUE(Pushed(b));
+    EXPECT_EQ(GetCapture(), b);
+    EXPECT_EQ(GetFocus(), b);
+    MoveTo(b, 200, 10);
+    EXPECT_FALSE(Pushed(b));
+    Release(b, 200, 10);
+    EXPECT_EQ(Clicks(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    Press(b, 10, 10);
+    MoveTo(b, 200, 10);
+    MoveTo(b, 20, 12);
+    EXPECT_TRUE(Pushed(b));
+    Release(b, 20, 12);
+    EXPECT_FALSE(Pushed(b));
+    EXPECT_EQ(Clicks(), 1);
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), (Notice{WM_COMMAND, 1, BN_CLICKED, 0}));
+}
+
+// Guards against a double click swallowing the second click of a push button.
+TEST_F(ButtonBehaviour, DoubleClickOnAPushButtonIsASecondPress) {
+    HWND b = Make(BS_PUSHBUTTON);
+    DoubleClick(b, 10, 10);
+    EXPECT_EQ(Clicks(), 2);
+}
+
+TEST_F(ButtonBehaviour, SpaceDownPushesAndSpaceUpClicks) {
+    HWND b = Make(BS_PUSHBUTTON | WS_TABSTOP);
+    SetFocus(b);
+    KeyDown(VK_SPACE);
+    EXPECT_TRUE(Pushed(b));
+    EXPECT_EQ(Clicks(), 0);
+    KeyUp(VK_SPACE);
+    EXPECT_FALSE(Pushed(b));
+    EXPECT_EQ(Clicks(), 1);
+}
+
+// Guards against a click when the focus left while space was held.
+TEST_F(ButtonBehaviour, LosingTheFocusCancelsASpacePress) {
+    HWND b = Make(BS_PUSHBUTTON);
+    HWND other = Make(BS_PUSHBUTTON, 2, 10, 50);
+    SetFocus(b);
+    KeyDown(VK_SPACE);
+    SetFocus(other);
+    EXPECT_FALSE(Pushed(b));
+    KeyUp(VK_SPACE);
+    EXPECT_EQ(Clicks(), 0);
+}
+
+TEST_F(ButtonBehaviour, AutoCheckBoxTogglesOnClickAndSpace) {
+    HWND b = Make(BS_AUTOCHECKBOX);
+    Click(b, 5, 12);
+    EXPECT_EQ(Check(b), BST_CHECKED);
+    EXPECT_EQ(Clicks(), 1);
+    Key(VK_SPACE);
+    EXPECT_EQ(Check(b), BST_UNCHECKED);
+    EXPECT_EQ(Clicks(), 2);
+}
+
+// A plain check box reports the click and leaves its state to the program.
+TEST_F(ButtonBehaviour, PlainCheckBoxNotifiesWithoutToggling) {
+    HWND b = Make(BS_CHECKBOX);
+    Click(b, 5, 12);
+    EXPECT_EQ(Check(b), BST_UNCHECKED);
+    EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(ButtonBehaviour, AutoThreeStateCyclesThroughItsStates) {
+    HWND b = Make(BS_AUTO3STATE);
+    LRESULT seen[3];
+    for (LRESULT& s : seen) {
+        Click(b, 5, 12);
+        s = Check(b);
+    }
+    EXPECT_EQ(seen[0], BST_CHECKED);
+    EXPECT_EQ(seen[1], BST_INDETERMINATE);
+    EXPECT_EQ(seen[2], BST_UNCHECKED);
+}
+
+// Guards against two radios checked at once, and against a click reaching into the next group.
+TEST_F(ButtonBehaviour, AutoRadiosInAGroupKeepOneChecked) {
+    HWND r1 = Make(BS_AUTORADIOBUTTON | WS_GROUP, 1, 10, 10);
+    HWND r2 = Make(BS_AUTORADIOBUTTON, 2, 10, 40);
+    HWND r3 = Make(BS_AUTORADIOBUTTON, 3, 10, 70);
+    HWND other = Make(BS_AUTORADIOBUTTON | WS_GROUP, 4, 10, 100);
+    SendMessage(other, BM_SETCHECK, BST_CHECKED, 0);
+    for (HWND pick : {r2, r1, r3, r3}) {
+        Click(pick, 5, 12);
+        for (HWND r : {r1, r2, r3}) EXPECT_EQ(Check(r), r == pick ? BST_CHECKED : BST_UNCHECKED);
+    }
+    EXPECT_EQ(Check(other), BST_CHECKED);
+    // The checked radio is the group's tab stop.
+    EXPECT_TRUE(GetWindowLongPtr(r3, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtr(r1, GWL_STYLE) & WS_TABSTOP);
+}
+
+TEST_F(ButtonBehaviour, DisabledButtonIgnoresTheMouse) {
+    HWND b = Make(BS_AUTOCHECKBOX | WS_DISABLED);
+    Click(b, 5, 12);
+    EXPECT_EQ(Check(b), BST_UNCHECKED);
+    EXPECT_EQ(Clicks(), 0);
+    SendMessage(b, BM_CLICK, 0, 0);
+    EXPECT_EQ(Clicks(), 0);
+}
+
+TEST_F(ButtonBehaviour, BmClickActsAsAClick) {
+    HWND b = Make(BS_AUTOCHECKBOX);
+    SendMessage(b, BM_CLICK, 0, 0);
+    EXPECT_EQ(Check(b), BST_CHECKED);
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Guards against BM_SETSTYLE wiping the other style bits, and against check messages on kinds without a check.
+TEST_F(ButtonBehaviour, SetStyleTakesOnlyTheTypeBits) {
+    HWND b = Make(BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP);
+    SendMessage(b, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessage(b, BM_SETSTYLE, BS_OWNERDRAW | BS_LEFTTEXT, TRUE);
+    const LONG_PTR style = GetWindowLongPtr(b, GWL_STYLE);
+    EXPECT_EQ(style & BS_TYPEMASK, LONG_PTR(BS_OWNERDRAW));
+    EXPECT_TRUE(style & BS_LEFTTEXT);
+    EXPECT_TRUE(style & WS_TABSTOP);
+    EXPECT_TRUE(style & WS_VISIBLE);
+    EXPECT_EQ(Check(b), 0) << "an owner-drawn button keeps no check";
+    SendMessage(b, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(Check(b), 0);
+}
+
+TEST_F(ButtonBehaviour, DialogCodesNameTheKind) {
+    struct Case {
+        DWORD type;
+        LRESULT code;
+    };
+    const Case cases[] = {
+        {BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON}, {BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+        {BS_OWNERDRAW, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},  {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},    {BS_AUTOCHECKBOX, DLGC_BUTTON},
+        {BS_3STATE, DLGC_BUTTON},                            {BS_GROUPBOX, DLGC_STATIC},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        HWND b = Make(c.type, id++);
+        EXPECT_EQ(SendMessage(b, WM_GETDLGCODE, 0, 0), c.code) << "type " << c.type;
+    }
+}
+
+TEST_F(ButtonBehaviour, StateReportsCheckPushAndFocus) {
+    HWND b = Make(BS_AUTOCHECKBOX);
+    SendMessage(b, BM_SETCHECK, BST_CHECKED, 0);
+    SetFocus(b);
+    SendMessage(b, BM_SETSTATE, TRUE, 0);
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), LRESULT(BST_CHECKED | BST_PUSHED | BST_FOCUS));
+    SendMessage(b, BM_SETSTATE, FALSE, 0);
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), LRESULT(BST_CHECKED | BST_FOCUS));
+}
+
+// ---- Owner draw ----------------------------------------------------------------------------------------
+
+struct DrawRecord {
+    UINT action;
+    UINT state;
+    RECT rc;
+};
+std::vector<DrawRecord>& Draws() {
+    static std::vector<DrawRecord> draws;
+    return draws;
+}
+
+// A dialog procedure that paints every picture it is asked for far beyond the button's rectangle.
+INT_PTR CALLBACK DrawingProc(HWND, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_DRAWITEM) return FALSE;
+    const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    Draws().push_back({dis->itemAction, dis->itemState, dis->rcItem});
+    RECT huge{-500, -500, 1500, 1500};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dis->hDC, &huge, red);
+    DeleteObject(red);
+    return TRUE;
+}
+
+class OwnerDrawButton : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        Draws().clear();
+        res::DialogTemplate t;
+        t.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
+        t.cx = 200;
+        t.cy = 100;
+        t.fontFace = "MS Sans Serif";
+        t.fontPointSize = 8;
+        res::DialogItemTemplate item;
+        item.id = 5;
+        item.className = "Button";
+        item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
+        item.x = 20;
+        item.y = 20;
+        item.cx = 40;
+        item.cy = 20;
+        t.items.push_back(item);
+        dlg_ = CreateDialogIndirectParam(nullptr, &t, nullptr, &DrawingProc, 0);
+        ASSERT_TRUE(dlg_);
+        button_ = GetDlgItem(dlg_, 5);
+        PumpUntilIdle();
+    }
+    HWND dlg_ = nullptr;
+    HWND button_ = nullptr;
+};
+
+// Guards against a picture that paints over the parent: the request's DC is clipped to the button.
+TEST_F(OwnerDrawButton, PictureDcIsClippedToTheButton) {
+    ASSERT_FALSE(Draws().empty());
+    EXPECT_EQ(Draws().back().action, UINT(ODA_DRAWENTIRE));
+    EXPECT_EQ(Draws().back().rc.right, 60);
+    EXPECT_EQ(Draws().back().rc.bottom, 32);
+    EXPECT_EQ(ClientPixel(button_, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(button_, 59, 31), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(button_, -1, 0), RGB(192, 192, 192));
+    EXPECT_EQ(ClientPixel(button_, 60, 31), RGB(192, 192, 192));
+    EXPECT_EQ(ClientPixel(button_, 10, 32), RGB(192, 192, 192));
+}
+
+// Guards against state changes that the owner never hears of: pushing, focusing and disabling each ask for a
+// picture with the matching action and state.
+TEST_F(OwnerDrawButton, EveryStateChangeAsksForAPicture) {
+    Draws().clear();
+    SetFocus(button_);
+    ASSERT_FALSE(Draws().empty());
+    EXPECT_EQ(Draws().back().action, UINT(ODA_FOCUS));
+    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS));
+    SendMessage(button_, BM_SETSTATE, TRUE, 0);
+    EXPECT_EQ(Draws().back().action, UINT(ODA_SELECT));
+    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS | ODS_SELECTED));
+    SendMessage(button_, BM_SETSTATE, FALSE, 0);
+    EnableWindow(button_, FALSE);
+    PumpUntilIdle();
+    EXPECT_TRUE(Draws().back().state & ODS_DISABLED);
+    const size_t before = Draws().size();
+    SendMessage(button_, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+    EXPECT_GT(Draws().size(), before) << "BM_SETSTYLE with lParam TRUE repaints";
+}
+
+}  // namespace
+}  // namespace controls_test

@@ -1,0 +1,205 @@
+// The colour chooser opened by a click, driven from inside its modal loop.
+#include <gtest/gtest.h>
+
+#include "controls_fixture.h"
+#include "platform/controls/color_chooser_parts.h"
+#include "platform/framework/afxwin.h"
+#include "platform/user/dialog.h"
+
+namespace controls_test {
+namespace {
+
+using namespace controls;
+
+// A window with one push button; a click on it runs ChooseColor with `request`.
+CHOOSECOLOR request{};
+BOOL chooserResult = -1;
+COLORREF customColors[16];
+
+LRESULT CALLBACK ChooserHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == 601 && HIWORD(wParam) == BN_CLICKED) {
+        request.hwndOwner = hwnd;
+        chooserResult = ChooseColor(&request);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ColorChooserTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ChooserHostProc;
+        wc.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+        wc.lpszClassName = "ChooserHost";
+        RegisterClass(&wc);
+        host = CreateWindowEx(0, "ChooserHost", "Host", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 150, 500, 400,
+                              nullptr, nullptr, nullptr, nullptr);
+        button = CreateWindowEx(0, "Button", "Colour...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 90, 24, host,
+                                reinterpret_cast<HMENU>(UINT_PTR(601)), nullptr, nullptr);
+        std::fill(std::begin(customColors), std::end(customColors), RGB(255, 255, 255));
+        request = CHOOSECOLOR{};
+        request.lStructSize = sizeof request;
+        request.lpCustColors = customColors;
+        chooserResult = -1;
+        PumpUntilIdle();
+    }
+    static HWND Chooser() { return FindWindow(WC_DIALOG, "Color"); }
+    static HWND Part(int id) { return GetDlgItem(Chooser(), id); }
+    void ClickCentre(HWND hwnd) {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        Click(hwnd, rc.right / 2, rc.bottom / 2);
+    }
+    // A key left for the chooser's own loop: keys typed from inside a step would be pumped past the dialog
+    // manager, which is what turns Enter and Esc into OK and Cancel.
+    void LeaveKey(int vk) {
+        host::Event e;
+        e.kind = host::Event::Kind::KeyDown;
+        e.virtualKey = vk;
+        Host().QueueEvent(e);
+        e.kind = host::Event::Kind::KeyUp;
+        Host().QueueEvent(e);
+    }
+    static int Field(int id) { return int(GetDlgItemInt(Chooser(), id, nullptr, FALSE)); }
+    // Opens the chooser with a click on the button; `inside` runs once its loop is waiting.
+    void Open(std::function<void()> inside) {
+        RunWhenModalIdle(std::move(inside));
+        ClickCentre(button);
+    }
+
+    HWND host = nullptr;
+    HWND button = nullptr;
+};
+
+TEST_F(ColorChooserTest, ColourPickedOnTheSpectrumIsConfirmedWithOk) {
+    request.Flags = CC_RGBINIT | CC_FULLOPEN;
+    request.rgbResult = RGB(192, 192, 192);
+    COLORREF expected = 0;
+    bool sawChooser = false;
+    Open([&] {
+        ASSERT_NE(Chooser(), nullptr);
+        sawChooser = true;
+        EXPECT_FALSE(IsWindowEnabled(host)) << "the owner is disabled while the chooser runs";
+        HWND spectrum = Part(kIdSpectrum);
+        ASSERT_TRUE(IsWindowVisible(spectrum));
+        RECT inner;
+        GetClientRect(spectrum, &inner);
+        InflateRect(&inner, -2, -2);
+        const POINT at{inner.left + (inner.right - inner.left) / 3, inner.top + 10};
+        Click(spectrum, at.x, at.y);
+        const Hls picked = SpectrumValue(inner, at, RgbToHls(RGB(192, 192, 192)).lum);
+        expected = HlsToRgb(picked);
+        EXPECT_EQ(Field(kIdHue), picked.hue);
+        EXPECT_EQ(Field(kIdSat), picked.sat);
+        EXPECT_EQ(Field(kIdRed), GetRValue(expected));
+        ClickCentre(Part(IDOK));
+    });
+    ASSERT_TRUE(sawChooser);
+    EXPECT_EQ(chooserResult, TRUE);
+    EXPECT_EQ(request.rgbResult, expected);
+    EXPECT_NE(expected, RGB(192, 192, 192));
+    EXPECT_TRUE(IsWindowEnabled(host));
+    EXPECT_EQ(Chooser(), nullptr);
+}
+
+TEST_F(ColorChooserTest, CancelReturnsIdCancelThroughTheFramework) {
+    RunWhenModalIdle([&] {
+        ASSERT_NE(Chooser(), nullptr);
+        ClickCentre(Part(kIdBasicGrid));  // a choice that Cancel throws away
+        ClickCentre(Part(IDCANCEL));
+    });
+    CColorDialog dialog(RGB(255, 0, 0), CC_FULLOPEN);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
+}
+
+TEST_F(ColorChooserTest, InitialColourIsShownAndSelectedAndEnterConfirmsIt) {
+    request.Flags = CC_RGBINIT;
+    request.rgbResult = RGB(255, 0, 0);
+    Open([&] {
+        EXPECT_FALSE(IsWindowVisible(Part(kIdSpectrum))) << "not opened full";
+        EXPECT_EQ(Field(kIdRed), 255);
+        EXPECT_EQ(Field(kIdHue), 0);
+        EXPECT_EQ(Field(kIdSat), 240);
+        EXPECT_EQ(Field(kIdLum), 120);
+        RECT grid;
+        GetWindowRect(Part(kIdBasicGrid), &grid);
+        // Red is the first colour of the second row: its cell carries the black selection frame.
+        const int cellW = (grid.right - grid.left) / 8, cellH = (grid.bottom - grid.top) / 6;
+        EXPECT_EQ(ClientPixel(Part(kIdBasicGrid), 1, cellH + 1), RGB(0, 0, 0));
+        EXPECT_EQ(ClientPixel(Part(kIdBasicGrid), cellW / 2, cellH + cellH / 2), RGB(255, 0, 0));
+        LeaveKey(VK_RETURN);
+    });
+    EXPECT_EQ(chooserResult, TRUE);
+    EXPECT_EQ(request.rgbResult, RGB(255, 0, 0));
+}
+
+TEST_F(ColorChooserTest, DefineCustomColoursOpensTheFullChooserUnlessPrevented) {
+    request.Flags = 0;
+    Open([&] {
+        HWND define = Part(kIdDefineCustom);
+        RECT before;
+        GetWindowRect(Chooser(), &before);
+        ClickCentre(define);
+        EXPECT_TRUE(IsWindowVisible(Part(kIdSpectrum)));
+        EXPECT_FALSE(IsWindowEnabled(define));
+        RECT after;
+        GetWindowRect(Chooser(), &after);
+        EXPECT_GT(after.right - after.left, before.right - before.left);
+        LeaveKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(chooserResult, FALSE);
+
+    request.Flags = CC_PREVENTFULLOPEN | CC_FULLOPEN;
+    Open([&] {
+        EXPECT_FALSE(IsWindowEnabled(Part(kIdDefineCustom)));
+        EXPECT_FALSE(IsWindowVisible(Part(kIdSpectrum)));
+        LeaveKey(VK_ESCAPE);
+    });
+}
+
+TEST_F(ColorChooserTest, TypedValuesAndCustomColoursComeBackOnOk) {
+    request.Flags = CC_FULLOPEN | CC_RGBINIT;
+    request.rgbResult = RGB(0, 0, 0);
+    Open([&] {
+        HWND red = Part(kIdRed);
+        Click(red, 5, 5);  // focus and caret
+        KeyDown(VK_CONTROL);
+        Key('A');
+        KeyUp(VK_CONTROL);
+        Type("300");
+        EXPECT_EQ(Field(kIdRed), 255) << "out of range values are brought into range";
+        EXPECT_EQ(Field(kIdLum), 120);
+        ClickCentre(Part(kIdAddCustom));
+        ClickCentre(Part(IDOK));
+    });
+    EXPECT_EQ(chooserResult, TRUE);
+    EXPECT_EQ(request.rgbResult, RGB(255, 0, 0));
+    EXPECT_EQ(customColors[0], RGB(255, 0, 0));
+    EXPECT_EQ(customColors[1], RGB(255, 255, 255));
+}
+
+TEST_F(ColorChooserTest, ArrowsMoveThroughThePalette) {
+    request.Flags = CC_RGBINIT;
+    request.rgbResult = RGB(255, 0, 0);
+    Open([&] {
+        SetFocus(Part(kIdBasicGrid));
+        Key(VK_RIGHT);
+        EXPECT_EQ(Field(kIdGreen), 255) << "next to red is yellow";
+        Key(VK_DOWN);
+        LeaveKey(VK_RETURN);
+    });
+    EXPECT_EQ(request.rgbResult, BasicColors()[17]);
+}
+
+TEST_F(ColorChooserTest, BadRequestsFailWithoutOpening) {
+    EXPECT_FALSE(ChooseColor(nullptr));
+    CHOOSECOLOR small{};
+    small.lStructSize = 4;
+    EXPECT_FALSE(ChooseColor(&small));
+}
+
+}  // namespace
+}  // namespace controls_test

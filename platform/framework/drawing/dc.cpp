@@ -54,7 +54,7 @@ HDC CDC::Detach() {
 
 HDC CDC::GetSafeHdc() const { return IsNull(this) ? nullptr : m_hDC; }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc ? dc->GetSafeHdc() : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(SafeHdc(dc))); }
 
 BOOL CDC::DeleteDC() {
     if (!m_hDC) return FALSE;
@@ -65,26 +65,26 @@ int CDC::SaveDC() { return ::SaveDC(m_hDC); }
 BOOL CDC::RestoreDC(int savedDC) { return ::RestoreDC(m_hDC, savedDC); }
 
 CPen* CDC::SelectObject(CPen* pen) {
-    return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, pen->GetSafeHandle())));
+    return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, SafeHandle(pen))));
 }
 CBrush* CDC::SelectObject(CBrush* brush) {
-    return CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, brush->GetSafeHandle())));
+    return CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, SafeHandle(brush))));
 }
 CFont* CDC::SelectObject(CFont* font) {
-    return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, font->GetSafeHandle())));
+    return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, SafeHandle(font))));
 }
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-    return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->GetSafeHandle())));
+    return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, SafeHandle(bitmap))));
 }
 CGdiObject* CDC::SelectObject(CGdiObject* object) {
-    const HGDIOBJ handle = object->GetSafeHandle();
+    const HGDIOBJ handle = SafeHandle(object);
     if (::GetObjectType(handle) == OBJ_REGION) {
         ::SelectClipRgn(m_hDC, static_cast<HRGN>(handle));
         return nullptr;
     }
     return CGdiObject::FromHandle(::SelectObject(m_hDC, handle));
 }
-int CDC::SelectObject(CRgn* rgn) { return ::SelectClipRgn(m_hDC, HRGN(rgn->GetSafeHandle())); }
+int CDC::SelectObject(CRgn* rgn) { return ::SelectClipRgn(m_hDC, HRGN(SafeHandle(rgn))); }
 
 CGdiObject* CDC::SelectStockObject(int index) {
     return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));

@@ -8,6 +8,9 @@
 
 class CDC {
 public:
+    static HGDIOBJ SafeHandle(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }
+    static HDC SafeHdc(const CDC* dc) { return dc ? dc->m_hDC : nullptr; }
+
     CDC() = default;
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -59,11 +62,11 @@ public:
     // bottom-right colour.
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
-    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, HBRUSH(brush->GetSafeHandle())); }
-    void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, HBRUSH(brush->GetSafeHandle())); }
+    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, HBRUSH(SafeHandle(brush))); }
+    void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, HBRUSH(SafeHandle(brush))); }
     void InvertRect(LPCRECT rect) { ::InvertRect(m_hDC, rect); }
     BOOL FillRgn(CRgn* rgn, CBrush* brush) {
-        return ::FillRgn(m_hDC, HRGN(rgn->GetSafeHandle()), HBRUSH(brush->GetSafeHandle()));
+        return ::FillRgn(m_hDC, HRGN(SafeHandle(rgn)), HBRUSH(SafeHandle(brush)));
     }
     BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
     BOOL Rectangle(LPCRECT rect) { return ::Rectangle(m_hDC, rect->left, rect->top, rect->right, rect->bottom); }
@@ -93,13 +96,13 @@ public:
     COLORREF SetPixel(POINT pt, COLORREF color) { return SetPixel(pt.x, pt.y, color); }
     BOOL SetPixelV(int x, int y, COLORREF color) { return ::SetPixelV(m_hDC, x, y, color); }
     BOOL BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop) {
-        return ::BitBlt(m_hDC, x, y, w, h, src->GetSafeHdc(), sx, sy, rop);
+        return ::BitBlt(m_hDC, x, y, w, h, SafeHdc(src), sx, sy, rop);
     }
     BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, int sw, int sh, DWORD rop) {
-        return ::StretchBlt(m_hDC, x, y, w, h, src->GetSafeHdc(), sx, sy, sw, sh, rop);
+        return ::StretchBlt(m_hDC, x, y, w, h, SafeHdc(src), sx, sy, sw, sh, rop);
     }
     BOOL AlphaBlend(int x, int y, int w, int h, CDC* src, int sx, int sy, int sw, int sh, BLENDFUNCTION blend) {
-        return ::AlphaBlend(m_hDC, x, y, w, h, src->GetSafeHdc(), sx, sy, sw, sh, blend);
+        return ::AlphaBlend(m_hDC, x, y, w, h, SafeHdc(src), sx, sy, sw, sh, blend);
     }
 
     // Text
@@ -123,8 +126,8 @@ public:
     int GetTextFace(int count, LPTSTR face) const { return ::GetTextFace(m_hDC, count, face); }
 
     // Clipping
-    int SelectClipRgn(CRgn* rgn) { return ::SelectClipRgn(m_hDC, HRGN(rgn->GetSafeHandle())); }
-    int SelectClipRgn(CRgn* rgn, int mode) { return ::ExtSelectClipRgn(m_hDC, HRGN(rgn->GetSafeHandle()), mode); }
+    int SelectClipRgn(CRgn* rgn) { return ::SelectClipRgn(m_hDC, HRGN(SafeHandle(rgn))); }
+    int SelectClipRgn(CRgn* rgn, int mode) { return ::ExtSelectClipRgn(m_hDC, HRGN(SafeHandle(rgn)), mode); }
     int OffsetClipRgn(int dx, int dy) { return ::OffsetClipRgn(m_hDC, dx, dy); }
     int OffsetClipRgn(SIZE size) { return OffsetClipRgn(size.cx, size.cy); }
     int GetClipBox(LPRECT rect) const { return ::GetClipBox(m_hDC, rect); }

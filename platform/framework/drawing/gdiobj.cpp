@@ -109,7 +109,7 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC* dc) {
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
-    return Attach(::CreateCompatibleBitmap(dc ? dc->GetSafeHdc() : nullptr, width, height));
+    return Attach(::CreateCompatibleBitmap(CDC::SafeHdc(dc), width, height));
 }
 
 void DeleteTempDrawingObjects() {

@@ -1,0 +1,134 @@
+// System glyphs, the focus frame, icons and PNG output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "canvas.h"
+
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+const COLORREF kShadow = RGB(128, 128, 128), kDark = RGB(0, 0, 0), kLight = RGB(223, 223, 223),
+               kHilight = RGB(255, 255, 255), kFace = RGB(192, 192, 192);
+
+// A canvas of many colours, so an inversion shows everywhere.
+void Paint(Canvas& c) {
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) SetPixel(c.dc, x, y, RGB(x * 17, y * 23, (x * y) % 256));
+}
+
+TEST(DrawFocusRect, InvertsEveryOtherFramePixelAndTwiceLeavesNoTrace) {
+    Canvas canvas(12, 9);
+    Paint(canvas);
+    const auto before = canvas.Pixels();
+    const RECT r{1, 1, 11, 8};
+    DrawFocusRect(canvas.dc, &r);
+    int inverted = 0, frame = 0;
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            const COLORREF was = before[std::size_t(y * canvas.width + x)], now = canvas.At(x, y);
+            const bool onFrame = (y == 1 || y == 7 || x == 1 || x == 10) && x >= 1 && x <= 10 && y >= 1 && y <= 7;
+            if (!onFrame) {
+                EXPECT_EQ(now, was) << x << "," << y;
+                continue;
+            }
+            ++frame;
+            if (now != was) {
+                ++inverted;
+                EXPECT_EQ(now, was ^ 0xFFFFFF) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(inverted, frame / 2) << "a dotted frame: every other pixel";
+    DrawFocusRect(canvas.dc, &r);
+    EXPECT_EQ(canvas.Pixels(), before);
+}
+
+TEST(DrawFrameControl, EveryGlyphStaysInsideItsRectangleAtEverySize) {
+    const UINT states[] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONCHECK | DFCS_INACTIVE,
+                           DFCS_BUTTONRADIO, DFCS_BUTTONRADIO | DFCS_CHECKED, DFCS_BUTTONRADIO | DFCS_INACTIVE,
+                           DFCS_BUTTONPUSH, DFCS_BUTTONPUSH | DFCS_PUSHED};
+    Canvas canvas(110, 110, RGB(1, 2, 3));
+    for (int size = 1; size <= 100; ++size)
+        for (UINT state : states) {
+            canvas.Fill(RGB(1, 2, 3));
+            RECT r{5, 5, 5 + size, 5 + (size * 3 + 1) / 4 + 1};
+            ASSERT_TRUE(DrawFrameControl(canvas.dc, &r, DFC_BUTTON, state));
+            const RECT ink = canvas.InkBox(RGB(1, 2, 3));
+            if (ink.right > ink.left) {
+                ASSERT_GE(ink.left, r.left) << size << " " << state;
+                ASSERT_GE(ink.top, r.top) << size << " " << state;
+                ASSERT_LE(ink.right, r.right) << size << " " << state;
+                ASSERT_LE(ink.bottom, r.bottom) << size << " " << state;
+            }
+        }
+}
+
+TEST(DrawFrameControl, TheClassicCheckBox) {
+    Canvas canvas(13, 13, RGB(1, 2, 3));
+    RECT r{0, 0, 13, 13};
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK);
+    EXPECT_EQ(canvas.At(0, 0), kShadow);
+    EXPECT_EQ(canvas.At(11, 0), kShadow);
+    EXPECT_EQ(canvas.At(12, 0), kHilight);
+    EXPECT_EQ(canvas.At(12, 12), kHilight);
+    EXPECT_EQ(canvas.At(1, 1), kDark);
+    EXPECT_EQ(canvas.At(11, 11), kLight);
+    EXPECT_EQ(canvas.At(6, 6), RGB(255, 255, 255)) << "a white well";
+
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED);
+    // The tick: columns 1..7 of the 9-pixel well, three pixels tall, down to column 3 and up again.
+    const int tops[9] = {-1, 3, 4, 5, 4, 3, 2, 1, -1};
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            const bool ink = tops[x] >= 0 && y >= tops[x] && y < tops[x] + 3;
+            EXPECT_EQ(canvas.At(2 + x, 2 + y), ink ? kDark : RGB(255, 255, 255)) << x << "," << y;
+        }
+
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_INACTIVE);
+    EXPECT_EQ(canvas.At(6, 6), kFace) << "an inactive well is the face colour";
+}
+
+TEST(DrawFrameControl, TheRadioIsRoundWithADotWhenChecked) {
+    Canvas canvas(12, 12, RGB(1, 2, 3));
+    RECT r{0, 0, 12, 12};
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONRADIO);
+    EXPECT_EQ(canvas.At(0, 0), RGB(1, 2, 3)) << "corners stay untouched";
+    EXPECT_EQ(canvas.At(11, 11), RGB(1, 2, 3));
+    EXPECT_EQ(canvas.At(5, 0), kShadow);
+    EXPECT_EQ(canvas.At(6, 11), kHilight);
+    EXPECT_EQ(canvas.At(5, 5), RGB(255, 255, 255));
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED);
+    EXPECT_EQ(canvas.At(5, 5), kDark);
+    EXPECT_EQ(canvas.At(6, 6), kDark);
+    DrawFrameControl(canvas.dc, &r, DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_INACTIVE);
+    EXPECT_EQ(canvas.At(5, 5), kFace);
+}
+
+TEST(DrawIcon, DrawsOpaquePixelsAndLeavesMaskedOnes) {
+    gdi::IconImage image;
+    image.width = 2;
+    image.height = 1;
+    image.argb = {0xFFFF0000u, 0x0000FF00u};
+    HICON icon = gdi::CreateIconFromImage(image);
+    Canvas canvas(4, 2);
+    EXPECT_TRUE(DrawIcon(canvas.dc, 1, 1, icon));
+    EXPECT_EQ(canvas.At(1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(2, 1), kPaper);
+    EXPECT_TRUE(gdi::DestroyIconObject(icon));
+    EXPECT_FALSE(DrawIcon(canvas.dc, 1, 1, icon));
+}
+
+TEST(WriteBitmapPng, WritesAPngFile) {
+    Canvas canvas(5, 3, RGB(10, 20, 30));
+    const std::string path = std::string(ORVEL_TEST_OUTPUT_DIR) + "/gdi_png_test.png";
+    ASSERT_TRUE(gdi::WriteBitmapPng(canvas.bitmap, path.c_str()));
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_FALSE(gdi::WriteBitmapPng(nullptr, path.c_str()));
+    EXPECT_FALSE(gdi::WriteBitmapPng(canvas.bitmap, "/nonexistent-dir/x.png"));
+}
+
+}  // namespace

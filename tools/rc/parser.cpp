@@ -48,11 +48,9 @@ std::string ReadText(const std::filesystem::path& path, bool& ok) {
 
 class Parser {
 public:
-    explicit Parser(const std::string& scriptPath) : path_(scriptPath), dir_(std::filesystem::path(scriptPath).parent_path()) {
-        bool ok = false;
-        std::string text = ReadText(path_, ok);
-        if (!ok) throw CompileError(path_, 0, "cannot read the script");
-        tokens_ = Tokenize(text, path_);
+    Parser(const std::string& source, const std::string& scriptPath)
+        : path_(scriptPath), dir_(std::filesystem::path(scriptPath).parent_path()) {
+        tokens_ = Tokenize(source, path_);
         script_.dependencies.push_back(path_);
     }
 
@@ -350,6 +348,15 @@ private:
 
 }  // namespace
 
-Script ParseScript(const std::string& scriptPath) { return Parser(scriptPath).Run(); }
+Script ParseScript(const std::string& scriptPath) {
+    bool ok = false;
+    std::string source = ReadText(scriptPath, ok);
+    if (!ok) throw CompileError(scriptPath, 0, "cannot read the script");
+    return ParseScriptSource(source, scriptPath);
+}
+
+Script ParseScriptSource(const std::string& source, const std::string& scriptPath) {
+    return Parser(source, scriptPath).Run();
+}
 
 }  // namespace rc

@@ -3,6 +3,7 @@
 #include "controls_fixture.h"
 #include "platform/controls/button.h"
 #include "platform/controls/register.h"
+#include "platform/user/dialog.h"
 
 namespace controls_test {
 namespace {
@@ -236,17 +237,18 @@ TEST_F(OwnerDrawButton, PictureDcIsClippedToTheButton) {
     ASSERT_FALSE(Draws().empty());
     EXPECT_EQ(Draws().back().action, UINT(ODA_DRAWENTIRE));
     EXPECT_EQ(Draws().back().rc.right, 60);
-    EXPECT_EQ(Draws().back().rc.bottom, 32);
+    EXPECT_EQ(Draws().back().rc.bottom, 33);  // 20 du down is 32.5 px, rounded
     EXPECT_EQ(ClientPixel(button_, 0, 0), RGB(255, 0, 0));
-    EXPECT_EQ(ClientPixel(button_, 59, 31), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(button_, 59, 32), RGB(255, 0, 0));
     EXPECT_EQ(ClientPixel(button_, -1, 0), RGB(192, 192, 192));
     EXPECT_EQ(ClientPixel(button_, 60, 31), RGB(192, 192, 192));
-    EXPECT_EQ(ClientPixel(button_, 10, 32), RGB(192, 192, 192));
+    EXPECT_EQ(ClientPixel(button_, 10, 33), RGB(192, 192, 192));
 }
 
 // Guards against state changes that the owner never hears of: pushing, focusing and disabling each ask for a
 // picture with the matching action and state.
 TEST_F(OwnerDrawButton, EveryStateChangeAsksForAPicture) {
+    SetFocus(nullptr);
     Draws().clear();
     SetFocus(button_);
     ASSERT_FALSE(Draws().empty());

@@ -403,6 +403,16 @@ TEST_F(PaintTest, RoundedCornersShapeEveryStateAndAreClampedToTheButton) {
     EXPECT_EQ(picture->At(30, 30), kDark);
     EXPECT_EQ(picture->At(30, 16), kFace);
 
+    // Border size 1: only the 1-pixel frame; 0: only the background.
+    b.m_nBorderSize[0] = 1;
+    auto thin = Render(b);
+    EXPECT_EQ(thin->At(30, 0), kWhite);
+    EXPECT_EQ(thin->At(30, 1), kFace);
+    b.m_nBorderSize[0] = 0;
+    auto none = Render(b);
+    EXPECT_EQ(none->At(30, 0), kFace);
+    EXPECT_EQ(none->At(58, 16), kFace);
+
     b.m_nCornerWidth = 100;
     b.m_nCornerHeight = 100;
     b.ApplySettings(nullptr, -1, FALSE);

@@ -111,6 +111,26 @@ TEST_F(ShapeTest, BitmapRegionIsTheOpaquePixelsAsDrawnInClientCoordinates) {
     EXPECT_EQ(picture->At(15, 13), kFace);
 }
 
+TEST_F(ShapeTest, DisabledSilhouetteInTransparentModeFollowsTheOpaquePixels) {
+    COrvelButton& b = ShapedButton();
+    b.SetTransparentModes(TRUE, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ShareNormalBitmap(b);
+    b.m_n3DEffect[3] = EFFECT_FLAT;
+    b.m_bDrawBorder = 0;
+    b.ApplySettings(nullptr, -1, FALSE);
+    auto picture = Render(b, ODS_DISABLED);
+    // The dark fill is clipped one pixel up and left, so the light one shows along the bottom and right edges
+    // of the opaque pixels (10,12)-(14,14).
+    EXPECT_EQ(picture->At(11, 12), RGB(134, 134, 134));
+    EXPECT_EQ(picture->At(12, 12), RGB(134, 134, 134));
+    EXPECT_EQ(picture->At(13, 12), kWhite);
+    EXPECT_EQ(picture->At(11, 13), kWhite);
+    EXPECT_EQ(picture->At(11, 11), kFace);               // transparent pixels stay untouched
+    EXPECT_EQ(picture->At(15, 13), kFace);
+    EXPECT_EQ(picture->Count(kO), 0);
+}
+
 TEST_F(ShapeTest, StatesWithEqualRegionsShareTheNormalOneAndGiveUpTheirOwn) {
     COrvelButton& b = ShapedButton();
     b.SetTransparentModes(TRUE, TRUE);

@@ -10,7 +10,7 @@ namespace {
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kRepeatFirstDelay = 400;
 constexpr UINT kRepeatDelay = 100;
-constexpr int kMargin = 3;  // room for the focus rectangle and the thumb's overhang
+constexpr int kMargin = 2;  // room for the focus rectangle around the control
 
 struct Trackbar {
     LONG min = 0;
@@ -51,7 +51,7 @@ Layout MakeLayout(HWND hwnd) {
     l.length = l.vertical ? rc.bottom : rc.right;
     l.depth = l.vertical ? rc.right : rc.bottom;
     l.thumbDepth = std::clamp(l.depth - 2 * kMargin, 6, 21);
-    l.thumbLength = std::max(6, l.thumbDepth * 11 / 21 + 1);
+    l.thumbLength = std::max(8, l.thumbDepth * 11 / 21 + 2);
     l.trackStart = kMargin + 2;
     l.travel = std::max(0, l.length - 2 * l.trackStart - l.thumbLength);
     return l;
@@ -123,7 +123,13 @@ void Paint(HWND hwnd, const Trackbar& t) {
     FillSys(dc, channel, IsWindowEnabled(hwnd) ? COLOR_WINDOW : COLOR_3DFACE);
     RECT thumb = ThumbRect(t, l);
     DrawRaised(dc, thumb);
-    FillSys(dc, thumb, IsWindowEnabled(hwnd) ? COLOR_3DFACE : COLOR_3DLIGHT);
+    FillSys(dc, thumb, COLOR_3DFACE);
+    if (!IsWindowEnabled(hwnd)) {
+        // A disabled thumb is hatched with the highlight colour, as a classic trackbar shows it.
+        const COLORREF light = GetSysColor(COLOR_3DHILIGHT);
+        for (int y = thumb.top; y < thumb.bottom; ++y)
+            for (int x = thumb.left + ((y + thumb.left) & 1); x < thumb.right; x += 2) SetPixelV(dc, x, y, light);
+    }
     if (t.focused) {
         RECT focus = rc;
         InflateRect(&focus, -1, -1);

@@ -39,6 +39,15 @@ protected:
             Key(VK_DOWN);
         ASSERT_EQ(combo.GetCurSel(), nIndex);
     }
+    // A button of the colour chooser that a click has opened.
+    void ClickChooserButton(int nId)
+    {
+        HWND hButton = ::GetDlgItem(::GetActiveWindow(), nId);
+        ASSERT_NE(hButton, nullptr);
+        RECT rc;
+        ::GetClientRect(hButton, &rc);
+        Click(hButton, rc.right / 2, rc.bottom / 2);
+    }
     CSize SampleSize()
     {
         CRect rc;
@@ -207,12 +216,12 @@ TEST_F(ButtonPageTest, AClipColourGoesToTheTickedStatesAndCancelChangesNothing)
     P().m_btnClipColor1.SetBackgroundColor(crRed, TRUE, crFace, crFace, crFace);
     TickOnly({&Dlg().m_chkPushed});
 
-    RunWhenModalIdle([this] { Key(VK_ESCAPE); });
+    RunWhenModalIdle([this] { ClickChooserButton(IDCANCEL); });
     ClickCenter(P().m_btnClipColor1);
     EXPECT_EQ(Sample().m_crClip1[1], crFace);
 
     // The chooser opens on the swatch's colour; OK takes it.
-    RunWhenModalIdle([this] { Key(VK_RETURN); });
+    RunWhenModalIdle([this] { ClickChooserButton(IDOK); });
     ClickCenter(P().m_btnClipColor1);
     EXPECT_EQ(Sample().m_crClip1[1], crRed);
     EXPECT_EQ(Sample().m_crClip1[0], crFace);

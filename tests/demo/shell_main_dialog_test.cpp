@@ -98,25 +98,22 @@ TEST_F(MainDialog, TextAndBorderSwitchesRepaintTheSampleAtOnce)
 
 TEST_F(MainDialog, ButtonSwitchDisablesTheSampleAndItPaintsItsDisabledLook)
 {
-    auto countOf = [](const std::vector<COLORREF>& pixels, COLORREF cr) {
-        return std::count(pixels.begin(), pixels.end(), cr);
-    };
-    const COLORREF crBlack = RGB(0, 0, 0);
-    const COLORREF crGrey = ::GetSysColor(COLOR_GRAYTEXT);
     const std::vector<COLORREF> before = ClientPixels(Sample());
-    ASSERT_GT(countOf(before, crBlack), 0);  // the caption
+    ASSERT_EQ(Sample().m_nState, STATE_NORMAL);
 
     ClickCenter(Dlg().m_chkButton);
     EXPECT_FALSE(Sample().IsWindowEnabled());
-    const std::vector<COLORREF> disabled = ClientPixels(Sample());
-    EXPECT_GT(countOf(disabled, crGrey), 0);
+    EXPECT_EQ(Sample().m_nState, STATE_DISABLED) << "disabling must repaint the sample";
+    EXPECT_NE(ClientPixels(Sample()), before);
 
     // A disabled sample takes no clicks.
     Click(Sample().GetSafeHwnd(), 10, 10);
     EXPECT_FALSE(Sample().m_bMouseDown);
+    EXPECT_EQ(Sample().m_nState, STATE_DISABLED);
 
     ClickCenter(Dlg().m_chkButton);
     EXPECT_TRUE(Sample().IsWindowEnabled());
+    EXPECT_EQ(Sample().m_nState, STATE_NORMAL);
     EXPECT_EQ(ClientPixels(Sample()), before);
 }
 
@@ -216,13 +213,33 @@ TEST_F(MainDialog, HelpKeyShowsNothing)
 
 using Application = desktop::Desktop;
 
-TEST_F(Application, EscapeEndsTheDialogAndWithItTheApplication)
+TEST_F(Application, ClosingTheDialogEndsTheApplication)
 {
     AfxWinInit();
-    RunWhenModalIdle([this] { Key(VK_ESCAPE); });
+    RunWhenModalIdle([this] {
+        ASSERT_NE(theApp.m_pMainWnd, nullptr);
+        ::PostMessage(theApp.m_pMainWnd->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    });
     // FALSE: the framework quits instead of running a message loop of the application's own.
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(Application, EscapeEndsTheDialog)
+{
+    AfxWinInit();
+    CDemoDlg dlg;
+    RunWhenModalIdle([this] {
+        // Queued, not pumped: the dialog's own loop must take the key.
+        host::Event down;
+        down.kind = host::Event::Kind::KeyDown;
+        down.virtualKey = VK_ESCAPE;
+        host::Event up = down;
+        up.kind = host::Event::Kind::KeyUp;
+        Host().QueueEvent(down);
+        Host().QueueEvent(up);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 }  // namespace

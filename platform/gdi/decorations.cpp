@@ -94,7 +94,7 @@ void DrawRadio(DeviceContext& dc, const RECT& rc, UINT state) {
     const int dot = std::max(1, (side + 1) / 3);
     const int x0 = box.left + (side - dot) / 2, y0 = box.top + (side - dot) / 2;
     const RECT dotBox{x0, y0, x0 + dot, y0 + dot};
-    const std::vector<RowSpan> rows = RoundedRows(dotBox, dot >= 4 ? dot / 2 : 0, dot >= 4 ? dot / 2 : 0);
+    const std::vector<RowSpan> rows = RoundedRows(dotBox, dot, dot);
     const COLORREF ink = inactive ? Sys(COLOR_GRAYTEXT) : Sys(COLOR_WINDOWTEXT);
     for (std::size_t i = 0; i < rows.size(); ++i)
         Fill(dc, RECT{rows[i].left, LONG(dotBox.top + i), rows[i].right, LONG(dotBox.top + i + 1)}, ink);

@@ -65,7 +65,11 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
     lf.lfQuality = ANTIALIASED_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
     const CString& faceName = m_strFontName[s];
-    const size_t faceLength = std::min<size_t>(std::strlen(LPCTSTR(faceName)), 31);
+    size_t faceLength = std::min<size_t>(std::strlen(LPCTSTR(faceName)), 31);
+    // Never cut a UTF-8 character in two.
+    while (faceLength > 0 && faceLength < std::strlen(LPCTSTR(faceName)) &&
+           (static_cast<unsigned char>(LPCTSTR(faceName)[faceLength]) & 0xC0) == 0x80)
+        --faceLength;
     std::memcpy(lf.lfFaceName, LPCTSTR(faceName), faceLength);
     lf.lfFaceName[faceLength] = '\0';
     CFont font;

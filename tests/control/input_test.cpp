@@ -75,6 +75,32 @@ TEST_F(InputTest, PressDraggedOutAndReleasedOutsideNeitherTogglesNorClicks) {
     EXPECT_EQ(Clicks(b), 1);
 }
 
+TEST_F(InputTest, APaintWhileHeldBringsThePushedBitInLineWithTheCursorAndDrawsNothing) {
+    COrvelButton& b = Dressed(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    Press(b.GetSafeHwnd(), 30, 16);
+    ASSERT_NE(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+
+    // The cursor is outside, the pushed bit still set: this paint only clears the bit.
+    ASSERT_EQ(::GetCapture(), b.GetSafeHwnd());
+    ASSERT_TRUE(b.m_bMouseDown);
+    ::SetCursorPos(kParentX + 280, kParentY + 190);
+    auto skipped = Render(b, ODS_SELECTED);
+    EXPECT_EQ(skipped->Count(RGB(1, 2, 3)), 60 * 32);  // untouched
+    EXPECT_EQ(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    EXPECT_FALSE(b.m_bHover);
+    Render(b);
+    EXPECT_EQ(b.m_nState, STATE_NORMAL);
+
+    // Back over the button with the bit clear: the bit and the hover flag are set again.
+    ::SetCursorPos(CenterOf(b).x, CenterOf(b).y);
+    EXPECT_EQ(Render(b)->Count(RGB(1, 2, 3)), 60 * 32);
+    EXPECT_NE(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    EXPECT_TRUE(b.m_bHover);
+    Render(b, ODS_SELECTED);
+    EXPECT_EQ(b.m_nState, STATE_PUSHED);
+    Release(b.GetSafeHwnd(), 30, 16);
+}
+
 TEST_F(InputTest, APressThatBeganElsewhereDoesNothingOnTheButton) {
     COrvelButton& b = Dressed(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
     Press(kParentX + 280, kParentY + 190);

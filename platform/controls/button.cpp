@@ -78,6 +78,14 @@ void Paint(HWND h, const ButtonState& s, HDC dc) {
     controls::PaintButton(h, dc, picture);
 }
 
+// Repaints now, unless the parent is still to paint: its picture would then cover this one, and the parent's
+// painting brings this window's turn after it anyway.
+void RepaintNow(HWND h) {
+    ::InvalidateRect(h, nullptr, TRUE);
+    HWND parent = ::GetParent(h);
+    if (!parent || !::GetUpdateRect(parent, nullptr, FALSE)) ::UpdateWindow(h);
+}
+
 // Shows a change of state at once: an owner-drawn button is asked for the picture with the action that names
 // the change; the others repaint.
 void Refresh(HWND h, const ButtonState& s, UINT action) {
@@ -86,8 +94,7 @@ void Refresh(HWND h, const ButtonState& s, UINT action) {
         SendDrawItem(h, s, action, nullptr);
         return;
     }
-    ::InvalidateRect(h, nullptr, FALSE);
-    ::UpdateWindow(h);
+    RepaintNow(h);
 }
 
 void SetPushed(HWND h, ButtonState& s, bool pushed) {
@@ -322,10 +329,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
         const DWORD style = StyleOf(h);
         const DWORD updated = (style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
         if (updated != style) ::SetWindowLongPtr(h, GWL_STYLE, LONG_PTR(updated));
-        if (lParam) {
-            ::InvalidateRect(h, nullptr, TRUE);
-            ::UpdateWindow(h);
-        }
+        if (lParam) RepaintNow(h);
         return 0;
     }
     case BM_CLICK:

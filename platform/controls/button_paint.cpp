@@ -163,10 +163,10 @@ void PaintCheckOrRadio(HWND h, HDC dc, const ButtonPicture& p, const RECT& clien
     const int left = leftText ? client.right - kGlyphSize : client.left;
     OffsetRect(&glyph, left, top);
     UINT state = IsRadioType(type) ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
-    if ((type == BS_3STATE || type == BS_AUTO3STATE) && p.check == BST_INDETERMINATE)
-        state = DFCS_BUTTON3STATE | DFCS_CHECKED;
-    else if (p.check != BST_UNCHECKED)
-        state |= DFCS_CHECKED;
+    // The indeterminate state shows the check mark greyed on the face colour.
+    const bool indeterminate = (type == BS_3STATE || type == BS_AUTO3STATE) && p.check == BST_INDETERMINATE;
+    if (p.check != BST_UNCHECKED) state |= DFCS_CHECKED;
+    if (indeterminate) state |= DFCS_INACTIVE;
     if (p.pushed) state |= DFCS_PUSHED;
     if (!p.enabled) state |= DFCS_INACTIVE;
     ::DrawFrameControl(dc, &glyph, DFC_BUTTON, state);

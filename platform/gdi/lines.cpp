@@ -3,6 +3,7 @@
 // further up and left than down and right when the width is even.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/gdi/raster.h"
@@ -30,8 +31,35 @@ PenInfo PenOf(const DeviceContext& dc) {
     return info;
 }
 
+// Lines this long are cut to the drawable area first; shorter ones are walked whole so that every pixel
+// lies exactly where the whole line puts it.
+constexpr long long kLongLine = 1 << 16;
+constexpr double kFar = double(1 << 17);
+
+// Cuts the segment to the square of side 2 * kFar around the origin (Liang-Barsky); false when nothing is left.
+bool CutToDrawable(POINT& from, POINT& to) {
+    double t0 = 0, t1 = 1;
+    const double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0 + kFar, kFar - x0, y0 + kFar, kFar - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    to = POINT{LONG(std::lround(x0 + t1 * dx)), LONG(std::lround(y0 + t1 * dy))};
+    from = POINT{LONG(std::lround(x0 + t0 * dx)), LONG(std::lround(y0 + t0 * dy))};
+    return true;
+}
+
 // Appends the pixels from `from` towards `to`, without `to` itself.
 void LinePixels(POINT from, POINT to, std::vector<POINT>& out) {
+    if (std::llabs((long long)to.x - from.x) > kLongLine || std::llabs((long long)to.y - from.y) > kLongLine)
+        if (!CutToDrawable(from, to)) return;
     int x = from.x, y = from.y;
     const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
@@ -137,6 +165,10 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     if (const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dc->state.brush))) {
         LONG top = points[0].y, bottom = points[0].y;
         for (int i = 1; i < count; ++i) top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+        // Only the rows the clip can show are scanned.
+        const RECT clip = EffectiveClip(*dc).Bounds();
+        top = std::max<LONG>(top, clip.top - dc->origin.y);
+        bottom = std::min<LONG>(bottom, clip.bottom - dc->origin.y);
         std::vector<double> xs;
         for (LONG y = top; y < bottom; ++y) {
             const double cy = y + 0.5;

@@ -13,9 +13,11 @@ namespace gdi::detail {
 class RegionSet {
 public:
     RegionSet() { pixman_region32_init(&r_); }
+    // Coordinates are limited to +-2^30 so that no width overflows.
     explicit RegionSet(const RECT& rc) {
-        if (rc.right > rc.left && rc.bottom > rc.top)
-            pixman_region32_init_rect(&r_, rc.left, rc.top, unsigned(rc.right - rc.left), unsigned(rc.bottom - rc.top));
+        const long long l = Limit(rc.left), t = Limit(rc.top), r = Limit(rc.right), b = Limit(rc.bottom);
+        if (r > l && b > t)
+            pixman_region32_init_rect(&r_, int(l), int(t), unsigned(r - l), unsigned(b - t));
         else
             pixman_region32_init(&r_);
     }
@@ -62,6 +64,10 @@ public:
     }
 
 private:
+    static long long Limit(long long v) {
+        constexpr long long kLimit = 1LL << 30;
+        return v < -kLimit ? -kLimit : v > kLimit ? kLimit : v;
+    }
     pixman_region32_t r_;
 };
 

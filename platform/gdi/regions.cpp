@@ -39,6 +39,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int widthEllip
     RECT box = Normalized(left, top, right, bottom);
     box.right = std::max(box.left, box.right - 1);
     box.bottom = std::max(box.top, box.bottom - 1);
+    // Corners are only worth cutting on a box of a sensible size.
+    if (widthEllipse == 0 || heightEllipse == 0 || (long long)box.right - box.left > kMaxShapeSide ||
+        (long long)box.bottom - box.top > kMaxShapeSide)
+        return AddRegion(RegionSet(box));
     return AddRegion(RegionFromRows(box, RoundedRows(box, std::abs(widthEllipse), std::abs(heightEllipse))));
 }
 
@@ -46,6 +50,8 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     RECT box = Normalized(left, top, right, bottom);
     box.right = std::max(box.left, box.right - 1);
     box.bottom = std::max(box.top, box.bottom - 1);
+    if ((long long)box.right - box.left > kMaxShapeSide || (long long)box.bottom - box.top > kMaxShapeSide)
+        return AddRegion(RegionSet(box));
     return AddRegion(RegionFromRows(box, RoundedRows(box, box.right - box.left, box.bottom - box.top)));
 }
 

@@ -6,9 +6,10 @@
 namespace gdi::detail {
 
 std::vector<RowSpan> RoundedRows(const RECT& box, int cornerWidth, int cornerHeight) {
-    const int width = box.right - box.left, height = box.bottom - box.top;
+    const long long w = (long long)box.right - box.left, h = (long long)box.bottom - box.top;
     std::vector<RowSpan> rows;
-    if (width <= 0 || height <= 0) return rows;
+    if (w <= 0 || h <= 0 || w > kMaxShapeSide || h > kMaxShapeSide) return rows;
+    const int width = int(w), height = int(h);
     const int cw = std::clamp(cornerWidth, 0, width), ch = std::clamp(cornerHeight, 0, height);
     rows.reserve(std::size_t(height));
     const double a = cw / 2.0, b = ch / 2.0;

@@ -16,6 +16,8 @@ struct RowSpan {
     int left = 0;
     int right = 0;
 };
+// Boxes wider or taller than kMaxShapeSide give no rows.
+constexpr int kMaxShapeSide = 1 << 16;
 std::vector<RowSpan> RoundedRows(const RECT& box, int cornerWidth, int cornerHeight);
 
 RegionSet RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows);

@@ -142,18 +142,15 @@ void WrapParagraph(FontFace& face, const std::string& text, std::size_t start, s
     }
 }
 
-// Cuts a line down to what fits with "..." after it.
+// Cuts a line down to what fits with "..." after it, at a character boundary.
 std::string WithEllipsis(FontFace& face, const std::string& text, int width) {
-    if (face.Shape(text).width <= width) return text;
-    std::string cut = text;
-    while (!cut.empty()) {
-        // Drop whole characters: a UTF-8 continuation byte never ends the cut.
-        do cut.pop_back();
-        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
-        if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
-        if (face.Shape(cut + "...").width <= width) break;
-    }
-    return cut + "...";
+    const ShapedText shaped = face.Shape(text);
+    if (shaped.width <= width) return text;
+    const int room = width - face.Shape("...").width;
+    std::size_t cut = text.size();
+    for (const PlacedGlyph& g : shaped.glyphs)
+        if (g.x + g.advance > room) cut = std::min<std::size_t>(cut, g.cluster);
+    return text.substr(0, cut) + "...";
 }
 
 }  // namespace

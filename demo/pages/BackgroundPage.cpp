@@ -3,7 +3,7 @@
 #include "demo/DemoDlg.h"
 #include "demo/pages/PageCommon.h"
 
-CBackgroundPage::CBackgroundPage(CWnd* pParent) : CDialog(IDD, pParent) {}
+CBackgroundPage::CBackgroundPage(CWnd* pParent) : CDialog(IDD, pParent), m_pMainDlg(NULL) {}
 
 void CBackgroundPage::DoDataExchange(CDataExchange* pDX)
 {

@@ -20,7 +20,7 @@ constexpr UINT kBitmapsAddedAtHead[] = {
 
 }  // namespace
 
-CBitmapPage::CBitmapPage(CWnd* pParent) : CDialog(IDD, pParent), m_posCurrent(NULL) {}
+CBitmapPage::CBitmapPage(CWnd* pParent) : CDialog(IDD, pParent), m_posCurrent(NULL), m_pMainDlg(NULL) {}
 
 void CBitmapPage::DoDataExchange(CDataExchange* pDX)
 {

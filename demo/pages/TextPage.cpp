@@ -5,7 +5,7 @@
 #include "demo/DemoDlg.h"
 #include "demo/pages/PageCommon.h"
 
-CTextPage::CTextPage(CWnd* pParent) : CDialog(IDD, pParent) {}
+CTextPage::CTextPage(CWnd* pParent) : CDialog(IDD, pParent), m_pMainDlg(NULL) {}
 
 void CTextPage::DoDataExchange(CDataExchange* pDX)
 {

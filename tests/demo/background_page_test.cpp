@@ -125,6 +125,15 @@ TEST_F(BackgroundPage, EveryClickRefreshesTheSampleEvenWithNothingTicked)
     }
 }
 
+TEST_F(BackgroundPage, AnEditLeavesACheckBoxSampleUnchecked)
+{
+    Sample().m_nButtonType = TYPE_CHECKBOX;
+    Sample().SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    ASSERT_EQ(Sample().m_bChecked, 1);
+    ClickCenter(Page().m_btnDown);
+    EXPECT_EQ(Sample().m_bChecked, 0);
+}
+
 TEST_F(BackgroundPage, AHundredEditsLeaveTheObjectCountsUnchanged)
 {
     ClickCenter(Page().m_btnBorder1);

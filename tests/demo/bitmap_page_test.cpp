@@ -39,6 +39,16 @@ TEST_F(BitmapPage, StartsOnNoneAndWrapsRoundInBothDirections)
     EXPECT_EQ(Page().m_btnPreview.m_sizeBitmap[0], CSize(40, 40));
 }
 
+TEST_F(BitmapPage, TheKeyboardBrowsesAndAppliesAsWellAsTheMouse)
+{
+    FocusOn(Page().m_btnNextBitmap);
+    Key(VK_SPACE);
+    EXPECT_EQ(Page().CurrentBitmapId(), UINT(IDB_PICTURE_161));
+    FocusOn(Page().m_btnPreview);
+    Key(VK_SPACE);
+    EXPECT_EQ(Sample().m_sizeBitmap[0], CSize(28, 28));
+}
+
 TEST_F(BitmapPage, ThePreviewShowsEachPictureItBrowsesTo)
 {
     Next();  // 161, on a black background

@@ -1,5 +1,449 @@
+// The host on a real desktop, through SDL2: one SDL window per host window, presented from our pixels, SDL
+// input turned into host events, system and picture cursors, the clipboard and an audio device.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+
 #include "platform/host/host.h"
 
 namespace host {
-std::unique_ptr<Host> CreateSdlHost() { return nullptr; }
+
+namespace {
+
+// VK_ codes; letters and digits are their upper-case ASCII.
+int VirtualKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + int(k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + int(k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_KP_0: return 0x60;
+        case SDLK_BACKSPACE: return 0x08;
+        case SDLK_TAB: return 0x09;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT: return 0x12;
+        case SDLK_PAUSE: return 0x13;
+        case SDLK_CAPSLOCK: return 0x14;
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_PAGEUP: return 0x21;
+        case SDLK_PAGEDOWN: return 0x22;
+        case SDLK_END: return 0x23;
+        case SDLK_HOME: return 0x24;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_UP: return 0x26;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_DOWN: return 0x28;
+        case SDLK_INSERT: return 0x2D;
+        case SDLK_DELETE: return 0x2E;
+        case SDLK_KP_MULTIPLY: return 0x6A;
+        case SDLK_KP_PLUS: return 0x6B;
+        case SDLK_KP_MINUS: return 0x6D;
+        case SDLK_KP_PERIOD: return 0x6E;
+        case SDLK_KP_DIVIDE: return 0x6F;
+        case SDLK_SEMICOLON: return 0xBA;
+        case SDLK_EQUALS: return 0xBB;
+        case SDLK_COMMA: return 0xBC;
+        case SDLK_MINUS: return 0xBD;
+        case SDLK_PERIOD: return 0xBE;
+        case SDLK_SLASH: return 0xBF;
+        case SDLK_BACKQUOTE: return 0xC0;
+        case SDLK_LEFTBRACKET: return 0xDB;
+        case SDLK_BACKSLASH: return 0xDC;
+        case SDLK_RIGHTBRACKET: return 0xDD;
+        case SDLK_QUOTE: return 0xDE;
+        case SDLK_APPLICATION: return 0x5D;
+        default: return 0;
+    }
+}
+
+// Decodes UTF-8 text input; bytes that do not form a character are dropped.
+std::vector<char32_t> CodePoints(const char* text) {
+    std::vector<char32_t> out;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    while (*s) {
+        const unsigned char b = *s;
+        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            ++s;
+            continue;
+        }
+        char32_t cp = extra == 0 ? b : char32_t(b & (0x3F >> extra));
+        int k = 1;
+        for (; k <= extra; ++k) {
+            if ((s[k] & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (s[k] & 0x3F);
+        }
+        if (k <= extra) {
+            s += k;
+            continue;
+        }
+        s += extra + 1;
+        out.push_back(cp);
+    }
+    return out;
+}
+
+class SdlHost final : public Host {
+public:
+    SdlHost() {
+        SDL_StartTextInput();
+        OpenAudio();
+    }
+    ~SdlHost() override {
+        for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
+        for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        SDL_Quit();
+    }
+
+    DWORD Now() override { return DWORD(SDL_GetTicks()); }
+
+    std::optional<Event> PollEvent() override {
+        SDL_Event e;
+        while (pending_.empty() && SDL_PollEvent(&e)) Convert(e);
+        if (pending_.empty()) return std::nullopt;
+        Event out = pending_.front();
+        pending_.pop_front();
+        return out;
+    }
+
+    WaitResult Wait(DWORD timeoutMs) override {
+        if (!pending_.empty()) return WaitResult::Ready;
+        SDL_Event e;
+        const int got = timeoutMs == 0xFFFFFFFF ? SDL_WaitEvent(&e)
+                                                : SDL_WaitEventTimeout(&e, int(std::min<DWORD>(timeoutMs, 0x7FFFFFFF)));
+        if (got) Convert(e);
+        return WaitResult::Ready;
+    }
+
+    SIZE ScreenSize() override {
+        SDL_Rect r{0, 0, 1280, 1024};
+        SDL_GetDisplayBounds(0, &r);
+        return SIZE{r.w, r.h};
+    }
+
+    POINT CursorPos() override {
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        return POINT{x, y};
+    }
+    void SetCursorPos(POINT p) override { SDL_WarpMouseGlobal(p.x, p.y); }
+
+    WindowId CreateWindow(const WindowDesc& d) override {
+        const int w = std::max(1, int(d.rect.right - d.rect.left)), h = std::max(1, int(d.rect.bottom - d.rect.top));
+        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left, d.rect.top, w, h,
+                                              SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) return 0;
+        const WindowId id = SDL_GetWindowID(window);
+        windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}};
+        if (d.visible) SDL_ShowWindow(window);
+        return id;
+    }
+
+    void DestroyWindow(WindowId id) override {
+        auto it = windows_.find(id);
+        if (it == windows_.end()) return;
+        SDL_DestroyWindow(it->second.window);
+        windows_.erase(it);
+    }
+
+    void SetWindowTitle(WindowId id, const std::string& title) override {
+        if (SDL_Window* w = Find(id)) SDL_SetWindowTitle(w, title.c_str());
+    }
+
+    void SetWindowIcon(WindowId id, PixelsRef argb) override {
+        SDL_Window* w = Find(id);
+        if (!w || !argb.pixels) return;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.pixels), argb.width,
+                                                            argb.height, 32, argb.stride * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        SDL_SetWindowIcon(w, s);
+        SDL_FreeSurface(s);
+    }
+
+    void SetWindowRect(WindowId id, RECT r) override {
+        auto it = windows_.find(id);
+        if (it == windows_.end()) return;
+        SDL_SetWindowPosition(it->second.window, r.left, r.top);
+        SDL_SetWindowSize(it->second.window, std::max(1, int(r.right - r.left)), std::max(1, int(r.bottom - r.top)));
+        it->second.origin = POINT{r.left, r.top};
+    }
+
+    void ShowWindow(WindowId id, bool visible) override {
+        if (SDL_Window* w = Find(id)) visible ? SDL_ShowWindow(w) : SDL_HideWindow(w);
+    }
+
+    void RaiseWindow(WindowId id) override {
+        if (SDL_Window* w = Find(id)) SDL_RaiseWindow(w);
+    }
+
+    void Present(WindowId id, PixelsRef picture, RECT dirty) override {
+        SDL_Window* w = Find(id);
+        if (!w || !picture.pixels) return;
+        SDL_Surface* target = SDL_GetWindowSurface(w);
+        if (!target) return;
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels), picture.width,
+                                               picture.height, 32, picture.stride * 4, SDL_PIXELFORMAT_RGB888);
+        if (!source) return;
+        SDL_Rect r{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
+        SDL_Rect d = r;
+        SDL_BlitSurface(source, &r, target, &d);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(w, &r, 1);
+    }
+
+    CursorId CreateCursor(PixelsRef argb, POINT hot) override {
+        if (!argb.pixels) return 0;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.pixels), argb.width,
+                                                            argb.height, 32, argb.stride * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return 0;
+        SDL_Cursor* c = SDL_CreateColorCursor(s, hot.x, hot.y);
+        SDL_FreeSurface(s);
+        if (!c) return 0;
+        const CursorId id = nextCursor_++;
+        cursors_[id] = c;
+        return id;
+    }
+
+    CursorId GetSystemCursor(SystemCursor which) override {
+        const CursorId id = CursorId(1 + int(which));
+        if (cursors_.count(id)) return id;
+        SDL_SystemCursor s = SDL_SYSTEM_CURSOR_ARROW;
+        switch (which) {
+            case SystemCursor::Arrow: s = SDL_SYSTEM_CURSOR_ARROW; break;
+            case SystemCursor::IBeam: s = SDL_SYSTEM_CURSOR_IBEAM; break;
+            case SystemCursor::Wait: s = SDL_SYSTEM_CURSOR_WAIT; break;
+            case SystemCursor::Cross: s = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+            case SystemCursor::UpArrow: s = SDL_SYSTEM_CURSOR_ARROW; break;
+            case SystemCursor::SizeWE: s = SDL_SYSTEM_CURSOR_SIZEWE; break;
+            case SystemCursor::SizeNS: s = SDL_SYSTEM_CURSOR_SIZENS; break;
+            case SystemCursor::SizeAll: s = SDL_SYSTEM_CURSOR_SIZEALL; break;
+            case SystemCursor::No: s = SDL_SYSTEM_CURSOR_NO; break;
+            case SystemCursor::Hand: s = SDL_SYSTEM_CURSOR_HAND; break;
+        }
+        SDL_Cursor* c = SDL_CreateSystemCursor(s);
+        if (!c) return 0;
+        cursors_[id] = c;
+        return id;
+    }
+
+    void SetCursor(CursorId id) override {
+        auto it = cursors_.find(id);
+        if (it == cursors_.end()) {
+            SDL_ShowCursor(id ? SDL_ENABLE : SDL_DISABLE);
+            return;
+        }
+        SDL_SetCursor(it->second);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+
+    void DestroyCursor(CursorId id) override {
+        auto it = cursors_.find(id);
+        if (it == cursors_.end() || id < kFirstPictureCursor) return;
+        SDL_FreeCursor(it->second);
+        cursors_.erase(it);
+    }
+
+    void SetClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+    std::string GetClipboardText() override {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    }
+
+    void PlaySound(const Sound& sound) override {
+        if (!audio_) return;
+        SDL_ClearQueuedAudio(audio_);
+        if (sound.samples.empty() || sound.channels <= 0 || sound.sampleRate <= 0) return;
+        SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(sound.channels), sound.sampleRate,
+                                                     have_.format, have_.channels, have_.freq);
+        if (!stream) return;
+        SDL_AudioStreamPut(stream, sound.samples.data(), int(sound.samples.size() * sizeof(std::int16_t)));
+        SDL_AudioStreamFlush(stream);
+        std::vector<std::uint8_t> converted(std::size_t(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, converted.data(), int(converted.size()));
+        SDL_FreeAudioStream(stream);
+        if (got > 0) SDL_QueueAudio(audio_, converted.data(), Uint32(got));
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    void StopSound() override {
+        if (audio_) SDL_ClearQueuedAudio(audio_);
+    }
+
+private:
+    static constexpr CursorId kFirstPictureCursor = 100;
+    struct Win {
+        SDL_Window* window = nullptr;
+        POINT origin{0, 0};  // where we last told the window floor the client area is
+    };
+
+    SDL_Window* Find(WindowId id) {
+        auto it = windows_.find(id);
+        return it == windows_.end() ? nullptr : it->second.window;
+    }
+
+    void OpenAudio() {
+        // No audio device is not an error: the program stays silent.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    }
+
+    Modifiers Mods() const {
+        const SDL_Keymod m = SDL_GetModState();
+        return Modifiers{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0};
+    }
+
+    // A window's place on the screen, reporting a move first when the window manager has put it elsewhere.
+    POINT Origin(Uint32 windowId) {
+        auto it = windows_.find(windowId);
+        if (it == windows_.end()) return POINT{0, 0};
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(it->second.window, &x, &y);
+        if (x != it->second.origin.x || y != it->second.origin.y) {
+            it->second.origin = POINT{x, y};
+            Event moved;
+            moved.kind = Event::Kind::WindowMoved;
+            moved.window = windowId;
+            moved.point = it->second.origin;
+            pending_.push_back(moved);
+        }
+        return it->second.origin;
+    }
+
+    void Mouse(Event::Kind kind, Uint32 windowId, int x, int y, Uint8 button) {
+        Event e;
+        e.kind = kind;
+        e.window = windowId;
+        const POINT o = Origin(windowId);
+        e.point = POINT{o.x + x, o.y + y};
+        e.button = button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                   : button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                 : MouseButton::Left;
+        e.modifiers = Mods();
+        pending_.push_back(e);
+    }
+
+    void Convert(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: {
+                Event q;
+                q.kind = Event::Kind::Quit;
+                pending_.push_back(q);
+                break;
+            }
+            case SDL_WINDOWEVENT: {
+                Event w;
+                w.window = e.window.windowID;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    w.kind = Event::Kind::CloseWindow;
+                    pending_.push_back(w);
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    w.kind = Event::Kind::Expose;
+                    pending_.push_back(w);
+                } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                    Origin(e.window.windowID);
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                Mouse(Event::Kind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y, 0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT &&
+                    e.button.button != SDL_BUTTON_MIDDLE)
+                    break;
+                Mouse(e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::ButtonDown : Event::Kind::ButtonUp,
+                      e.button.windowID, e.button.x, e.button.y, e.button.button);
+                break;
+            case SDL_MOUSEWHEEL: {
+                Event w;
+                w.kind = Event::Kind::Wheel;
+                w.window = e.wheel.windowID;
+                w.point = CursorPos();
+                const int dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                w.wheelDelta = dy * 120;
+                w.modifiers = Mods();
+                if (w.wheelDelta) pending_.push_back(w);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const int vk = VirtualKey(e.key.keysym.sym);
+                if (!vk) break;
+                Event k;
+                k.kind = e.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;
+                k.window = e.key.windowID;
+                k.virtualKey = vk;
+                k.repeat = e.key.repeat != 0;
+                k.modifiers = Mods();
+                pending_.push_back(k);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                for (char32_t cp : CodePoints(e.text.text)) {
+                    Event t;
+                    t.kind = Event::Kind::Text;
+                    t.window = e.text.windowID;
+                    t.codePoint = cp;
+                    pending_.push_back(t);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    std::map<WindowId, Win> windows_;
+    std::map<CursorId, SDL_Cursor*> cursors_;
+    CursorId nextCursor_ = kFirstPictureCursor;
+    std::deque<Event> pending_;
+    SDL_AudioDeviceID audio_ = 0;
+    SDL_AudioSpec have_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Host> CreateSdlHost() {
+    // Without a desktop SDL may settle for a framebuffer or off-screen driver that nobody can see; only an
+    // explicit SDL_VIDEODRIVER choice is taken at its word.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const char* problem = nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        problem = SDL_GetError();
+    } else if (const char* driver = SDL_GetCurrentVideoDriver();
+               !driverChosen && (!driver || (SDL_strcmp(driver, "x11") != 0 && SDL_strcmp(driver, "wayland") != 0))) {
+        problem = "no X11 or Wayland session was found";
+        SDL_Quit();
+    }
+    if (problem) {
+        std::fprintf(stderr,
+                     "OrvelButtonDemo needs an X11 or Wayland display and could not open one (%s). Start it from a "
+                     "desktop session, or under a virtual display, for example: xvfb-run ./OrvelButtonDemo\n",
+                     problem);
+        return nullptr;
+    }
+    return std::make_unique<SdlHost>();
+}
+
 }  // namespace host

@@ -48,20 +48,30 @@ TEST(DrawFrameControl, EveryGlyphStaysInsideItsRectangleAtEverySize) {
     const UINT states[] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONCHECK | DFCS_INACTIVE,
                            DFCS_BUTTONRADIO, DFCS_BUTTONRADIO | DFCS_CHECKED, DFCS_BUTTONRADIO | DFCS_INACTIVE,
                            DFCS_BUTTONPUSH, DFCS_BUTTONPUSH | DFCS_PUSHED};
-    Canvas canvas(110, 110, RGB(1, 2, 3));
+    // A surface, so the pixels can be scanned directly.
+    HBITMAP surface = gdi::CreateSurface(110, 110);
+    HDC dc = gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);
+    const gdi::PixelView view = gdi::SurfacePixels(surface);
+    const RECT all{0, 0, 110, 110};
+    HBRUSH paper = CreateSolidBrush(RGB(1, 2, 3));  // a colour no glyph uses
     for (int size = 1; size <= 100; ++size)
         for (UINT state : states) {
-            canvas.Fill(RGB(1, 2, 3));
+            FillRect(dc, &all, paper);
             RECT r{5, 5, 5 + size, 5 + (size * 3 + 1) / 4 + 1};
-            ASSERT_TRUE(DrawFrameControl(canvas.dc, &r, DFC_BUTTON, state));
-            const RECT ink = canvas.InkBox(RGB(1, 2, 3));
-            if (ink.right > ink.left) {
-                ASSERT_GE(ink.left, r.left) << size << " " << state;
-                ASSERT_GE(ink.top, r.top) << size << " " << state;
-                ASSERT_LE(ink.right, r.right) << size << " " << state;
-                ASSERT_LE(ink.bottom, r.bottom) << size << " " << state;
-            }
+            ASSERT_TRUE(DrawFrameControl(dc, &r, DFC_BUTTON, state));
+            bool inked = false;
+            for (int y = 0; y < 110; ++y)
+                for (int x = 0; x < 110; ++x) {
+                    if ((view.pixels[y * view.stride + x] & 0xFFFFFF) == 0x010203) continue;
+                    inked = true;
+                    ASSERT_TRUE(x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+                        << "size " << size << " state " << state << " at " << x << "," << y;
+                }
+            EXPECT_TRUE(inked) << "size " << size << " state " << state;
         }
+    DeleteObject(paper);
+    DeleteDC(dc);
+    DeleteObject(surface);
 }
 
 TEST(DrawFrameControl, TheClassicCheckBox) {

@@ -64,7 +64,10 @@ BOOL CDemoDlg::OnInitDialog()
     m_chkAllStates.SetCheck(BST_CHECKED);
     OnAllStates();
 
-    return TRUE;
+    // The pages come first in the tab order now that the keyboard reaches them; the focus still starts on
+    // "Normal", where Esc ends the dialog (a page ignores Esc).
+    m_chkNormal.SetFocus();
+    return FALSE;
 }
 
 UINT CDemoDlg::GetApplyMask()
@@ -193,6 +196,39 @@ void CDemoDlg::OnSelchangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
     m_tabPages.ShowPage(m_tabPages.GetCurSel());
     *pResult = 0;
+}
+
+BOOL CDemoDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0) {
+        const bool bBack = ::GetKeyState(VK_SHIFT) < 0;
+        switch (pMsg->wParam) {
+        case VK_TAB: SelectPageByKeyboard(bBack ? -1 : 1); return TRUE;
+        case VK_NEXT: SelectPageByKeyboard(1); return TRUE;
+        case VK_PRIOR: SelectPageByKeyboard(-1); return TRUE;
+        default: break;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CDemoDlg::SelectPageByKeyboard(int nStep)
+{
+    const int nCount = m_tabPages.GetItemCount();
+    if (nCount <= 0)
+        return;
+    const int nPage = ((m_tabPages.GetCurSel() + nStep) % nCount + nCount) % nCount;
+    // Focus inside the page about to be hidden would be left on an invisible control.
+    HWND hFocus = ::GetFocus();
+    const bool bFocusInPages = hFocus != nullptr && ::IsChild(m_tabPages.GetSafeHwnd(), hFocus);
+
+    m_tabPages.SetCurSel(nPage);
+    m_tabPages.ShowPage(nPage);
+
+    if (bFocusInPages && nPage < CPageTabCtrl::PAGE_COUNT && m_tabPages.m_pPages[nPage] != nullptr) {
+        if (CWnd* pFirst = m_tabPages.m_pPages[nPage]->GetNextDlgTabItem(nullptr))
+            pFirst->SetFocus();
+    }
 }
 
 BOOL CDemoDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/)

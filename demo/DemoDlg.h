@@ -38,6 +38,9 @@ public:
     CPageTabCtrl m_tabPages;
     HICON m_hIcon = nullptr;
 
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch pages, as in any tabbed dialog.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -57,4 +60,7 @@ protected:
     afx_msg void OnDisableBorder();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
+
+private:
+    void SelectPageByKeyboard(int nStep);
 };

@@ -20,6 +20,9 @@ CPageTabCtrl::~CPageTabCtrl()
 
 void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg)
 {
+    // The pages' controls join the main dialog's tab order, so the keyboard reaches them.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+
     CRect rcClient;
     GetClientRect(&rcClient);
 

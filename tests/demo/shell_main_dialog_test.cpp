@@ -16,6 +16,7 @@ TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown)
     EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_CHECKED);
     ASSERT_EQ(Dlg().m_tabPages.GetItemCount(), CPageTabCtrl::PAGE_COUNT);
     EXPECT_EQ(Dlg().m_tabPages.GetCurSel(), 0);
+    EXPECT_EQ(::GetFocus(), Dlg().m_chkNormal.GetSafeHwnd());
     for (int i = 0; i < CPageTabCtrl::PAGE_COUNT; ++i) {
         ASSERT_NE(Dlg().m_tabPages.m_pPages[i], nullptr);
         EXPECT_EQ(Dlg().m_tabPages.m_pPages[i]->IsWindowVisible() != FALSE, i == 0) << "page " << i;
@@ -240,6 +241,71 @@ TEST_F(Application, EscapeEndsTheDialog)
         Host().QueueEvent(up);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Keys queued for the dialog's own loop to take, with the modifiers held as a keyboard reports them.
+void QueueKey(host::HeadlessHost& host, int vk, host::Modifiers mods = {})
+{
+    host::Event e;
+    e.kind = host::Event::Kind::KeyDown;
+    e.virtualKey = vk;
+    e.modifiers = mods;
+    host.QueueEvent(e);
+    e.kind = host::Event::Kind::KeyUp;
+    host.QueueEvent(e);
+}
+
+void QueueWithControl(host::HeadlessHost& host, int vk, bool bShift = false)
+{
+    host::Modifiers mods;
+    mods.control = true;
+    mods.shift = bShift;
+    host::Event e;
+    e.kind = host::Event::Kind::KeyDown;
+    e.virtualKey = VK_CONTROL;
+    e.modifiers = mods;
+    host.QueueEvent(e);
+    QueueKey(host, vk, mods);
+    e.kind = host::Event::Kind::KeyUp;
+    e.modifiers = {};
+    host.QueueEvent(e);
+}
+
+TEST_F(Application, CtrlTabSwitchesPagesAndTheTabKeyReachesTheShownPage)
+{
+    AfxWinInit();
+    CDemoDlg dlg;
+    std::vector<int> tabs;
+    bool bFocusInTextPage = false;
+    bool bFocusInBitmapPage = false;
+    RunWhenModalIdle([&] { QueueWithControl(Host(), VK_TAB); });
+    RunWhenModalIdle([&] {
+        tabs.push_back(dlg.m_tabPages.GetCurSel());
+        // The page comes before "Normal" in the tab order: one step back lands on its last control.
+        host::Modifiers shift;
+        shift.shift = true;
+        QueueKey(Host(), VK_TAB, shift);
+    });
+    RunWhenModalIdle([&] {
+        bFocusInTextPage = ::IsChild(dlg.m_tabPages.m_pPages[1]->GetSafeHwnd(), ::GetFocus()) != FALSE;
+        QueueWithControl(Host(), VK_NEXT);
+    });
+    RunWhenModalIdle([&] {
+        tabs.push_back(dlg.m_tabPages.GetCurSel());
+        // The focus follows onto the page that is shown instead of staying on a hidden control.
+        bFocusInBitmapPage = ::IsChild(dlg.m_tabPages.m_pPages[2]->GetSafeHwnd(), ::GetFocus()) != FALSE;
+        QueueWithControl(Host(), VK_TAB, true);
+        QueueWithControl(Host(), VK_TAB, true);
+        QueueWithControl(Host(), VK_TAB, true);
+    });
+    RunWhenModalIdle([&] {
+        tabs.push_back(dlg.m_tabPages.GetCurSel());
+        ::PostMessage(dlg.GetSafeHwnd(), WM_CLOSE, 0, 0);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(tabs, (std::vector<int>{1, 2, 4}));  // backwards from 2 wraps round past 0
+    EXPECT_TRUE(bFocusInTextPage);
+    EXPECT_TRUE(bFocusInBitmapPage);
 }
 
 }  // namespace

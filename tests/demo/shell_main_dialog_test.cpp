@@ -204,6 +204,17 @@ TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample)
     EXPECT_EQ(ClientPixels(Sample()), before);
 }
 
+TEST_F(MainDialog, TheFocusNeverStaysOnAPageThatATabClickHides)
+{
+    CWnd* pFirst = Page<CDialog>(0).GetNextDlgTabItem(nullptr);
+    ASSERT_NE(pFirst, nullptr);
+    pFirst->SetFocus();
+    PumpUntilIdle();
+    SelectTab(2);
+    HWND hFocus = ::GetFocus();
+    EXPECT_TRUE(hFocus == nullptr || ::IsWindowVisible(hFocus)) << "the keyboard would type into a hidden page";
+}
+
 TEST_F(MainDialog, HelpKeyShowsNothing)
 {
     const std::vector<COLORREF> before = ClientPixels(Dlg());

@@ -173,17 +173,27 @@ TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours)
 {
     TickOnly({});
     const CString strCaption = Sample().m_strText[0];
-    ClickCenter(Page().m_editTipText);
-    Type("Hello");
-    ASSERT_NE(Sample().m_ToolTip.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(Sample().m_ToolTip.GetToolCount(), 1);  // one tool, updated at each keystroke
-    EXPECT_EQ(Sample().m_strText[0], strCaption);
-    EXPECT_EQ(Sample().m_ToolTip.GetTipBkColor(), ::GetSysColor(COLOR_INFOBK));
 
+    // A colour chosen before any text already gives the sample its tooltip, with an empty text.
     AnswerColorChooserWith(RGB(0, 0, 128));
     ClickCenter(Page().m_btnTipBackColor);
+    ASSERT_NE(Sample().m_ToolTip.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(Sample().m_ToolTip.GetToolCount(), 1);
     EXPECT_EQ(Sample().m_ToolTip.GetTipBkColor(), RGB(0, 0, 128));
     EXPECT_EQ(Sample().m_ToolTip.GetTipTextColor(), ::GetSysColor(COLOR_INFOTEXT));
+
+    ClickCenter(Page().m_editTipText);
+    Type("Hello");
+    EXPECT_EQ(Sample().m_ToolTip.GetToolCount(), 1);  // the one tool, updated at each keystroke
+    EXPECT_EQ(Sample().m_ToolTip.GetTipBkColor(), RGB(0, 0, 128));
+    EXPECT_EQ(Sample().m_strText[0], strCaption);
+
+    // Resting the mouse on the sample brings the tip up in its colours.
+    MoveTo(Sample().GetSafeHwnd(), 40, 20);
+    MoveTo(Sample().GetSafeHwnd(), 41, 21);
+    Advance(1500);
+    ASSERT_TRUE(Sample().m_ToolTip.IsWindowVisible());
+    EXPECT_TRUE(ShowsColor(Sample().m_ToolTip, RGB(0, 0, 128)));
 }
 
 TEST_F(TextPage, AHundredEditsLeaveTheObjectCountsUnchanged)

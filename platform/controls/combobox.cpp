@@ -86,13 +86,18 @@ void FitHeight(HWND hwnd, ComboBox& c) {
     c.resizing = false;
 }
 
+// Selects the whole field with the caret at its start, so that a long text shows its beginning.
+void SelectAllFromStart(const ComboBox& c) {
+    SendMessage(c.edit, EM_SETSEL, WPARAM(GetWindowTextLength(c.edit)), 0);
+}
+
 void ShowSelectionInField(HWND hwnd, ComboBox& c) {
     if (c.edit) {
         const int cur = Current(c);
         c.settingEditText = true;
         const std::string text = cur >= 0 ? ItemText(c, cur) : std::string();
         SetWindowText(c.edit, text.c_str());
-        SendMessage(c.edit, EM_SETSEL, 0, -1);
+        SelectAllFromStart(c);
         c.settingEditText = false;
     }
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -279,7 +284,7 @@ void OnEditNotification(HWND hwnd, ComboBox& c, UINT code) {
     switch (code) {
         case EN_SETFOCUS:
             GainedFocus(hwnd, c);
-            SendMessage(c.edit, EM_SETSEL, 0, -1);
+            SelectAllFromStart(c);
             break;
         case EN_CHANGE:
             if (c.settingEditText) break;

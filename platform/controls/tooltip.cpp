@@ -12,6 +12,9 @@ namespace {
 
 constexpr UINT_PTR kShowTimer = 1;
 constexpr UINT_PTR kPopTimer = 2;
+// Relays stop when the mouse leaves the tool's window, so the tip watches the pointer itself to hide then.
+constexpr UINT_PTR kLeaveTimer = 3;
+constexpr UINT kLeaveCheck = 100;
 constexpr int kMargin = 3;          // between the frame and the text
 constexpr int kCursorDrop = 20;     // the tip sits this far below the pointer, clear of the arrow
 
@@ -82,6 +85,26 @@ void Cancel(HWND hwnd, Tooltip& t) {
     Hide(hwnd, t);
 }
 
+bool PointerInCurrentTool(const Tooltip& t) {
+    if (t.current < 0 || t.current >= int(t.tools.size())) return false;
+    const Tool& tool = t.tools[std::size_t(t.current)];
+    if (!IsWindowVisible(tool.hwnd)) return false;
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(tool.hwnd, &p);
+    RECT area = tool.rect;
+    if (IsRectEmpty(&area)) GetClientRect(tool.hwnd, &area);
+    return PtInRect(&area, p) != FALSE;
+}
+
+void OnLeaveCheck(HWND hwnd, Tooltip& t) {
+    if (PointerInCurrentTool(t)) return;
+    KillTimer(hwnd, kLeaveTimer);
+    Cancel(hwnd, t);
+    t.current = -1;
+    t.quiet = false;
+}
+
 SIZE TipSize(const Tooltip& t, const std::string& text) {
     HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, t.font ? t.font : DefaultControlFont());
@@ -129,6 +152,8 @@ void Relay(HWND hwnd, Tooltip& t, const MSG* msg) {
                 Cancel(hwnd, t);
                 t.current = tool;
                 t.quiet = false;
+                if (tool >= 0) SetTimer(hwnd, kLeaveTimer, kLeaveCheck, nullptr);
+                else KillTimer(hwnd, kLeaveTimer);
             }
             const bool moved = screen.x != t.lastScreen.x || screen.y != t.lastScreen.y;
             t.lastScreen = screen;
@@ -148,6 +173,7 @@ void Relay(HWND hwnd, Tooltip& t, const MSG* msg) {
             break;
         case WM_MOUSELEAVE:
             Cancel(hwnd, t);
+            KillTimer(hwnd, kLeaveTimer);
             t.current = -1;
             t.quiet = false;
             break;
@@ -209,6 +235,10 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(t.font);
         case WM_TIMER:
+            if (wParam == kLeaveTimer) {
+                OnLeaveCheck(hwnd, t);
+                return 0;
+            }
             KillTimer(hwnd, wParam);
             if (wParam == kShowTimer) Show(hwnd, t);
             if (wParam == kPopTimer) {
@@ -218,7 +248,11 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case TTM_ACTIVATE:
             t.active = wParam != 0;
-            if (!t.active) Cancel(hwnd, t);
+            if (!t.active) {
+                Cancel(hwnd, t);
+                KillTimer(hwnd, kLeaveTimer);
+                t.current = -1;
+            }
             return 0;
         case TTM_ADDTOOL: {
             const TTTOOLINFO* info = ToolInfo(lParam);

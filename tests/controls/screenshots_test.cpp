@@ -93,6 +93,7 @@ TEST_F(Screenshots, Tooltip) {
     info.lpszText = const_cast<char*>("This is the sample button");
     SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
     SendMessage(tip, TTM_SETTIPBKCOLOR, RGB(255, 255, 225), 0);
+    MoveTo(tool, 40, 30);
     MSG msg{tool, WM_MOUSEMOVE, 0, MAKELPARAM(40, 30), 0, {40, 30}};
     SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     Advance(GetDoubleClickTime());

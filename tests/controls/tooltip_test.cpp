@@ -21,7 +21,9 @@ protected:
         ASSERT_TRUE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
         SendMessage(tip, TTM_ACTIVATE, TRUE, 0);
     }
+    // The pointer goes there, and the tool's owner relays the message, as the button does.
     void Relay(UINT message, int x, int y) {
+        if (message == WM_MOUSEMOVE) MoveTo(tool, x, y);
         MSG msg{tool, message, 0, MAKELPARAM(x, y), 0, {x, y}};
         SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
         PumpUntilIdle();
@@ -75,8 +77,15 @@ TEST_F(TooltipTest, LeavingTheToolHides) {
     Relay(WM_MOUSEMOVE, 10, 10);
     Advance(GetDoubleClickTime());
     ASSERT_TRUE(Shown());
-    Relay(WM_MOUSEMOVE, 500, 10);  // outside the tool's client area
+    Relay(WM_MOUSEMOVE, 500, 10);  // outside the tool's client area, still relayed (capture)
     EXPECT_FALSE(Shown());
+
+    Relay(WM_MOUSEMOVE, 10, 10);
+    Advance(GetDoubleClickTime());
+    ASSERT_TRUE(Shown());
+    MoveTo(Parent(), 300, 250);  // the tool's window hears nothing of this, so nothing is relayed
+    Advance(200);
+    EXPECT_FALSE(Shown()) << "the tip notices by itself that the pointer has gone";
 }
 
 TEST_F(TooltipTest, EmptyTextShowsNothingUntilATextArrives) {
@@ -116,6 +125,7 @@ TEST_F(TooltipTest, StaysInsideItsTopLevelWindow) {
     info.hwnd = corner;
     info.lpszText = const_cast<char*>("A rather long tip near the corner of the window");
     SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
+    MoveTo(corner, 15, 15);
     MSG msg{corner, WM_MOUSEMOVE, 0, MAKELPARAM(15, 15), 0, {15, 15}};
     SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     Advance(GetDoubleClickTime());

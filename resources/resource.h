@@ -1,5 +1,6 @@
 // Names of the program's resources and of the controls in its dialogs.
 // Pages reuse control numbers, so each page's controls carry the page in their name.
+// IDC_STATIC (-1), for controls the program never addresses, comes from platform/user/messages.h.
 #pragma once
 
 // Dialogs
@@ -183,4 +184,3 @@
 #define IDC_BTN_CORNER_WIDTH_LABEL 1075
 #define IDC_BTN_CORNER_HEIGHT_LABEL 1076
 
-#define IDC_STATIC (-1)

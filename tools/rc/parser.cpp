@@ -340,7 +340,7 @@ private:
     std::filesystem::path dir_;
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
-    std::map<std::string, long long> symbols_;
+    std::map<std::string, long long> symbols_{{"IDC_STATIC", -1}};  // as the platform headers define it
     std::set<int> fileIds_[4];
     std::set<int> dialogIds_;
     Script script_;

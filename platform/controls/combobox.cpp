@@ -184,9 +184,17 @@ LRESULT OnKeyDown(HWND hwnd, ComboBox& c, UINT message, WPARAM key) {
     }
     if (alt) return DefWindowProc(hwnd, message, key, 0);
     if (c.dropped) {
-        if (key == VK_RETURN) CloseUp(hwnd, c, Close::Choose);
-        else if (key == VK_ESCAPE) CloseUp(hwnd, c, Close::Cancel);
-        else SendMessage(c.list, kListKey, key, 0);
+        if (key == VK_RETURN) {
+            CloseUp(hwnd, c, Close::Choose);
+        } else if (key == VK_ESCAPE) {
+            CloseUp(hwnd, c, Close::Cancel);
+        } else if (key == VK_TAB) {
+            // Tab takes the highlighted item and moves on, as it would from the closed combo.
+            CloseUp(hwnd, c, Close::Choose);
+            if (const HWND dialog = GetParent(hwnd)) SendMessage(dialog, WM_NEXTDLGCTL, ShiftKeyDown() ? 1 : 0, FALSE);
+        } else {
+            SendMessage(c.list, kListKey, key, 0);
+        }
         return 0;
     }
     // The closed combo moves its selection at once; Home and End belong to the edit field of a drop-down.
@@ -360,6 +368,9 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(c.font);
+        case WM_CANCELMODE:
+            CloseUp(hwnd, c, Close::Cancel);
+            return 0;
         case WM_ENABLE:
             if (c.edit) EnableWindow(c.edit, wParam != 0);
             if (!wParam) CloseUp(hwnd, c, Close::Cancel);

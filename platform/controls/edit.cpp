@@ -228,7 +228,7 @@ void MoveTo(HWND hwnd, Edit& e, std::size_t pos, bool extend) {
 
 bool ForwardedToCombo(WPARAM key) {
     return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_F4 ||
-           key == VK_RETURN || key == VK_ESCAPE;
+           key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB;
 }
 
 bool OnKeyDown(HWND hwnd, Edit& e, WPARAM key) {

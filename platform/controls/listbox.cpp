@@ -22,6 +22,7 @@ struct ListBox {
     int current = -1;
     int top = 0;
     HFONT font = nullptr;
+    mutable int itemHeight = 0;  // measured from the font when first needed
     bool focused = false;
     HWND combo = nullptr;  // set for the list of a combo box
     bool selectingWithMouse = false;
@@ -38,7 +39,10 @@ StateMap<ListBox>& States() {
 }
 
 HFONT FontOf(const ListBox& l) { return l.font ? l.font : DefaultControlFont(); }
-int ItemHeight(const ListBox& l) { return FontHeight(FontOf(l)) + 1; }
+int ItemHeight(const ListBox& l) {
+    if (l.itemHeight == 0) l.itemHeight = FontHeight(FontOf(l)) + 1;
+    return l.itemHeight;
+}
 
 int FrameWidth(HWND hwnd, const ListBox& l) {
     if (l.combo) return 1;
@@ -302,6 +306,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return l.combo ? MA_NOACTIVATE : DefWindowProc(hwnd, message, wParam, lParam);
         case WM_SETFONT:
             l.font = reinterpret_cast<HFONT>(wParam);
+            l.itemHeight = 0;
             if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
         case WM_GETFONT:
@@ -341,6 +346,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_LBUTTONUP:
             OnMouseUp(hwnd, l, p);
             return 0;
+        case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
             ScrollBarUp(hwnd, l);
             l.selectingWithMouse = false;

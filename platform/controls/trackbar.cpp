@@ -257,6 +257,9 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_LBUTTONUP:
             EndTracking(hwnd, t, true);
             return 0;
+        case WM_CANCELMODE:
+            EndTracking(hwnd, t, true);
+            return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != hwnd && (t.dragging || t.pageDirection != 0)) EndTracking(hwnd, t, true);
             return 0;

@@ -260,6 +260,13 @@ TEST_F(InputTest, ButtonCursorReplacesTheClassCursorUntilSetBackToNone) {
     EXPECT_NE(::GetCursor(), hand);
     b.SetButtonCursor(4242);  // names no cursor: the class cursor as well
     EXPECT_EQ(b.m_hCursor, nullptr);
+
+    // Choosing cursors over and over, as the Button page does, makes no new object each time.
+    b.SetButtonCursor(188);
+    b.SetButtonCursor(189);
+    const size_t icons = gdi::LiveObjectCount(gdi::ObjectKind::Icon);
+    for (int i = 0; i < 100; ++i) b.SetButtonCursor(i % 2 ? 188 : 189);
+    EXPECT_EQ(gdi::LiveObjectCount(gdi::ObjectKind::Icon), icons);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs (only what is missing), then configures and builds.
-# Usage: tools/setup.sh [build-dir]   (default: build)
+# Usage: tools/setup.sh [build-dir [cmake options...]]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+shift || true
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -29,5 +30,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$jobs"

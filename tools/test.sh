@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the normal build (with the end-to-end run of the real
+# program under Xvfb), then the whole suite again built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer. Any failure or sanitizer report fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/setup.sh" "$here/build"
 jobs=$(nproc 2>/dev/null || echo 2)
-cd "$here/build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+
+"$here/tools/setup.sh" "$here/build"
+ctest --test-dir "$here/build" --output-on-failure -j "$jobs" --timeout 600
+
+"$here/tools/setup.sh" "$here/build-sanitize" -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp"
+ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" --timeout 900 -E '^EndToEnd\.'

@@ -1,4 +1,5 @@
 // .ico and .cur files: a directory of images, each a DIB of double height (colour rows, then the AND mask).
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/res/byte_reader.h"

@@ -1,5 +1,6 @@
 #include "parser.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>

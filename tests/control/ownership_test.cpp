@@ -7,6 +7,16 @@ namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
+// Counts the pictures the pipeline makes, so that a loop of paints is known to have painted.
+class CountingButton : public COrvelButton {
+public:
+    int paints = 0;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override {
+        ++paints;
+        COrvelButton::DrawItem(lpDrawItemStruct);
+    }
+};
+
 class OwnershipTest : public ButtonTest {
 public:
     gdi::ObjectCounts Counts() {
@@ -16,8 +26,8 @@ public:
     }
 
     // Back screen, a bitmap per state with alpha and transparency, clipping, caption, border, focus.
-    COrvelButton& FullyDressed(HBITMAP backScreen) {
-        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(20, 20, 110, 72), "Dressed &up");
+    CountingButton& FullyDressed(HBITMAP backScreen) {
+        CountingButton& b = AddButtonOf<CountingButton>(BS_PUSHBUTTON, CRect(20, 20, 110, 72), "Dressed &up");
         b.LoadBitmaps(161, TRUE, 0, 162, 0);
         for (int i = 0; i < 4; ++i) {
             b.m_nAlpha[i] = 160;
@@ -35,13 +45,17 @@ public:
 
 TEST_F(OwnershipTest, AThousandPaintsAndAHundredSettingsPassesLeaveEveryCountUnchanged) {
     HBITMAP back = MakeSolidBitmap(kParentW, kParentH, RGB(0, 64, 128));
-    COrvelButton& b = FullyDressed(back);
+    CountingButton& b = FullyDressed(back);
     b.InvalidateRect(nullptr, TRUE);
     const gdi::ObjectCounts before = Counts();
+    const int paintsBefore = b.paints;
     for (int i = 0; i < 1000; ++i) {
         b.InvalidateRect(nullptr, TRUE);
         b.UpdateWindow();
     }
+    EXPECT_GE(b.paints - paintsBefore, 1000);
+    EXPECT_EQ(b.m_nState, STATE_NORMAL);
+    EXPECT_TRUE(b.m_bFocused);
     EXPECT_EQ(Counts(), before);
     for (int i = 0; i < 100; ++i) {
         b.m_rcCheck.SetRect(0, 0, 13, 13);

@@ -154,10 +154,12 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
             user::UpdateDefaultPushButton(dlg, first);
         }
     }
-    if (visible && !modal) ::ShowWindow(dlg, SW_SHOW);
-    if (visible && modal) {
-        if (DialogState* s = StateOf(dlg)) s->savedFocus = wantsFocus ? first : ::GetFocus();
+    // The control the initialisation chose is the one the dialog gives the focus to when it is activated.
+    if (!wantsFocus) {
+        HWND focus = ::GetFocus();
+        if (DialogState* s = StateOf(dlg); s && focus && ::IsChild(dlg, focus)) s->savedFocus = focus;
     }
+    if (visible && !modal) ::ShowWindow(dlg, SW_SHOW);
     return dlg;
 }
 

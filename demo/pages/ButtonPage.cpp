@@ -172,11 +172,13 @@ LRESULT CButtonPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
         ShowNumber(m_stCornerWidth, nPosition);
         sample.m_nCornerWidth = nPosition;
         RefreshSample(sample);
+        InvalidateUnderSample();
         break;
     case TAG_CORNER_HEIGHT:
         ShowNumber(m_stCornerHeight, nPosition);
         sample.m_nCornerHeight = nPosition;
         RefreshSample(sample);
+        InvalidateUnderSample();
         break;
     case TAG_CHECK_SIZE:
         // The glyph keeps its corner; the next refresh from any page puts it back to its default size.
@@ -191,6 +193,19 @@ LRESULT CButtonPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The rounded sample paints only inside its corners; what lies outside them must come from the dialog,
+// or the square picture painted there before stays on the screen.
+void CButtonPage::InvalidateUnderSample()
+{
+    COrvelButton& sample = m_pMainDlg->m_btnSample;
+    if (CWnd* pParent = sample.GetParent()) {
+        CRect rc;
+        sample.GetWindowRect(&rc);
+        pParent->ScreenToClient(&rc);
+        pParent->InvalidateRect(&rc, TRUE);
+    }
+}
+
 void CButtonPage::ResizeSampleWindow(int nTag, int nPosition)
 {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
@@ -199,10 +214,10 @@ void CButtonPage::ResizeSampleWindow(int nTag, int nPosition)
         return;
 
     // Clear the old extent first, or a shrinking sample leaves its old picture behind.
+    InvalidateUnderSample();
     CRect rc;
     sample.GetWindowRect(&rc);
     pParent->ScreenToClient(&rc);
-    pParent->InvalidateRect(&rc, TRUE);
 
     if (nTag == TAG_WIDTH) {
         rc.right = rc.left + nPosition;

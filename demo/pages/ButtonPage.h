@@ -55,5 +55,6 @@ private:
     void InitSliders();
     void ResizeSample(const CRect& rcSample);
     void ResizeSampleWindow(int nTag, int nPosition);
+    void InvalidateUnderSample();
     void ApplyClipColor(COLORREF cr, int nWhich);
 };

@@ -113,6 +113,22 @@ TEST_F(ButtonPageTest, AOnePixelSampleDoesNotCrashAndGrowingBackRestoresTheChose
     EXPECT_NE(::GetWindowRgn(Sample().GetSafeHwnd(), nullptr), NULLREGION);
 }
 
+TEST_F(ButtonPageTest, RoundedCornersShowTheDialogWhereTheyCutTheSampleAway)
+{
+    SlideTo(P().m_sliderCornerWidth, 40);
+    SlideTo(P().m_sliderCornerHeight, 20);
+    CRect rcSample;
+    Sample().GetWindowRect(&rcSample);
+    const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
+    // Each corner's outermost pixels lie outside the ellipse: the square border drawn there before is gone.
+    for (const POINT& pt : {POINT{rcSample.left, rcSample.top}, POINT{rcSample.right - 1, rcSample.top},
+                            POINT{rcSample.left, rcSample.bottom - 1}, POINT{rcSample.right - 1, rcSample.bottom - 1},
+                            POINT{rcSample.left + 1, rcSample.top + 1}})
+        EXPECT_EQ(Pixel(pt.x, pt.y), crFace) << pt.x - rcSample.left << "," << pt.y - rcSample.top;
+    // The middle of an edge is still the sample's border.
+    EXPECT_NE(Pixel(rcSample.CenterPoint().x, rcSample.top), crFace);
+}
+
 TEST_F(ButtonPageTest, ShrinkingClearsTheOldExtentOfTheSample)
 {
     CRect rcBefore;

@@ -142,3 +142,44 @@ TEST(WriteBitmapPng, WritesAPngFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawEdge, RaisedAndSunkenRingsInTheSystemColours) {
+    struct Case {
+        UINT edge;
+        COLORREF outerTL, outerBR, innerTL, innerBR;
+    } cases[] = {{EDGE_RAISED, kLight, kDark, kHilight, kShadow}, {EDGE_SUNKEN, kShadow, kHilight, kDark, kLight}};
+    for (const Case& c : cases) {
+        Canvas canvas(8, 6, RGB(1, 2, 3));
+        RECT r{0, 0, 8, 6};
+        DrawEdge(canvas.dc, &r, c.edge, BF_RECT | BF_MIDDLE | BF_ADJUST);
+        EXPECT_EQ(canvas.At(0, 0), c.outerTL);
+        EXPECT_EQ(canvas.At(7, 5), c.outerBR);
+        EXPECT_EQ(canvas.At(7, 0), c.outerBR) << "the top-right corner takes the bottom-right colour";
+        EXPECT_EQ(canvas.At(1, 1), c.innerTL);
+        EXPECT_EQ(canvas.At(6, 4), c.innerBR);
+        EXPECT_EQ(canvas.At(3, 3), kFace);
+        EXPECT_EQ(r, (RECT{2, 2, 6, 4})) << "BF_ADJUST leaves the inside";
+    }
+}
+
+TEST(MonoBitmaps, TakeTheNearerOfBlackAndWhite) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 3, 1);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SetPixel(dc, 0, 0, RGB(192, 192, 192));
+    SetPixel(dc, 1, 0, RGB(100, 100, 100));
+    HBRUSH brush = CreateSolidBrush(RGB(255, 255, 200));
+    const RECT last{2, 0, 3, 1};
+    FillRect(dc, &last, brush);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+}  // namespace

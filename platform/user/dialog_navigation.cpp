@@ -214,23 +214,20 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
             return TRUE;
         }
         case VK_RETURN: {
-            HWND owner = OwningDialog(::GetParent(focus) ? ::GetParent(focus) : hDlg);
-            if (!user::IsDialogWindow(owner)) owner = hDlg;
+            // A focused push button is pressed where it is (a page's button tells its page); otherwise the
+            // command goes to the dialog whose loop this is, never to a page inside it.
             if (focus != hDlg && IsPushButton(focus) && ::IsWindowEnabled(focus)) {
                 ::SendMessage(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED),
                               reinterpret_cast<LPARAM>(focus));
                 return TRUE;
             }
-            const LRESULT def = ::SendMessage(owner, DM_GETDEFID, 0, 0);
-            SendButtonCommand(owner, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
+            const LRESULT def = ::SendMessage(hDlg, DM_GETDEFID, 0, 0);
+            SendButtonCommand(hDlg, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
             return TRUE;
         }
-        case VK_ESCAPE: {
-            HWND owner = OwningDialog(::GetParent(focus) ? ::GetParent(focus) : hDlg);
-            if (!user::IsDialogWindow(owner)) owner = hDlg;
-            SendButtonCommand(owner, IDCANCEL);
+        case VK_ESCAPE:
+            SendButtonCommand(hDlg, IDCANCEL);
             return TRUE;
-        }
         default:
             break;
         }

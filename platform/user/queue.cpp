@@ -218,6 +218,29 @@ int AddIdleHandler(std::function<void()> handler) {
 
 void RemoveIdleHandler(int id) { S().idleHandlers.erase(id); }
 
+int AddMessageFilter(std::function<bool(MSG&)> filter) {
+    State& s = S();
+    const int id = s.nextFilterId++;
+    s.messageFilters[id] = std::move(filter);
+    return id;
+}
+
+void RemoveMessageFilter(int id) { S().messageFilters.erase(id); }
+
+namespace {
+bool Filtered(MSG& m) {
+    std::vector<int> ids;
+    for (auto& [id, filter] : S().messageFilters) ids.push_back(id);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        auto found = S().messageFilters.find(*it);
+        if (found == S().messageFilters.end()) continue;
+        auto filter = found->second;
+        if (filter(m)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 int PumpUntilIdle() {
     int dispatched = 0;
     for (int round = 0; round < 1000000; ++round) {
@@ -228,9 +251,10 @@ int PumpUntilIdle() {
                 PostQuitMessage(int(m.wParam));
                 break;
             }
+            ++dispatched;
+            if (Filtered(m)) continue;
             TranslateMessage(&m);
             DispatchMessage(&m);
-            ++dispatched;
             continue;
         }
         RunIdleHandlers();

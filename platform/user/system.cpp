@@ -104,6 +104,8 @@ void ResetDesktop() {
     s.dirty.clear();
     s.windowDCs.clear();
     s.classes.clear();
+    // Filters belong to loops, and no loop outlives the desktop; idle handlers belong to the program and stay.
+    s.messageFilters.clear();
 }
 
 }  // namespace user

@@ -187,6 +187,13 @@ void RemoveIdleHandler(int id);
 // Runs everything that is ready (posted messages, input, paints, due timers) until the queue is empty, then
 // presents the painted areas to the host. Returns the number of messages dispatched.
 int PumpUntilIdle();
+
+// A filter sees each message that PumpUntilIdle takes before it is translated and dispatched, and returns true
+// when it has handled the message itself. A modal loop registers one while it runs (calling IsDialogMessage,
+// say), so that input pumped from inside the loop, by a test step for example, gets the loop's own keyboard
+// handling. The filter added last is asked first.
+int AddMessageFilter(std::function<bool(MSG&)> filter);
+void RemoveMessageFilter(int id);
 // The host clock time at which the next timer or hover notice falls due; 0xFFFFFFFF when none is pending.
 DWORD NextDueTime();
 

@@ -113,6 +113,8 @@ struct State {
     CreationHook creationHook;
     std::map<int, std::function<void()>> idleHandlers;
     int nextIdleId = 1;
+    std::map<int, std::function<bool(MSG&)>> messageFilters;
+    int nextFilterId = 1;
 
     HWND capture = nullptr;
     HWND focus = nullptr;

@@ -110,4 +110,24 @@ TEST_F(QueueTest, TheCreationHookSeesTheWindowBeforeItsFirstMessage) {
     EXPECT_EQ(hooked, nullptr);
 }
 
+TEST_F(QueueTest, AMessageFilterTakesPumpedMessagesBeforeTheyAreDispatched) {
+    HWND hwnd = TopLevel(kRed);
+    PumpUntilIdle();
+    Log().clear();
+    std::vector<UINT> filtered;
+    const int id = user::AddMessageFilter([&](MSG& m) {
+        filtered.push_back(m.message);
+        return m.message == WM_USER + 1;  // handled by the filter: never dispatched
+    });
+    PostMessage(hwnd, WM_USER + 1, 0, 0);
+    PostMessage(hwnd, WM_USER + 2, 0, 0);
+    PumpUntilIdle();
+    user::RemoveMessageFilter(id);
+    PostMessage(hwnd, WM_USER + 1, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(filtered, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
+    EXPECT_EQ(Count(hwnd, WM_USER + 1), 1);  // only the one posted after the filter went
+    EXPECT_EQ(Count(hwnd, WM_USER + 2), 1);
+}
+
 }  // namespace

@@ -72,7 +72,9 @@ TEST_F(SoundTest, MissingOrMalformedSoundsFailQuietly) {
     truncated[40] = 0xFF;  // the data chunk claims far more bytes than there are
     truncated[41] = 0xFF;
     PlaySound(reinterpret_cast<LPCTSTR>(truncated.data()), nullptr, SND_MEMORY | SND_ASYNC);
-    if (!Sounds().empty()) EXPECT_LE(Sounds().back().frames, 100u);  // never more than the bytes that are there
+    if (!Sounds().empty()) {
+        EXPECT_LE(Sounds().back().frames, 100u);  // never more than the bytes that are there
+    }
     std::vector<std::uint8_t> notRiff(64, 0);
     EXPECT_FALSE(PlaySound(reinterpret_cast<LPCTSTR>(notRiff.data()), nullptr, SND_MEMORY));
     EXPECT_TRUE(Sounds().size() <= 1u);

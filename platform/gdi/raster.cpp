@@ -13,11 +13,8 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
         }
         return;
     }
-    const std::uint32_t pixel = ToPixel(color);
-    for (LONG y = box.top; y < box.bottom; ++y) {
-        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
-        std::fill(row + box.left, row + box.right, pixel);
-    }
+    pixman_fill(target.pixels.data(), target.width, 32, box.left, box.top, box.right - box.left,
+                box.bottom - box.top, ToPixel(color));
 }
 
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {

@@ -27,9 +27,12 @@ HWND RootOf(HWND hwnd) {
 HWND SurfaceRootOf(HWND hwnd) {
     Window* root = W(RootOf(hwnd));
     if (!root) return nullptr;
-    if (root->hostWindow) return root->handle;
-    Window* owner = W(root->owner);
-    return owner && owner->hostWindow ? owner->handle : nullptr;
+    // A popup may be owned by another popup; the chain ends at the host window they are all drawn on.
+    for (int depth = 0; root && depth < 64; ++depth) {
+        if (root->hostWindow) return root->handle;
+        root = W(root->owner);
+    }
+    return nullptr;
 }
 
 POINT SurfaceOriginOf(HWND surfaceRoot) {

@@ -110,6 +110,22 @@ TEST_F(QueueTest, TheCreationHookSeesTheWindowBeforeItsFirstMessage) {
     EXPECT_EQ(hooked, nullptr);
 }
 
+TEST_F(QueueTest, AdvancingTheClockFiresEachTimerWhenItFallsDue) {
+    HWND hwnd = TopLevel(kRed);
+    PumpUntilIdle();
+    Log().clear();
+    const DWORD start = GetTickCount();
+    SetTimer(hwnd, 1, 100, nullptr);
+    SetTimer(hwnd, 2, 250, nullptr);
+    Advance(520);
+    EXPECT_EQ(Count(hwnd, WM_TIMER), 7);  // five of the first, two of the second
+    EXPECT_EQ(GetTickCount(), start + 520);
+    KillTimer(hwnd, 1);
+    EXPECT_FALSE(KillTimer(hwnd, 1));
+    Advance(1000);
+    EXPECT_EQ(Count(hwnd, WM_TIMER), 11);
+}
+
 TEST_F(QueueTest, AMessageFilterTakesPumpedMessagesBeforeTheyAreDispatched) {
     HWND hwnd = TopLevel(kRed);
     PumpUntilIdle();

@@ -31,7 +31,6 @@ public:
 };
 
 TEST_F(HostileTest, OutOfRangeValuesInEveryMemberPaintWithoutHarm) {
-    const std::string huge(100000, 'W');
     const std::string badUtf8 = "\xC3\x28 \xFF\xFE \xE2\x82 end \xF0\x9F\x98";
     struct Case {
         const char* name;
@@ -57,7 +56,6 @@ TEST_F(HostileTest, OutOfRangeValuesInEveryMemberPaintWithoutHarm) {
          }},
         {"corners above the button", [](COrvelButton& b) { b.m_nCornerWidth = INT_MAX; b.m_nCornerHeight = INT_MAX; }},
         {"negative corners", [](COrvelButton& b) { b.m_nCornerWidth = INT_MIN; b.m_nCornerHeight = -3; }},
-        {"100,000 characters", [&](COrvelButton& b) { b.SetTexts(huge.c_str(), TRUE); }},
         {"invalid UTF-8", [&](COrvelButton& b) {
              b.SetTexts(badUtf8.c_str(), TRUE);
              for (CString& f : b.m_strFontName) f = badUtf8.c_str();
@@ -93,6 +91,18 @@ TEST_F(HostileTest, OutOfRangeValuesInEveryMemberPaintWithoutHarm) {
         Exercise(b);
         Destroy(b);
     }
+}
+
+TEST_F(HostileTest, AHundredThousandCharacterCaptionPaintsFocusedAndDisabled) {
+    // Text is the costly layer here, so this caption gets one settings pass and the two paints that
+    // draw and measure it, rather than the whole round of the other values.
+    const std::string huge(100000, 'W');
+    COrvelButton& b = Dressed();
+    b.SetTexts(huge.c_str(), TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    Render(b, ODS_FOCUS);
+    Render(b, ODS_DISABLED);
+    EXPECT_EQ(b.m_strText[3].GetLength(), 100000);
 }
 
 TEST_F(HostileTest, LayersAndGettersRefuseStateCodesOutsideTheFour) {

@@ -164,6 +164,7 @@ void OnFieldEdited(HWND dialog, ChooserState& s, int id) {
     if (value != raw) {
         s.updatingFields = true;
         SetNumber(dialog, id, value);
+        SendDlgItemMessage(dialog, id, EM_SETSEL, 3, 3);  // keep typing at the end
         s.updatingFields = false;
     }
     if (hlsField) {

@@ -53,19 +53,29 @@ const SliderCase kSliderCases[] = {
     {"text size", &CFocusPage::m_sldSize, &CFocusPage::m_stSize, &COrvelButton::m_nFocusTextSize, 100, "-100", "100"},
 };
 
-TEST_F(FocusPageTest, EverySliderWasSetUpBeforeThePageWasFirstShown)
+TEST_F(MainDialogTest, FocusPageIsSetUpBeforeItIsFirstShownAndItsPickerSpeaksOnlyThen)
 {
+    CFocusPage& page = Page<CFocusPage>(3);
+    ASSERT_FALSE(page.IsWindowVisible());
     int nTag = 1;
     // Tags run in the table's order: background, border, text colours, then the size.
     for (const SliderCase& c : kSliderCases) {
-        CNotifySlider& slider = P().*c.pSlider;
+        CNotifySlider& slider = page.*c.pSlider;
         EXPECT_EQ(slider.m_nTag, nTag++) << c.name;
         EXPECT_EQ(slider.GetRangeMin(), -c.nLimit) << c.name;
         EXPECT_EQ(slider.GetRangeMax(), c.nLimit) << c.name;
         // The thumb agrees with the label's "0" and the sample's 0.
         EXPECT_EQ(slider.GetPos(), 0) << c.name;
-        EXPECT_STREQ(LabelText(P().*c.pLabel), "0") << c.name;
+        CString str;
+        (page.*c.pLabel).GetWindowText(str);
+        EXPECT_STREQ(str, "0") << c.name;
     }
+    EXPECT_TRUE(page.m_picker.m_bChanged) << "a hidden picker has not painted, so it has not announced yet";
+
+    Sample().m_rcFocus = CRect(0, 0, 1, 1);
+    SelectTab(3);
+    EXPECT_FALSE(page.m_picker.m_bChanged);
+    EXPECT_EQ(CRect(Sample().m_rcFocus), CRect(3, 3, 87, 49));
 }
 
 TEST_F(FocusPageTest, EverySliderAtItsEndsShowsAndStoresItsLimits)

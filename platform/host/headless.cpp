@@ -62,7 +62,12 @@ void HeadlessHost::SetWindowIcon(WindowId, PixelsRef) {}
 void HeadlessHost::SetWindowRect(WindowId window, RECT screen) {
     Window* w = Find(window);
     if (!w) return;
-    const int width = std::max(0, int(screen.right - screen.left)), height = std::max(0, int(screen.bottom - screen.top));
+    // The picture of a window larger than any screen is cut down rather than allocated.
+    constexpr int kLargestSide = 4096;
+    const int width = std::clamp(int(screen.right - screen.left), 0, kLargestSide);
+    const int height = std::clamp(int(screen.bottom - screen.top), 0, kLargestSide);
+    screen.right = screen.left + width;
+    screen.bottom = screen.top + height;
     if (width != w->rect.right - w->rect.left || height != w->rect.bottom - w->rect.top)
         w->pixels.assign(std::size_t(width) * std::size_t(height), 0);
     w->rect = screen;

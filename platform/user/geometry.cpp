@@ -301,7 +301,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     w = W(hwnd);
     if (!w) return FALSE;
 
-    const RECT newRect{wp.x, wp.y, wp.x + std::max(0, wp.cx), wp.y + std::max(0, wp.cy)};
+    const RECT newRect{wp.x, wp.y, wp.x + std::clamp(wp.cx, 0, 32767), wp.y + std::clamp(wp.cy, 0, 32767)};
     const bool moved = newRect.left != w->rect.left || newRect.top != w->rect.top;
     const bool sized = newRect.right - newRect.left != w->width() || newRect.bottom - newRect.top != w->height();
     const bool restack = !(wp.flags & SWP_NOZORDER) && W(wp.hwndInsertAfter) != w;
@@ -321,7 +321,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (moved || sized) Host()->SetWindowRect(w->hostWindow, w->rect);
         if (sized) {
             if (w->surface) DeleteObject(w->surface);
-            w->surface = gdi::CreateSurface(std::max(1, w->width()), std::max(1, w->height()));
+            w->surface = CreateHostSurface(w->width(), w->height());
         }
         if (show || hide) Host()->ShowWindow(w->hostWindow, show);
         if (restack && (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST))

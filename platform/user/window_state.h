@@ -149,6 +149,8 @@ HWND RootOf(HWND hwnd);          // the top-level window above hwnd (hwnd itself
 HWND SurfaceRootOf(HWND hwnd);   // the host window whose surface shows hwnd, or NULL
 POINT SurfaceOriginOf(HWND surfaceRoot);  // screen position of the surface's (0,0)
 bool IsHostWindowStyle(DWORD style, HWND owner);
+// A surface for a host window of this size; absurd sizes are cut down rather than allocated.
+HBITMAP CreateHostSurface(int width, int height);
 // The area of the window that shows on its surface, in surface coordinates: its rectangle cut by its shape,
 // its ancestors, siblings above it when it clips siblings, and popups composed above it.
 Region VisibleRegion(HWND hwnd, bool excludeChildren);

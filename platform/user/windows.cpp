@@ -16,6 +16,11 @@ bool IsHostWindowStyle(DWORD style, HWND owner) {
     return (style & WS_CAPTION) == WS_CAPTION || !(style & WS_POPUP) || !owner;
 }
 
+HBITMAP CreateHostSurface(int width, int height) {
+    constexpr int kLargestSide = 4096;
+    return gdi::CreateSurface(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide));
+}
+
 }  // namespace user::detail
 
 namespace {
@@ -76,8 +81,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     const SIZE screen = Host()->ScreenSize();
     if (width == CW_USEDEFAULT) width = std::min<int>(640, screen.cx), height = std::min<int>(480, screen.cy);
     if (x == CW_USEDEFAULT) x = (screen.cx - width) / 2, y = (screen.cy - height) / 2;
-    width = std::max(0, width);
-    height = std::max(0, height);
+    // Sizes stay within what 16-bit message coordinates can carry, as on the classic system.
+    width = std::clamp(width, 0, 32767);
+    height = std::clamp(height, 0, 32767);
 
     auto object = std::make_unique<Window>();
     Window* w = object.get();
@@ -100,7 +106,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     else
         s.topLevels.insert(s.topLevels.begin(), hwnd);
     if (!child && IsHostWindowStyle(style, owner)) {
-        w->surface = gdi::CreateSurface(std::max(1, width), std::max(1, height));
+        w->surface = CreateHostSurface(width, height);
         w->hostWindow = Host()->CreateWindow(HostDesc(*w));
         SendIcon(*w);
     }

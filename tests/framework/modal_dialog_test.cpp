@@ -124,6 +124,50 @@ TEST_F(ModalDialog, EndingDuringInitialisationReturnsTheCode) {
     EXPECT_EQ(dlg.DoModal(), 7);
 }
 
+// Guards against the activation of the dialog taking the focus from the control its initialisation chose.
+TEST_F(ModalDialog, FocusChosenByTheInitialisationIsKept) {
+    class ChoosingDialog : public CDialog {
+    public:
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            GetDlgItem(IDCANCEL)->SetFocus();
+            return FALSE;
+        }
+    } dlg;
+    dlg.InitModalIndirect(&t_);
+    int focus = 0;
+    RunWhenModalIdle([&] {
+        focus = FocusId();
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(focus, IDCANCEL);
+}
+
+// Guards against Enter or Esc in a page ending the page instead of the dialog that holds it.
+TEST_F(ModalDialog, EnterAndEscapeInAPageReachTheDialog) {
+    const auto page = Template(WS_CHILD | WS_VISIBLE | DS_SETFONT, 60, 30,
+                               {Item(300, "Button", kAutoCheck, "In page", 0, 0, 50, 12)});
+    class PagedDialog : public CDialog {
+    public:
+        const res::DialogTemplate* pageTemplate = nullptr;
+        CDialog page;
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            page.CreateIndirect(pageTemplate, this);
+            page.GetDlgItem(300)->SetFocus();
+            return FALSE;
+        }
+    };
+    for (int key : {VK_RETURN, VK_ESCAPE}) {
+        PagedDialog dlg;
+        dlg.pageTemplate = &page;
+        dlg.InitModalIndirect(&t_);
+        RunWhenModalIdle([&] { QueueKey(key); });
+        EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+    }
+}
+
 TEST_F(ModalDialog, MissingTemplateFailsWithMinusOne) {
     CDialog dlg(65000);
     EXPECT_EQ(dlg.DoModal(), -1);

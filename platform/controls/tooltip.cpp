@@ -21,6 +21,7 @@ constexpr int kCursorDrop = 20;     // the tip sits this far below the pointer, 
 struct Tool {
     HWND hwnd = nullptr;
     UINT_PTR id = 0;
+    HWND area = nullptr;  // the window the mouse is over: hwnd, or the window named by the id with TTF_IDISHWND
     UINT flags = 0;
     RECT rect{};
     std::string text;
@@ -58,9 +59,9 @@ int FindTool(const Tooltip& t, HWND hwnd, UINT_PTR id) {
 int ToolAt(const Tooltip& t, HWND hwnd, POINT p) {
     for (std::size_t i = 0; i < t.tools.size(); ++i) {
         const Tool& tool = t.tools[i];
-        if (tool.hwnd != hwnd) continue;
+        if (tool.area != hwnd) continue;
         RECT area = tool.rect;
-        if (IsRectEmpty(&area)) GetClientRect(hwnd, &area);
+        if (IsRectEmpty(&area) || (tool.flags & TTF_IDISHWND)) GetClientRect(hwnd, &area);
         if (PtInRect(&area, p)) return int(i);
     }
     return -1;
@@ -88,12 +89,12 @@ void Cancel(HWND hwnd, Tooltip& t) {
 bool PointerInCurrentTool(const Tooltip& t) {
     if (t.current < 0 || t.current >= int(t.tools.size())) return false;
     const Tool& tool = t.tools[std::size_t(t.current)];
-    if (!IsWindowVisible(tool.hwnd)) return false;
+    if (!IsWindowVisible(tool.area)) return false;
     POINT p;
     GetCursorPos(&p);
-    ScreenToClient(tool.hwnd, &p);
+    ScreenToClient(tool.area, &p);
     RECT area = tool.rect;
-    if (IsRectEmpty(&area)) GetClientRect(tool.hwnd, &area);
+    if (IsRectEmpty(&area) || (tool.flags & TTF_IDISHWND)) GetClientRect(tool.area, &area);
     return PtInRect(&area, p) != FALSE;
 }
 
@@ -133,7 +134,7 @@ void Show(HWND hwnd, Tooltip& t) {
     const Tool& tool = t.tools[std::size_t(t.current)];
     if (tool.text.empty()) return;
     const SIZE size = TipSize(t, tool.text);
-    const POINT at = PlaceTip(tool.hwnd, t.lastScreen, size);
+    const POINT at = PlaceTip(tool.area, t.lastScreen, size);
     SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(hwnd, nullptr, TRUE);
     t.shown = true;
@@ -257,7 +258,8 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case TTM_ADDTOOL: {
             const TTTOOLINFO* info = ToolInfo(lParam);
             if (!info || !info->hwnd) return FALSE;
-            Tool tool{info->hwnd, info->uId, info->uFlags, info->rect, TextFrom(info->lpszText)};
+            const HWND area = (info->uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(info->uId) : info->hwnd;
+            Tool tool{info->hwnd, info->uId, area, info->uFlags, info->rect, TextFrom(info->lpszText)};
             const int existing = FindTool(t, info->hwnd, info->uId);
             if (existing >= 0)
                 t.tools[std::size_t(existing)] = std::move(tool);

@@ -116,6 +116,22 @@ TEST_F(TooltipTest, DrawsInItsColoursWithABlackFrame) {
     EXPECT_TRUE(textSeen) << "the text is drawn in the tip's text colour";
 }
 
+TEST_F(TooltipTest, ToolNamedByItsWindowHandle) {
+    HWND child = MakeChild("ControlsTestParent", "", 0, 200, 20, 60, 40, 503);
+    TTTOOLINFO info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND;
+    info.hwnd = Parent();
+    info.uId = reinterpret_cast<UINT_PTR>(child);
+    info.lpszText = const_cast<char*>("Child");
+    SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
+    MoveTo(child, 5, 5);
+    MSG msg{child, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), 0, {5, 5}};
+    SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    Advance(GetDoubleClickTime());
+    EXPECT_TRUE(Shown());
+}
+
 TEST_F(TooltipTest, StaysInsideItsTopLevelWindow) {
     RECT parent;
     GetWindowRect(Parent(), &parent);

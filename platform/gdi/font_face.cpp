@@ -125,7 +125,7 @@ public:
     std::unordered_map<std::uint32_t, RenderedGlyph> glyphs;
 
     static std::shared_ptr<FaceFile> Open(const Match& m, long em26, bool embolden, bool oblique) {
-        static std::map<std::string, std::shared_ptr<FaceFile>> cache;
+        static auto& cache = *new std::map<std::string, std::shared_ptr<FaceFile>>;
         const std::string key = m.file + "#" + std::to_string(m.index) + "@" + std::to_string(em26) +
                                 (embolden ? "b" : "") + (oblique ? "i" : "");
         if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -160,7 +160,7 @@ public:
 namespace {
 
 DesignMetrics ReadDesignMetrics(const Match& m) {
-    static std::map<std::string, DesignMetrics> cache;
+    static auto& cache = *new std::map<std::string, DesignMetrics>;
     const std::string key = m.file + "#" + std::to_string(m.index);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     DesignMetrics d;
@@ -273,7 +273,7 @@ FontFace::FontFace(std::shared_ptr<FaceFile> primary, std::string family, FontMe
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
-    static std::map<std::string, std::shared_ptr<FontFace>> cache;
+    static auto& cache = *new std::map<std::string, std::shared_ptr<FontFace>>;
     char face[LF_FACESIZE] = {};
     std::memcpy(face, lf.lfFaceName, LF_FACESIZE - 1);
     const int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min<int>(lf.lfWeight, 1000);

@@ -8,6 +8,9 @@
 
 namespace gdi::detail {
 
+// The tables are never destroyed: wrappers with static lifetime still delete their objects while the
+// program exits, after function-local statics would be gone.
+//
 // Kind tags of the graphics floor's handles; they differ from every other floor's tags so that a handle
 // of another kind is refused.
 enum : std::uint8_t {
@@ -21,32 +24,32 @@ enum : std::uint8_t {
 };
 
 HandleTable<DeviceContext>& DCs() {
-    static HandleTable<DeviceContext> table(kTagDC);
-    return table;
+    static auto* table = new HandleTable<DeviceContext>(kTagDC);
+    return *table;
 }
 HandleTable<Bitmap>& Bitmaps() {
-    static HandleTable<Bitmap> table(kTagBitmap);
-    return table;
+    static auto* table = new HandleTable<Bitmap>(kTagBitmap);
+    return *table;
 }
 HandleTable<Region>& Regions() {
-    static HandleTable<Region> table(kTagRegion);
-    return table;
+    static auto* table = new HandleTable<Region>(kTagRegion);
+    return *table;
 }
 HandleTable<Pen>& Pens() {
-    static HandleTable<Pen> table(kTagPen);
-    return table;
+    static auto* table = new HandleTable<Pen>(kTagPen);
+    return *table;
 }
 HandleTable<Brush>& Brushes() {
-    static HandleTable<Brush> table(kTagBrush);
-    return table;
+    static auto* table = new HandleTable<Brush>(kTagBrush);
+    return *table;
 }
 HandleTable<Font>& Fonts() {
-    static HandleTable<Font> table(kTagFont);
-    return table;
+    static auto* table = new HandleTable<Font>(kTagFont);
+    return *table;
 }
 HandleTable<Icon>& Icons() {
-    static HandleTable<Icon> table(kTagIcon);
-    return table;
+    static auto* table = new HandleTable<Icon>(kTagIcon);
+    return *table;
 }
 
 Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), bitsPerPixel(bpp) {

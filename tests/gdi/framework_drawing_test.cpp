@@ -9,6 +9,19 @@
 
 namespace {
 
+// Wrappers with static lifetime, made before the graphics floor's tables and given their handles later,
+// delete those handles after main returns; the sanitizer build catches any use of a table already gone.
+CBrush g_brushMadeEarly;
+CFont g_fontMadeEarly;
+
+TEST(CGdiObject, AWrapperWithStaticLifetimeLetsGoOfItsHandleAtExit) {
+    ASSERT_TRUE(g_brushMadeEarly.CreateSolidBrush(RGB(4, 5, 6)));
+    LOGFONT lf{};
+    lf.lfHeight = -11;
+    ASSERT_TRUE(g_fontMadeEarly.CreateFontIndirect(&lf));
+    EXPECT_EQ(CGdiObject::FromHandle(g_brushMadeEarly.m_hObject), &g_brushMadeEarly);
+}
+
 TEST(CString, FormatHandlesAnyLength) {
     CString s;
     const std::string big(5000, 'x');

@@ -7,12 +7,12 @@ using namespace framework_detail;
 namespace framework_detail {
 
 std::unordered_map<void*, CDC*>& PermanentDCs() {
-    static std::unordered_map<void*, CDC*> map;
-    return map;
+    static auto* map = new std::unordered_map<void*, CDC*>;
+    return *map;
 }
 std::unordered_map<void*, std::unique_ptr<CDC>>& TemporaryDCs() {
-    static std::unordered_map<void*, std::unique_ptr<CDC>> map;
-    return map;
+    static auto* map = new std::unordered_map<void*, std::unique_ptr<CDC>>;
+    return *map;
 }
 
 }  // namespace framework_detail

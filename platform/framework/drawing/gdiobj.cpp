@@ -11,12 +11,12 @@ using namespace framework_detail;
 namespace framework_detail {
 
 std::unordered_map<void*, CGdiObject*>& PermanentObjects() {
-    static std::unordered_map<void*, CGdiObject*> map;
-    return map;
+    static auto* map = new std::unordered_map<void*, CGdiObject*>;
+    return *map;
 }
 std::unordered_map<void*, std::unique_ptr<CGdiObject>>& TemporaryObjects() {
-    static std::unordered_map<void*, std::unique_ptr<CGdiObject>> map;
-    return map;
+    static auto* map = new std::unordered_map<void*, std::unique_ptr<CGdiObject>>;
+    return *map;
 }
 
 }  // namespace framework_detail

@@ -17,6 +17,7 @@ inline bool IsNull(const void* self) {
     return self == nullptr;
 }
 
+// Never destroyed, so that wrappers with static lifetime can still let go of their handles at exit.
 std::unordered_map<void*, CGdiObject*>& PermanentObjects();
 std::unordered_map<void*, std::unique_ptr<CGdiObject>>& TemporaryObjects();
 std::unordered_map<void*, CDC*>& PermanentDCs();

@@ -188,6 +188,30 @@ TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
     }
 }
 
+TEST_F(PaintTest, DisabledGlyphIsAlwaysTheUncheckedInactiveOneAndPushLikeButtonsHaveNone) {
+    auto glyphPixels = [](const Picture& p, const CRect& r) {
+        std::vector<COLORREF> out;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) out.push_back(p.At(x, y));
+        return out;
+    };
+    for (DWORD style : {DWORD(BS_AUTOCHECKBOX), DWORD(BS_AUTORADIOBUTTON)}) {
+        COrvelButton& b = AddButton(style | WS_GROUP, CRect(0, 0, 60, 32), "");
+        b.ApplySettings(nullptr, -1, FALSE);
+        const CRect glyph = b.m_rcCheck;
+        const auto uncheckedDisabled = glyphPixels(*Render(b, ODS_DISABLED), glyph);
+        const auto unchecked = glyphPixels(*Render(b), glyph);
+        b.m_bChecked = 1;
+        EXPECT_EQ(glyphPixels(*Render(b, ODS_DISABLED), glyph), uncheckedDisabled) << style;
+        EXPECT_NE(glyphPixels(*Render(b), glyph), unchecked) << style;  // enabled, the check shows
+        EXPECT_NE(uncheckedDisabled, unchecked) << style;               // and the inactive glyph differs
+    }
+    COrvelButton& pushLike = AddButton(BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(0, 0, 60, 32), "");
+    pushLike.m_bDrawBorder = 0;
+    pushLike.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(Render(pushLike)->Count(kFace), 60 * 32);
+}
+
 TEST_F(PaintTest, DisabledCaptionIsEmbossedAndIgnoresItsColour) {
     COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "HH");
     b.m_bDrawBorder = 0;

@@ -10,7 +10,9 @@ namespace controls_test {
 namespace {
 
 class Screenshots : public ControlsTest {
-protected:
+public:
+    using ControlsTest::Capture;
+    using ControlsTest::Parent;
     RECT ParentArea() const {
         RECT rc;
         GetWindowRect(Parent(), &rc);
@@ -101,30 +103,33 @@ TEST_F(Screenshots, Tooltip) {
     EXPECT_TRUE(Capture("controls-tooltip", ParentArea()));
 }
 
-TEST_F(Screenshots, ColorChooserOpenedFull) {
+void CaptureChooser(Screenshots& test, DWORD flags, const char* name) {
     CHOOSECOLOR cc{};
     cc.lStructSize = sizeof cc;
     COLORREF custom[16];
     for (int i = 0; i < 16; ++i) custom[i] = i < 3 ? RGB(40 * i, 128, 255 - 60 * i) : RGB(255, 255, 255);
     cc.lpCustColors = custom;
     cc.rgbResult = RGB(0, 128, 192);
-    cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-    cc.hwndOwner = Parent();
+    cc.Flags = CC_RGBINIT | flags;
+    cc.hwndOwner = test.Parent();
     bool captured = false;
-    RunWhenModalIdle([&] {
+    test.RunWhenModalIdle([&] {
         HWND chooser = FindWindow(WC_DIALOG, "Color");
         ASSERT_NE(chooser, nullptr);
         RECT rc;
         GetWindowRect(chooser, &rc);
-        captured = Capture("controls-color-chooser", rc);
+        captured = test.Capture(name, rc);
         HWND cancel = GetDlgItem(chooser, IDCANCEL);
         RECT b;
         GetClientRect(cancel, &b);
-        Click(cancel, b.right / 2, b.bottom / 2);
+        test.Click(cancel, b.right / 2, b.bottom / 2);
     });
     EXPECT_FALSE(ChooseColor(&cc));
     EXPECT_TRUE(captured);
 }
+
+TEST_F(Screenshots, ColorChooserOpenedFull) { CaptureChooser(*this, CC_FULLOPEN, "controls-color-chooser"); }
+TEST_F(Screenshots, ColorChooserBasic) { CaptureChooser(*this, CC_SOLIDCOLOR, "controls-color-chooser-basic"); }
 
 }  // namespace
 }  // namespace controls_test

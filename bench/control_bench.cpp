@@ -62,6 +62,13 @@ void Dress(COrvelButton& b, HBITMAP picture) {
     }
     b.SetTransparentModes(TRUE, TRUE);
     b.SetClipping(TRUE, TRUE);
+    // Every state draws the normal bitmap, as LoadBitmaps with bAll leaves it: each pass scans all four.
+    b.ApplySettings(nullptr, -1, FALSE);
+    for (int i = 1; i < 4; ++i) {
+        b.m_pBitmap[i] = &b.m_bitmap[0];
+        b.m_pBitmapDC[i] = &b.m_dcBitmap[0];
+        b.m_sizeBitmap[i] = b.m_sizeBitmap[0];
+    }
 }
 
 void BM_DrawItemFullyDressed(benchmark::State& state) {
@@ -88,8 +95,8 @@ BENCHMARK(BM_DrawItemFullyDressed)->Unit(benchmark::kMicrosecond);
 void BM_ApplySettingsRegionScan(benchmark::State& state) {
     Bench bench(90, 52);
     COrvelButton& b = bench.button;
-    Dress(b, Picture(40, 40, false));
     b.SetBitmapRects(CRect(0, 0, 90, 52), TRUE);
+    Dress(b, Picture(40, 40, false));
     for (auto _ : state) b.ApplySettings(nullptr, -1, FALSE);
     state.SetLabel("40x40 stretched to 90x52");
 }

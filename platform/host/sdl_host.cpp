@@ -142,7 +142,7 @@ public:
     WindowId CreateWindow(const WindowDesc& d) override {
         const int w = std::max(1, int(d.rect.right - d.rect.left)), h = std::max(1, int(d.rect.bottom - d.rect.top));
         SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left, d.rect.top, w, h,
-                                              SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                                              SDL_WINDOW_HIDDEN);
         if (!window) return 0;
         const WindowId id = SDL_GetWindowID(window);
         windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}};
@@ -361,6 +361,15 @@ private:
                     pending_.push_back(w);
                 } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                     Origin(e.window.windowID);
+                } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    // No motion is reported outside the window, so say where the mouse went: windows under it
+                    // before must learn that it has left them.
+                    Event m;
+                    m.kind = Event::Kind::MouseMove;
+                    m.window = e.window.windowID;
+                    m.point = CursorPos();
+                    m.modifiers = Mods();
+                    pending_.push_back(m);
                 }
                 break;
             }

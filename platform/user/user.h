@@ -109,7 +109,7 @@ BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
-HDC GetDC(HWND hwnd);  // NULL: a DC on the virtual screen is not offered; returns NULL
+HDC GetDC(HWND hwnd);  // NULL: a memory DC compatible with the screen (for measuring), not a DC on it
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags);
 HDC GetWindowDC(HWND hwnd);  // the same as GetDC: windows have no non-client area of ours
 int ReleaseDC(HWND hwnd, HDC dc);

@@ -29,15 +29,16 @@ app_pid=$!
 
 window=""
 for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^OrvelButtonDemo$' 2>/dev/null | head -n 1)
+  window=$(xdotool search --onlyvisible --name '^OrvelButtonDemo$' 2>/dev/null | tail -n 1)
   [ -n "$window" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$out/app.log")"
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window appeared"
-sleep 0.5
-
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+sleep 1
+window=$(xdotool search --onlyvisible --name '^OrvelButtonDemo$' 2>/dev/null | tail -n 1)
+geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || fail "the window went away"
+eval "$geometry"  # X, Y, WIDTH, HEIGHT
 wx=$X
 wy=$Y
 

@@ -176,9 +176,15 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
     State& s = S();
     if (msg->message == WM_TIMER && msg->lParam) {
-        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-        return 0;
+        // Anyone can post a WM_TIMER: its lParam is called only if it is the procedure of a live timer.
+        for (const Timer& t : s.timers)
+            if (t.hwnd == msg->hwnd && t.id == msg->wParam && LPARAM(t.proc) == msg->lParam) {
+                TIMERPROC proc = t.proc;
+                proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+                return 0;
+            }
+        if (!W(msg->hwnd)) return 0;
+        return SendMessage(msg->hwnd, WM_TIMER, msg->wParam, 0);
     }
     Window* w = W(msg->hwnd);
     if (!w) return 0;

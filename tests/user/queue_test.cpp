@@ -126,6 +126,24 @@ TEST_F(QueueTest, AdvancingTheClockFiresEachTimerWhenItFallsDue) {
     EXPECT_EQ(Count(hwnd, WM_TIMER), 11);
 }
 
+int timerCalls = 0;
+void CALLBACK CountingTimer(HWND, UINT, UINT_PTR, DWORD) { ++timerCalls; }
+
+TEST_F(QueueTest, APostedTimerMessageCannotNameAProcedureToCall) {
+    HWND hwnd = TopLevel(kRed);
+    timerCalls = 0;
+    SetTimer(hwnd, 4, 50, CountingTimer);
+    Advance(50);
+    EXPECT_EQ(timerCalls, 1);
+    // A forged timer message: its lParam must not be called, though it names a real procedure.
+    PostMessage(hwnd, WM_TIMER, 99, LPARAM(&CountingTimer));
+    PostMessage(hwnd, WM_TIMER, 4, LPARAM(0x1234));
+    PumpUntilIdle();
+    EXPECT_EQ(timerCalls, 1);
+    EXPECT_EQ(Count(hwnd, WM_TIMER), 2);  // the window sees them as plain timer messages
+    KillTimer(hwnd, 4);
+}
+
 TEST_F(QueueTest, AMessageFilterTakesPumpedMessagesBeforeTheyAreDispatched) {
     HWND hwnd = TopLevel(kRed);
     PumpUntilIdle();

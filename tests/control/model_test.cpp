@@ -1,5 +1,6 @@
 // The style model: attachment defaults and kinds, the per-state setter convention, getters, colour arithmetic.
 #include <array>
+#include <memory>
 
 #include "button_fixture.h"
 
@@ -60,6 +61,14 @@ TEST(ShiftColor, ChangesEachChannelByItsPercentageTruncatedAndClamped) {
 }
 
 // ---- Attachment
+
+TEST(Creation, TheButtonIsDynamicallyCreatableAsAKindOfButton) {
+    std::unique_ptr<CObject> object(RUNTIME_CLASS(COrvelButton)->CreateObject());
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CButton)));
+    EXPECT_TRUE(object->GetRuntimeClass()->IsDerivedFrom(RUNTIME_CLASS(CButton)));
+    EXPECT_NE(dynamic_cast<COrvelButton*>(object.get()), nullptr);
+}
 
 struct KindCase {
     const char* name;

@@ -80,6 +80,22 @@ TEST_F(ModalDialog, CloseBoxEndsWithIdCancel) {
     EXPECT_EQ(dlg.cancels, 1);
 }
 
+// The same through the host: the user closes the dialog's window.
+TEST_F(ModalDialog, HostWindowCloseEndsWithIdCancel) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    unsigned hostWindow = 0;
+    RunWhenModalIdle([&] {
+        hostWindow = user::HostWindowOf(dlg.m_hWnd);
+        host::Event e;
+        e.kind = host::Event::Kind::CloseWindow;
+        e.window = hostWindow;
+        Host().QueueEvent(e);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_NE(hostWindow, 0u) << "a captioned dialog has a host window of its own";
+}
+
 // Guards against the owner taking input during the modal loop, and against it staying disabled after.
 TEST_F(ModalDialog, OwnerIsDisabledWhileTheDialogRuns) {
     HWND owner = MakeDialog(Template(kPopupDialog, 100, 60, {}));

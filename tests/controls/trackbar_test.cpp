@@ -106,6 +106,30 @@ TEST_F(TrackbarTest, KeysAndWheelMoveByLinePageAndToTheEnds) {
     EXPECT_EQ(Pos(), 2);
 }
 
+// A subclass that reads the position around the default handling, as a notifying slider does.
+WNDPROC originalProc = nullptr;
+std::vector<std::pair<UINT, LRESULT>> seen;
+
+LRESULT CALLBACK ReadingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) seen.push_back({message, SendMessage(hwnd, TBM_GETPOS, 0, 0)});
+    const LRESULT result = CallWindowProc(originalProc, hwnd, message, wParam, lParam);
+    if (message == WM_KEYDOWN) seen.push_back({message, SendMessage(hwnd, TBM_GETPOS, 0, 0)});
+    return result;
+}
+
+TEST_F(TrackbarTest, PositionIsCurrentAroundTheDefaultHandling) {
+    seen.clear();
+    originalProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadingProc)));
+    const RECT thumb = Thumb();
+    const int y = (thumb.top + thumb.bottom) / 2;
+    Press(bar, 180, y);
+    Release(bar, 180, y);
+    Key(VK_RIGHT);
+    EXPECT_EQ(seen, (std::vector<std::pair<UINT, LRESULT>>{{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 20}, {WM_KEYDOWN, 21}}))
+        << "before a press: the old position; before the release and after a key: the new one";
+    SetWindowLongPtr(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc));
+}
+
 TEST_F(TrackbarTest, FocusShowsADottedFrame) {
     const COLORREF before = ClientPixel(bar, 1, 5);
     SetFocus(bar);

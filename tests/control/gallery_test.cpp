@@ -134,7 +134,8 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
     EXPECT_EQ(ClientPixel(latched.GetSafeHwnd(), 0, 0), RGB(85, 100, 127));  // sunken: outer top-left darkened
     EXPECT_EQ(ClientPixel(disc.GetSafeHwnd(), 1, 1), kFace);                  // cut away: the parent shows
     EXPECT_NE(ClientPixel(disc.GetSafeHwnd(), 45, 26), kFace);
-    ASSERT_TRUE(CaptureParent(GalleryPath()));
+    ASSERT_TRUE(CaptureParent(std::string(ORVEL_TEST_OUTPUT_DIR) + "/gallery.png"));
+    CaptureParent(GalleryPath());  // the copy kept with the documentation, where the tree is writable
 }
 
 }  // namespace

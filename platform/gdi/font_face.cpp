@@ -30,10 +30,8 @@ FT_Library Library() {
 }
 
 FcConfig* Config() {
-    static FcConfig* config = [] {
-        FcInit();
-        return FcConfigGetCurrent();
-    }();
+    // A configuration of our own, kept for the program's life.
+    static FcConfig* config = FcInitLoadConfigAndFonts();
     return config;
 }
 

@@ -64,11 +64,10 @@ void CString::SetAt(int index, TCHAR ch) {
     if (index >= 0 && index < GetLength()) data_[std::size_t(index)] = ch;
 }
 
+// The room beyond the current text is zero-filled, so ReleaseBuffer(-1) finds the end of whatever the
+// caller wrote, or the old end when nothing was written.
 LPTSTR CString::GetBuffer(int minLength) {
-    const std::size_t length = data_.size();
-    if (minLength > int(length)) data_.resize(std::size_t(minLength));
-    // Keep the logical length until ReleaseBuffer; the zero after it is part of std::string.
-    data_.resize(std::max<std::size_t>(data_.size(), length));
+    if (minLength > GetLength()) data_.resize(std::size_t(minLength));
     return data_.data();
 }
 

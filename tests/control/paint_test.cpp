@@ -426,6 +426,9 @@ TEST_F(PaintTest, RoundedCornersShapeEveryStateAndAreClampedToTheButton) {
     EXPECT_EQ(picture->At(58, 16), kDark);
     EXPECT_EQ(picture->At(30, 30), kDark);
     EXPECT_EQ(picture->At(30, 16), kFace);
+    // The window's DC is clipped to the rounded shape: the corners outside it are never painted.
+    for (CPoint corner : {CPoint(0, 0), CPoint(59, 0), CPoint(0, 31), CPoint(59, 31)})
+        EXPECT_EQ(picture->At(corner.x, corner.y), RGB(1, 2, 3)) << corner.x << "," << corner.y;
 
     // Border size 1: only the 1-pixel frame; 0: only the background.
     b.m_nBorderSize[0] = 1;

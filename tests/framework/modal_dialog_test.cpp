@@ -184,6 +184,45 @@ TEST_F(ModalDialog, EnterAndEscapeInAPageReachTheDialog) {
     }
 }
 
+class DefaultIdDialog : public CDialog {
+public:
+    int applied = 0;
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDefID(50);
+        GotoDlgCtrl(GetDlgItem(100));
+        return FALSE;
+    }
+
+protected:
+    afx_msg void OnApply() {
+        ++applied;
+        EndDialog(50);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(DefaultIdDialog, CDialog)
+    ON_BN_CLICKED(50, OnApply)
+END_MESSAGE_MAP()
+
+// Guards against SetDefID being ignored by Enter or by the buttons' looks.
+TEST_F(ModalDialog, EnterFollowsTheDefaultIdTheProgramSet) {
+    auto t = t_;
+    t.items.push_back(Item(50, "Button", kPushButton, "Apply", 100, 40, 40, 14));
+    DefaultIdDialog dlg;
+    dlg.InitModalIndirect(&t);
+    LONG_PTR applyType = -1, okType = -1;
+    RunWhenModalIdle([&] {
+        applyType = ::GetWindowLongPtr(::GetDlgItem(dlg.m_hWnd, 50), GWL_STYLE) & BS_TYPEMASK;
+        okType = ::GetWindowLongPtr(::GetDlgItem(dlg.m_hWnd, IDOK), GWL_STYLE) & BS_TYPEMASK;
+        QueueKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), 50);
+    EXPECT_EQ(dlg.applied, 1);
+    EXPECT_EQ(applyType, LONG_PTR(BS_DEFPUSHBUTTON));
+    EXPECT_EQ(okType, LONG_PTR(BS_PUSHBUTTON));
+}
+
 TEST_F(ModalDialog, MissingTemplateFailsWithMinusOne) {
     CDialog dlg(65000);
     EXPECT_EQ(dlg.DoModal(), -1);

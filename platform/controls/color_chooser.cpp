@@ -18,8 +18,7 @@ constexpr int kFullWidth = 300;
 constexpr int kHeight = 186;
 
 StateMap<ChooserState>& States() {
-    static StateMap<ChooserState> states;
-    return states;
+    return StateMap<ChooserState>::Instance();
 }
 
 res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, int x, int y, int cx, int cy) {

@@ -29,8 +29,7 @@ struct ComboBox {
 };
 
 StateMap<ComboBox>& States() {
-    static StateMap<ComboBox> states;
-    return states;
+    return StateMap<ComboBox>::Instance();
 }
 
 HFONT FontOf(const ComboBox& c) { return c.font ? c.font : DefaultControlFont(); }

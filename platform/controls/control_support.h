@@ -16,6 +16,13 @@ namespace controls {
 template <class State>
 class StateMap {
 public:
+    // The one map of a class. It is never destroyed, as a window may still be torn down after static
+    // destruction has begun.
+    static StateMap& Instance() {
+        static auto* map = new StateMap;
+        return *map;
+    }
+
     std::shared_ptr<State> Get(HWND hwnd) const {
         const auto it = states_.find(hwnd);
         return it == states_.end() ? nullptr : it->second;

@@ -31,8 +31,7 @@ struct Edit {
 };
 
 StateMap<Edit>& States() {
-    static StateMap<Edit> states;
-    return states;
+    return StateMap<Edit>::Instance();
 }
 
 DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }

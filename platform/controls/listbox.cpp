@@ -34,8 +34,7 @@ struct ListBox {
 };
 
 StateMap<ListBox>& States() {
-    static StateMap<ListBox> states;
-    return states;
+    return StateMap<ListBox>::Instance();
 }
 
 HFONT FontOf(const ListBox& l) { return l.font ? l.font : DefaultControlFont(); }

@@ -27,8 +27,7 @@ struct TabControl {
 };
 
 StateMap<TabControl>& States() {
-    static StateMap<TabControl> states;
-    return states;
+    return StateMap<TabControl>::Instance();
 }
 
 HFONT FontOf(const TabControl& t) { return t.font ? t.font : DefaultControlFont(); }

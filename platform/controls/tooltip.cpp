@@ -42,8 +42,7 @@ struct Tooltip {
 };
 
 StateMap<Tooltip>& States() {
-    static StateMap<Tooltip> states;
-    return states;
+    return StateMap<Tooltip>::Instance();
 }
 
 UINT DefaultInitial() { return GetDoubleClickTime(); }

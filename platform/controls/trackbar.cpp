@@ -27,8 +27,7 @@ struct Trackbar {
 };
 
 StateMap<Trackbar>& States() {
-    static StateMap<Trackbar> states;
-    return states;
+    return StateMap<Trackbar>::Instance();
 }
 
 bool Vertical(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & TBS_VERT) != 0; }

@@ -109,6 +109,27 @@ int StripPrefixes(std::string& text) {
     return mark;
 }
 
+// Tabs become spaces up to the next stop every eight characters; a marked offset moves with the text.
+void ExpandTabs(std::string& text, int& mark) {
+    std::string out;
+    int column = 0;
+    const int markWas = mark;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (int(i) == markWas) mark = int(out.size());
+        if (c == '\t') {
+            const int spaces = 8 - column % 8;
+            out.append(std::size_t(spaces), ' ');
+            column += spaces;
+            continue;
+        }
+        out += c;
+        if (c == '\n') column = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+    }
+    text = std::move(out);
+}
+
 struct Line {
     std::size_t start = 0;
     std::size_t length = 0;
@@ -172,6 +193,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT rect, UINT format) {
         const int mark = StripPrefixes(text);
         if (!(format & DT_HIDEPREFIX)) deco.mnemonic = mark;
     }
+    if (format & DT_EXPANDTABS) ExpandTabs(text, deco.mnemonic);
 
     const bool single = format & DT_SINGLELINE;
     std::vector<Line> lines;
@@ -198,7 +220,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT rect, UINT format) {
     int widest = 0;
     for (const Line& line : lines) {
         std::string s = text.substr(line.start, line.length);
-        if (format & DT_END_ELLIPSIS) s = WithEllipsis(*face, s, rectWidth);
+        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) s = WithEllipsis(*face, s, rectWidth);
         widest = std::max(widest, face->Shape(s).width);
         shown.push_back(std::move(s));
     }

@@ -314,3 +314,16 @@ TEST(EnumFonts, ListsEveryInstalledFamilyOnceInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawText, ExpandTabsStopsEveryEightCharacters) {
+    Canvas a(200, 20), b(200, 20);
+    FontScope fa(a.dc, -11), fb(b.dc, -11);
+    RECT ra{0, 0, 200, 20}, rb = ra;
+    DrawText(a.dc, "ab\tc", -1, &ra, DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+    DrawText(b.dc, "ab      c", -1, &rb, DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(a.Pixels(), b.Pixels());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@ BEGIN_MESSAGE_MAP(CNotifySlider, CSliderCtrl)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_KEYDOWN()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 void CNotifySlider::PreSubclassWindow()
@@ -51,4 +52,14 @@ void CNotifySlider::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
     Default();
     ReportPosition();
+}
+
+// The trackbar moves its thumb on the wheel too; unreported, the owner's label and value would lag behind it.
+BOOL CNotifySlider::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*pt*/)
+{
+    const int nBefore = GetPos();
+    const BOOL bResult = static_cast<BOOL>(Default());
+    if (GetPos() != nBefore)
+        ReportPosition();
+    return bResult;
 }

@@ -1,5 +1,5 @@
 // A trackbar that posts its position to its parent (WM_SLIDER_CHANGED, wParam = m_nTag) whenever it is
-// pressed, released, dragged or moved by a key.
+// pressed, released, dragged or moved by a key or the mouse wheel.
 #pragma once
 
 #include "demo/controls/PageMessages.h"
@@ -19,6 +19,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -252,6 +252,17 @@ TEST_F(PageControls, SliderReportsEveryKeyWithThePositionAfterIt)
     EXPECT_EQ(host_.m_sliderReports, expected);
 }
 
+TEST_F(PageControls, SliderMovedByTheWheelReportsWhereTheThumbWent)
+{
+    FocusOn(host_.m_slider);
+    host_.m_slider.SetPos(50);
+    const POINT pt = SliderPoint(0.5);
+    Wheel(ToScreen(Slider(), pt.x, pt.y).x, ToScreen(Slider(), pt.x, pt.y).y, -120);
+    ASSERT_NE(host_.m_slider.GetPos(), 50) << "the trackbar no longer moves on the wheel";
+    ASSERT_EQ(host_.m_sliderReports.size(), 1u);
+    EXPECT_EQ(host_.m_sliderReports[0].second, LPARAM(host_.m_slider.GetPos()));
+}
+
 TEST_F(PageControls, FontListHoldsEveryInstalledFaceSortedWithTheFirstSelected)
 {
     CComboBox& combo = Page<CTextPage>(1).m_cbFont;

@@ -196,14 +196,16 @@ void Press(HWND h, ButtonState& s) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Messages can come before WM_NCCREATE (a framework object bound at creation may send some), so the state
+    // is made by whichever message comes first.
     auto s = States().Get(h);
-    if (!s && message != WM_NCCREATE) return ::DefWindowProc(h, message, wParam, lParam);
+    if (!s) {
+        if (message == WM_NCDESTROY) return ::DefWindowProc(h, message, wParam, lParam);
+        s = States().Create(h);
+    }
     const DWORD type = TypeOf(h);
 
     switch (message) {
-    case WM_NCCREATE:
-        States().Create(h);
-        return ::DefWindowProc(h, message, wParam, lParam);
     case WM_NCDESTROY:
         States().Destroy(h);
         return ::DefWindowProc(h, message, wParam, lParam);

@@ -150,12 +150,13 @@ void ReleaseOwnedBitmap(StaticState& s) {
 }
 
 LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Messages can come before WM_NCCREATE, so the state is made by whichever message comes first.
     auto s = States().Get(h);
-    if (!s && message != WM_NCCREATE) return ::DefWindowProc(h, message, wParam, lParam);
+    if (!s) {
+        if (message == WM_NCDESTROY) return ::DefWindowProc(h, message, wParam, lParam);
+        s = States().Create(h);
+    }
     switch (message) {
-    case WM_NCCREATE:
-        States().Create(h);
-        return ::DefWindowProc(h, message, wParam, lParam);
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         const UINT id = cs && !IS_INTRESOURCE(cs->lpszName) ? ResourceIdOf(cs->lpszName) : 0;

@@ -250,5 +250,27 @@ TEST_F(FrameworkTest, DdxControlBindsInCallOrderAndPreSubclassSeesTheWindow) {
     EXPECT_FALSE(dlg.first.m_hWnd) << "destroying the dialog unbinds its controls";
 }
 
+class SelfStyledButton : public CButton {
+public:
+    bool sawWindow = false;
+    void PreSubclassWindow() override {
+        sawWindow = ::IsWindow(m_hWnd) != FALSE;
+        SendMessage(BM_SETSTYLE, BS_OWNERDRAW, FALSE);
+        CButton::PreSubclassWindow();
+    }
+};
+
+// Guards against what a control sends while it is being bound at creation getting lost.
+TEST_F(FrameworkTest, CreateBindsBeforeTheFirstMessage) {
+    HWND dlg = MakeDialog(Template(kPopupDialog, 100, 60, {}));
+    SelfStyledButton button;
+    ASSERT_TRUE(button.Create("Made", WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 80, 30), CWnd::FromHandle(dlg), 77));
+    EXPECT_TRUE(button.sawWindow);
+    EXPECT_EQ(button.GetButtonStyle() & BS_TYPEMASK, UINT(BS_OWNERDRAW));
+    EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dlg, 77)), &button);
+    button.DestroyWindow();
+    EXPECT_FALSE(button.m_hWnd);
+}
+
 }  // namespace
 }  // namespace framework_test

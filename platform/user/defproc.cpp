@@ -133,6 +133,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
             return LRESULT(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
         }
+        case WM_SETICON: {
+            HICON& slot = wParam == ICON_SMALL ? w->iconSmall : w->iconBig;
+            HICON old = slot;
+            slot = reinterpret_cast<HICON>(lParam);
+            ShowHostIcon(*w);
+            return LRESULT(old);
+        }
+        case WM_GETICON: return LRESULT(wParam == ICON_SMALL ? w->iconSmall : w->iconBig);
         case WM_GETFONT: return 0;
         case WM_GETDLGCODE: return 0;
         default: return 0;

@@ -58,6 +58,8 @@ struct Window {
 
     host::WindowId hostWindow = 0;  // top-levels that the host frames
     HBITMAP surface = nullptr;      // with hostWindow: the picture the window and its family are composed on
+    HICON iconBig = nullptr;        // WM_SETICON; the caller keeps ownership
+    HICON iconSmall = nullptr;
 
     int width() const { return rect.right - rect.left; }
     int height() const { return rect.bottom - rect.top; }
@@ -176,5 +178,6 @@ LRESULT SendSetCursor(HWND target, UINT mouseMessage, int hitTest);
 void ApplyCursor();
 
 DWORD Now();
+void ShowHostIcon(const Window& w);  // the window's own icon, or its class icon, on its host window
 
 }  // namespace user::detail

@@ -21,6 +21,15 @@ HBITMAP CreateHostSurface(int width, int height) {
     return gdi::CreateSurface(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide));
 }
 
+void ShowHostIcon(const Window& w) {
+    if (!w.hostWindow) return;
+    // The small icon is what a title bar shows; the big one stands in when there is no small one.
+    HICON icon = w.iconSmall ? w.iconSmall : w.iconBig ? w.iconBig : w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
+    if (const gdi::IconImage* image = gdi::GetIconImage(icon))
+        Host()->SetWindowIcon(w.hostWindow,
+                              host::PixelsRef{image->argb.data(), image->width, image->height, image->width});
+}
+
 }  // namespace user::detail
 
 namespace {
@@ -49,14 +58,6 @@ void FireCreationHook(HWND hwnd) {
     user::CreationHook hook = std::move(s.creationHook);
     s.creationHook = nullptr;
     hook(hwnd);
-}
-
-void SendIcon(Window& w) {
-    if (!w.hostWindow) return;
-    HICON icon = w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
-    if (const gdi::IconImage* image = gdi::GetIconImage(icon))
-        Host()->SetWindowIcon(w.hostWindow, host::PixelsRef{image->argb.data(), image->width, image->height,
-                                                             image->width});
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (!child && IsHostWindowStyle(style, owner)) {
         w->surface = CreateHostSurface(width, height);
         w->hostWindow = Host()->CreateWindow(HostDesc(*w));
-        SendIcon(*w);
+        ShowHostIcon(*w);
     }
 
     FireCreationHook(hwnd);

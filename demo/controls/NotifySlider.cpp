@@ -17,7 +17,8 @@ void CNotifySlider::PreSubclassWindow()
 void CNotifySlider::ReportPosition()
 {
     const int nPos = static_cast<int>(SendMessage(TBM_GETPOS, 0, 0));
-    GetParent()->PostMessage(WM_SLIDER_CHANGED, static_cast<WPARAM>(m_nTag), static_cast<LPARAM>(nPos));
+    if (CWnd* pOwner = GetParent())
+        pOwner->PostMessage(WM_SLIDER_CHANGED, static_cast<WPARAM>(m_nTag), static_cast<LPARAM>(nPos));
 }
 
 // The report goes out before the trackbar moves the thumb, so it carries the position from before the click;

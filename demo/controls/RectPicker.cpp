@@ -54,7 +54,8 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
     // The announcement rides on the paint, so a picker on a hidden page speaks up when it is first shown.
     if (m_bChanged) {
-        GetParent()->PostMessage(WM_RECTPICKER_CHANGED, 0, 0);
+        if (CWnd* pOwner = GetParent())
+            pOwner->PostMessage(WM_RECTPICKER_CHANGED, 0, 0);
         m_bChanged = FALSE;
     }
 }

@@ -1,6 +1,9 @@
 // Absurd sizes and coordinates: every call returns promptly, draws only what it can and never crashes.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 
 #include "canvas.h"
 
@@ -63,6 +66,32 @@ TEST(HostileInput, DegenerateCopiesAndGlyphsDoNothing) {
     RECT r{0, 0, 4, 4};
     DrawText(dst.dc, "Huge", -1, &r, DT_SINGLELINE);
     SelectObject(dst.dc, old);
+    DeleteObject(font);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostileInput, RandomBytesInAnyFormatNeverBreakTextOutput) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 40), flags(0, 0xFFFF);
+    Canvas canvas(64, 32);
+    LOGFONT lf{};
+    lf.lfHeight = -11;
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ old = SelectObject(canvas.dc, font);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(std::size_t(length(random)), '\0');
+        for (char& c : text) c = char(byte(random) % 3 == 0 ? "& \t\n\r"[byte(random) % 5] : byte(random));
+        RECT r{byte(random) % 40 - 10, byte(random) % 20 - 5, byte(random) % 80, byte(random) % 40};
+        SetBkMode(canvas.dc, round % 2 ? OPAQUE : TRANSPARENT);
+        DrawText(canvas.dc, text.data(), int(text.size()), &r, UINT(flags(random)));
+        SIZE size{};
+        EXPECT_TRUE(GetTextExtentPoint32(canvas.dc, text.data(), int(text.size()), &size));
+        TextOut(canvas.dc, r.left, r.top, text.data(), int(text.size()));
+    }
+    SelectObject(canvas.dc, old);
     DeleteObject(font);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls_fixture.h"
+#include "platform/gdi/device.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
 #include "platform/user/dialog.h"
@@ -116,6 +117,17 @@ TEST_F(ButtonGallery, DisabledCaptionsAreEmbossed) {
     EXPECT_GT(grey, 10);
     EXPECT_GT(white, 10);
     EXPECT_EQ(black, 0);
+}
+
+// Guards against a painter that leaks a brush, a font selection or a DC on every picture.
+TEST_F(ButtonGallery, RepaintingLeavesNoObjectsBehind) {
+    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
+    for (int i = 0; i < 50; ++i) {
+        InvalidateRect(dlg_, nullptr, TRUE);
+        SendDlgItemMessage(dlg_, 12, BM_SETSTATE, i & 1, 0);
+        PumpUntilIdle();
+    }
+    EXPECT_EQ(gdi::LiveObjectCounts(), before);
 }
 
 }  // namespace

@@ -168,10 +168,11 @@ bool ConvertInput(const host::Event& e, MSG& out) {
         }
         case K::KeyDown:
         case K::KeyUp: {
-            SetModifiers(e.modifiers);
             const int vk = e.virtualKey & 0xFF;
             const bool down = e.kind == K::KeyDown;
+            // Read before the modifiers are brought up to date: for Shift, Ctrl and Alt they include this key.
             const bool wasDown = (s.keys[vk] & 0x80) != 0 || (down && e.repeat);
+            SetModifiers(e.modifiers);
             SetKey(vk, down);
             HWND target = KeyTarget();
             if (!target) return false;

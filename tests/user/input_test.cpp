@@ -237,6 +237,11 @@ TEST_F(InputTest, AltTurnsKeysIntoSystemKeysAndLettersIntoSystemCharacters) {
     KeyUp('O');
     KeyUp(VK_MENU);
     EXPECT_EQ(Count(a, WM_SYSKEYDOWN), 2);
+    for (const Seen& s : Log()) {
+        if (s.message == WM_SYSKEYDOWN) {
+            EXPECT_EQ(s.lParam & (LPARAM(1) << 30), 0) << "a first press has no previous state";
+        }
+    }
     EXPECT_EQ(Count(a, WM_KEYDOWN), 0);
     ASSERT_NE(Last(WM_SYSCHAR), nullptr);
     EXPECT_EQ(Last(WM_SYSCHAR)->wParam, WPARAM('o'));

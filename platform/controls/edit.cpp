@@ -12,6 +12,8 @@ namespace controls {
 namespace {
 
 constexpr std::size_t kExactMeasureLimit = 256;  // code points measured as one run; longer text char by char
+constexpr UINT_PTR kDragScrollTimer = 1;
+constexpr UINT kDragScrollInterval = 50;
 
 struct Edit {
     EditText text;
@@ -19,6 +21,7 @@ struct Edit {
     int scroll = 0;  // pixels of text hidden on the left
     bool focused = false;
     bool selecting = false;
+    int dragX = 0;  // the pointer while selecting, for scrolling when it is past an edge
     bool modified = false;
     HWND combo = nullptr;  // the combo box this edit is the field of
     // One level of undo.
@@ -424,16 +427,37 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         case WM_MOUSEMOVE:
-            if (e.selecting) MoveTo(hwnd, e, PosFromX(hwnd, e, GET_X_LPARAM(lParam)), true);
+            if (e.selecting) {
+                e.dragX = GET_X_LPARAM(lParam);
+                MoveTo(hwnd, e, PosFromX(hwnd, e, e.dragX), true);
+                const RECT area = TextArea(hwnd);
+                // Held past an edge, the selection keeps growing and the text scrolls under it.
+                if (e.dragX < area.left || e.dragX >= area.right) SetTimer(hwnd, kDragScrollTimer, kDragScrollInterval, nullptr);
+                else KillTimer(hwnd, kDragScrollTimer);
+            }
             return 0;
+        case WM_TIMER:
+            if (wParam == kDragScrollTimer) {
+                const RECT area = TextArea(hwnd);
+                if (!e.selecting || (e.dragX >= area.left && e.dragX < area.right)) {
+                    KillTimer(hwnd, kDragScrollTimer);
+                    return 0;
+                }
+                const std::size_t caret = e.text.Caret();
+                MoveTo(hwnd, e, e.dragX < area.left ? e.text.PrevChar(caret) : e.text.NextChar(caret), true);
+                return 0;
+            }
+            break;
         case WM_LBUTTONUP:
             if (e.selecting) {
                 e.selecting = false;
+                KillTimer(hwnd, kDragScrollTimer);
                 if (GetCapture() == hwnd) ReleaseCapture();
             }
             return 0;
         case WM_CAPTURECHANGED:
             e.selecting = false;
+            KillTimer(hwnd, kDragScrollTimer);
             return 0;
         case WM_KEYDOWN:
             if (e.combo && ForwardedToCombo(wParam)) return SendMessage(e.combo, message, wParam, lParam);

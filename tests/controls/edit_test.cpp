@@ -123,6 +123,19 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_LT(caret.x, 10);
 }
 
+TEST_F(EditTest, DragHeldPastTheEdgeKeepsSelectingAndScrolling) {
+    const std::string text = "The quick brown fox jumps over the lazy dog and keeps on running";
+    SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Press(edit, XOfChar(2), 10);
+    MoveTo(edit, 170, 10);  // past the right edge
+    const DWORD reached = Selection().second;
+    EXPECT_LT(reached, text.size());
+    Advance(2000);
+    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{2, DWORD(text.size())})) << "held there, it runs to the end";
+    Release(edit, 170, 10);
+    EXPECT_LT(XOfChar(0), 0);
+}
+
 TEST_F(EditTest, SetTextNotifiesAndStylesRefuseWhatTheyForbid) {
     SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc"));
     EXPECT_EQ(Changes(), 1) << "WM_SETTEXT is a change too";

@@ -1,5 +1,7 @@
 // Painting on the host surface: back-to-front composition, window shapes, what an invalidation repaints,
 // popups drawn on their owner, and that painting leaks no graphics objects.
+#include <cstdio>
+
 #include "platform/gdi/device.h"
 #include "test_windows.h"
 
@@ -184,6 +186,23 @@ TEST_F(PaintingTest, TheCaretShowsInvertedOnTheScreenAndBlinks) {
     DestroyCaret();
     PumpUntilIdle();
     EXPECT_EQ(ClientPixel(child, 5, 5), kRed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaintingTest, ACaptureOfTheScreenIsWrittenAsPng) {
+    const std::string path = "user_capture.png";
+    ASSERT_TRUE(Capture(path));
+    FILE* f = std::fopen((std::string(ORVEL_TEST_OUTPUT_DIR) + "/" + path).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[8] = {};
+    EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_EQ(magic[3], 'G');
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libpixman-1-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev
   libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-droid-fallback
   xvfb xdotool x11-apps imagemagick
   clang libclang-rt-14-dev
 )

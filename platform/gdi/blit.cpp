@@ -1,6 +1,8 @@
 // Copying between DCs: BitBlt, StretchBlt and AlphaBlend. Colour copies go through pixman; anything that
 // involves a 1-bit bitmap or a raster operation other than a plain copy goes pixel by pixel.
 //
+// HALFTONE stretches average areas exactly; the other modes take the nearest pixel.
+//
 // Colour rules of 1-bit bitmaps: onto colour, 0 takes the destination's text colour and 1 its background
 // colour; onto 1-bit, the source's background colour gives 1 and every other colour 0.
 #include <algorithm>
@@ -58,7 +60,7 @@ struct Geometry {
 };
 
 // Sets a transform taking destination offsets (within the destination rectangle) to source coordinates.
-void SetSourceTransform(pixman_image_t* image, const Geometry& g, bool halftone) {
+void SetSourceTransform(pixman_image_t* image, const Geometry& g) {
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
     t.matrix[0][0] = pixman_double_to_fixed(g.scaleX);
@@ -67,17 +69,7 @@ void SetSourceTransform(pixman_image_t* image, const Geometry& g, bool halftone)
     t.matrix[1][2] = pixman_double_to_fixed(g.srcY);
     pixman_image_set_transform(image, &t);
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
-    const bool scaled = g.scaleX != 1.0 || g.scaleY != 1.0;
-    if (halftone && scaled) {
-        int n = 0;
-        pixman_fixed_t* params = pixman_filter_create_separable_convolution(
-            &n, pixman_double_to_fixed(g.scaleX), pixman_double_to_fixed(g.scaleY), PIXMAN_KERNEL_BOX,
-            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
-        pixman_image_set_filter(image, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
-        std::free(params);
-    } else {
-        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    }
+    pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
 }
 
 void ResetSource(pixman_image_t* image) {
@@ -92,6 +84,72 @@ POINT NearestSource(const Geometry& g, LONG dx, LONG dy, const Bitmap& src) {
     const double v = g.srcY + (double(dy - g.dest.top) + 0.5) * g.scaleY;
     return POINT{std::clamp(LONG(std::floor(u)), LONG(0), LONG(src.width - 1)),
                  std::clamp(LONG(std::floor(v)), LONG(0), LONG(src.height - 1))};
+}
+
+// Area averaging: each destination pixel takes the mean of the source area it covers, every source pixel
+// weighted by how much of it lies inside. Outside the source the edge pixels continue.
+struct Footprint {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Footprint> Footprints(double origin, double scale, int offset, int count) {
+    std::vector<Footprint> out(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const double u0 = origin + double(offset + i) * scale, u1 = u0 + scale;
+        Footprint& f = out[std::size_t(i)];
+        f.first = int(std::floor(u0));
+        for (int k = f.first; k < u1; ++k) f.weights.push_back((std::min(u1, k + 1.0) - std::max(u0, double(k))) / scale);
+        if (f.weights.empty()) f.weights.push_back(1.0);
+    }
+    return out;
+}
+
+// Separable: every source row the box needs is averaged across once, then rows are averaged down.
+void AverageInto(const std::uint32_t* pixels, int width, int height, const Geometry& g, const RECT& box,
+                 std::vector<std::uint32_t>& out) {
+    const int bw = box.right - box.left, bh = box.bottom - box.top;
+    const auto columns = Footprints(g.srcX, g.scaleX, box.left - g.dest.left, bw);
+    const auto rows = Footprints(g.srcY, g.scaleY, box.top - g.dest.top, bh);
+    out.assign(std::size_t(bw) * std::size_t(bh), 0);
+    if (bw <= 0 || bh <= 0) return;
+    const int firstRow = rows.front().first;
+    const int lastRow = rows.back().first + int(rows.back().weights.size());
+    // Horizontal averages of source rows firstRow..lastRow-1, three channels per destination column.
+    std::vector<float> across(std::size_t(lastRow - firstRow) * std::size_t(bw) * 3, 0.0f);
+    for (int sy = firstRow; sy < lastRow; ++sy) {
+        const std::uint32_t* row = pixels + std::size_t(std::clamp(sy, 0, height - 1)) * width;
+        float* dst = across.data() + std::size_t(sy - firstRow) * std::size_t(bw) * 3;
+        for (int x = 0; x < bw; ++x) {
+            const Footprint& fx = columns[std::size_t(x)];
+            double r = 0, gr = 0, b = 0;
+            for (std::size_t i = 0; i < fx.weights.size(); ++i) {
+                const std::uint32_t p = row[std::clamp(fx.first + int(i), 0, width - 1)];
+                const double w = fx.weights[i];
+                r += w * ((p >> 16) & 0xFF);
+                gr += w * ((p >> 8) & 0xFF);
+                b += w * (p & 0xFF);
+            }
+            dst[x * 3 + 0] = float(r);
+            dst[x * 3 + 1] = float(gr);
+            dst[x * 3 + 2] = float(b);
+        }
+    }
+    // Halves round up, whatever the last bit of the sum.
+    auto channel = [](double v) { return std::uint32_t(std::clamp(v + 0.5 + 1e-4, 0.0, 255.0)); };
+    for (int y = 0; y < bh; ++y) {
+        const Footprint& fy = rows[std::size_t(y)];
+        for (int x = 0; x < bw; ++x) {
+            double r = 0, gr = 0, b = 0;
+            for (std::size_t j = 0; j < fy.weights.size(); ++j) {
+                const float* src = across.data() + (std::size_t(fy.first + int(j) - firstRow) * std::size_t(bw) + x) * 3;
+                r += fy.weights[j] * src[0];
+                gr += fy.weights[j] * src[1];
+                b += fy.weights[j] * src[2];
+            }
+            out[std::size_t(y) * bw + x] = (channel(r) << 16) | (channel(gr) << 8) | channel(b);
+        }
+    }
 }
 
 enum class Mode { Copy, Blend };
@@ -143,7 +201,23 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
             local.srcY = 0;
         }
         const bool plainCopy = mode == Mode::Blend || code == 0xCC;
-        SetSourceTransform(image, local, halftone);
+        const bool average = halftone && (g.scaleX != 1.0 || g.scaleY != 1.0);
+        const std::uint32_t* pixels = picture ? picture->pixels.data() : source.pixels.data();
+        const int pixelsWidth = picture ? picture->width : source.width;
+        const int pixelsHeight = picture ? picture->height : source.height;
+        SetSourceTransform(image, local);
+        // The destination box's picture: area averages, or the nearest pixels through pixman.
+        auto sample = [&](const RECT& box, std::vector<std::uint32_t>& scratch) {
+            const int bw = box.right - box.left, bh = box.bottom - box.top;
+            if (average) {
+                AverageInto(pixels, pixelsWidth, pixelsHeight, local, box, scratch);
+                return;
+            }
+            scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
+            ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
+            pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, box.left - g.dest.left,
+                                     box.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+        };
         if (plainCopy) {
             ImageRef mask;
             if (mode == Mode::Blend && alpha != 255) {
@@ -151,10 +225,17 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
                 mask.image = pixman_image_create_solid_fill(&a);
             }
             const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
+            std::vector<std::uint32_t> scratch;
             ForEachClipBox(*dst, area, [&](const RECT& box) {
-                pixman_image_composite32(op, image, mask.image, target.image, box.left - g.dest.left,
-                                         box.top - g.dest.top, 0, 0, box.left, box.top, box.right - box.left,
-                                         box.bottom - box.top);
+                const int bw = box.right - box.left, bh = box.bottom - box.top;
+                if (!average) {
+                    pixman_image_composite32(op, image, mask.image, target.image, box.left - g.dest.left,
+                                             box.top - g.dest.top, 0, 0, box.left, box.top, bw, bh);
+                    return;
+                }
+                sample(box, scratch);
+                ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
+                pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, box.left, box.top, bw, bh);
             });
         } else {
             // Sample into a scratch picture, then combine pixel by pixel.
@@ -163,10 +244,7 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
             std::vector<std::uint32_t> scratch;
             ForEachClipBox(*dst, area, [&](const RECT& box) {
                 const int bw = box.right - box.left, bh = box.bottom - box.top;
-                scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
-                ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-                pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, box.left - g.dest.left,
-                                         box.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+                sample(box, scratch);
                 for (int y = 0; y < bh; ++y) {
                     std::uint32_t* row = target.pixels.data() + std::size_t(box.top + y) * target.width;
                     for (int x = 0; x < bw; ++x) {

@@ -117,10 +117,22 @@ TEST(StretchBlt, HalftoneAveragesTheAreaEachPixelCovers) {
     }
     SetStretchBltMode(dst.dc, HALFTONE);
     StretchBlt(dst.dc, 0, 0, 2, 1, src.dc, 0, 0, 4, 2, SRCCOPY);
-    const COLORREF mixed = dst.At(0, 0);
-    EXPECT_NEAR(GetRValue(mixed), 128, 2);
-    EXPECT_NEAR(GetGValue(mixed), 128, 2);
+    EXPECT_EQ(dst.At(0, 0), RGB(128, 128, 128)) << "half black, half white";
     EXPECT_EQ(dst.At(1, 0), RGB(40, 80, 120)) << "a uniform area keeps its colour exactly";
+}
+
+TEST(StretchBlt, HalftoneEnlargesByAreaWithoutBleeding) {
+    Canvas src(2, 1), dst(8, 1);
+    SetPixel(src.dc, 0, 0, RGB(0, 0, 0));
+    SetPixel(src.dc, 1, 0, RGB(255, 255, 255));
+    SetStretchBltMode(dst.dc, HALFTONE);
+    StretchBlt(dst.dc, 0, 0, 8, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(dst.At(x, 0), x < 4 ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x;
+    // Three pixels over two: the middle one covers half of each.
+    StretchBlt(dst.dc, 0, 0, 3, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(dst.At(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(dst.At(1, 0), RGB(128, 128, 128));
+    EXPECT_EQ(dst.At(2, 0), RGB(255, 255, 255));
 }
 
 TEST(StretchBlt, MonoSourceScalesWithTheColourRules) {

@@ -64,21 +64,32 @@ void COrvelButton::RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF 
         (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
 
     // 1.-2. Rows from the bottom up; every maximal run of opaque pixels becomes a one-row rectangle.
-    std::vector<HRGN> runs;
+    //    Each row is gathered in a region of its own, its runs appended left to right through one scratch
+    //    rectangle; the rows are then merged pairwise.
+    std::vector<HRGN> rows;
+    HRGN run = ::CreateRectRgn(0, 0, 0, 0);
     for (int y = cy - 1; y >= 0; --y) {
-        const COLORREF* row = pixels.data() + size_t(y) * size_t(cx);
+        const COLORREF* line = pixels.data() + size_t(y) * size_t(cx);
+        HRGN row = nullptr;
         int x = 0;
         while (x < cx) {
-            while (x < cx && (row[x] == cr1 || row[x] == cr2)) ++x;
+            while (x < cx && (line[x] == cr1 || line[x] == cr2)) ++x;
             if (x >= cx) break;
             const int x0 = x;
-            while (x < cx && row[x] != cr1 && row[x] != cr2) ++x;
-            runs.push_back(::CreateRectRgn(x0, y, x, y + 1));
+            while (x < cx && line[x] != cr1 && line[x] != cr2) ++x;
+            if (row == nullptr) {
+                row = ::CreateRectRgn(x0, y, x, y + 1);
+            } else {
+                ::SetRectRgn(run, x0, y, x, y + 1);
+                ::CombineRgn(row, row, run, RGN_OR);
+            }
         }
+        if (row != nullptr) rows.push_back(row);
     }
+    ::DeleteObject(run);
 
     // 3. The new region replaces the old one.
-    HRGN result = UnionAll(runs);
+    HRGN result = UnionAll(rows);
     pRgn->DeleteObject();
     pRgn->Attach(result);
 }

@@ -72,6 +72,15 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     }
     Region* b = GetRegion(src2);
     if (!b) return ERROR;
+    if (d == a && mode != RGN_XOR) {
+        // Into the first operand: pixman works in place, so the operand is not copied first.
+        switch (mode) {
+        case RGN_AND: d->set.Intersect(b->set); break;
+        case RGN_OR: d->set.Union(b->set); break;
+        case RGN_DIFF: d->set.Subtract(b->set); break;
+        }
+        return d->set.Complexity();
+    }
     RegionSet result = a->set;
     switch (mode) {
     case RGN_AND: result.Intersect(b->set); break;

@@ -269,6 +269,16 @@ TEST_F(InputTest, TheWheelGoesToTheFocusAndBubblesToItsParent) {
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(Last(WM_MOUSEWHEEL)->wParam), -120);
 }
 
+TEST_F(InputTest, ARightClickAsksForAContextMenuThatBubblesUp) {
+    RightClick(a, 5, 6);
+    ASSERT_EQ(Count(a, WM_CONTEXTMENU), 1);
+    EXPECT_EQ(Count(top, WM_CONTEXTMENU), 1);
+    const Seen* menu = Last(WM_CONTEXTMENU);
+    EXPECT_EQ(menu->wParam, WPARAM(a));
+    EXPECT_EQ(GET_X_LPARAM(menu->lParam), ToScreen(a, 5, 6).x);  // screen coordinates
+    EXPECT_EQ(GET_Y_LPARAM(menu->lParam), ToScreen(a, 5, 6).y);
+}
+
 TEST_F(InputTest, TheCloseButtonClosesAndDestroysAHostWindow) {
     host::Event e;
     e.kind = host::Event::Kind::CloseWindow;

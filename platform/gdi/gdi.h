@@ -439,6 +439,26 @@ BOOL PtInRegion(HRGN rgn, int x, int y);
 BOOL RectInRegion(HRGN rgn, const RECT* rect);
 int GetRgnBox(HRGN rgn, LPRECT rect);
 
+// A region given as a list of rectangles in one call, in any order and overlapping or not: the union of them
+// all. `count` is the size in bytes of the whole RGNDATA. Only untransformed lists are taken (xform NULL);
+// anything else, a header that is not RDH_RECTANGLES or a list longer than `count`, gives NULL.
+struct RGNDATAHEADER {
+    DWORD dwSize;  // sizeof(RGNDATAHEADER)
+    DWORD iType;   // RDH_RECTANGLES
+    DWORD nCount;  // rectangles in Buffer
+    DWORD nRgnSize;
+    RECT rcBound;
+};
+struct RGNDATA {
+    RGNDATAHEADER rdh;
+    char Buffer[1];  // nCount RECTs
+};
+constexpr DWORD RDH_RECTANGLES = 1;
+struct XFORM {
+    float eM11, eM12, eM21, eM22, eDx, eDy;
+};
+HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data);
+
 // Clipping: regions are in the DC's coordinates and are copied.
 int SelectClipRgn(HDC hdc, HRGN rgn);
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode);

@@ -1,5 +1,7 @@
 // Regions and the DC's clip region.
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
@@ -53,6 +55,29 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     if ((long long)box.right - box.left > kMaxShapeSide || (long long)box.bottom - box.top > kMaxShapeSide)
         return AddRegion(RegionSet(box));
     return AddRegion(RegionFromRows(box, RoundedRows(box, box.right - box.left, box.bottom - box.top)));
+}
+
+HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data) {
+    if (xform || !data || count < sizeof(RGNDATAHEADER) || data->rdh.dwSize != sizeof(RGNDATAHEADER) ||
+        data->rdh.iType != RDH_RECTANGLES ||
+        data->rdh.nCount > (count - sizeof(RGNDATAHEADER)) / sizeof(RECT))
+        return nullptr;
+    std::vector<pixman_box32_t> boxes;
+    boxes.reserve(data->rdh.nCount);
+    for (DWORD i = 0; i < data->rdh.nCount; ++i) {
+        RECT rc;
+        std::memcpy(&rc, data->Buffer + i * sizeof(RECT), sizeof rc);
+        const RECT box = RegionSet(Normalized(rc.left, rc.top, rc.right, rc.bottom)).Bounds();
+        if (box.right > box.left && box.bottom > box.top)
+            boxes.push_back(pixman_box32_t{box.left, box.top, box.right, box.bottom});
+    }
+    // pixman sorts the boxes into bands and merges overlaps itself, in one pass over the list.
+    RegionSet set;
+    if (!boxes.empty()) {
+        pixman_region32_fini(set.get());
+        if (!pixman_region32_init_rects(set.get(), boxes.data(), int(boxes.size()))) return nullptr;
+    }
+    return AddRegion(std::move(set));
 }
 
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {

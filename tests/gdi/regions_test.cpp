@@ -88,6 +88,14 @@ TEST(CombineRgn, ReportsErrorsAndAllowsTheDestinationAsASource) {
     EXPECT_EQ(CombineRgn(a, a, nullptr, RGN_OR), ERROR);
     EXPECT_EQ(CombineRgn(a, a, b, 99), ERROR);
     EXPECT_EQ(CombineRgn(a, b, b, RGN_DIFF), NULLREGION);
+    // Every operand the same region.
+    EXPECT_EQ(CombineRgn(b, b, b, RGN_OR), SIMPLEREGION);
+    EXPECT_EQ(CombineRgn(b, b, b, RGN_AND), SIMPLEREGION);
+    GetRgnBox(b, &box);
+    EXPECT_EQ(box, (RECT{2, 2, 6, 6}));
+    EXPECT_EQ(CombineRgn(b, b, b, RGN_XOR), NULLREGION);
+    SetRectRgn(b, 2, 2, 6, 6);
+    EXPECT_EQ(CombineRgn(b, b, b, RGN_DIFF), NULLREGION);
     DeleteObject(a);
     DeleteObject(b);
 }

@@ -119,6 +119,14 @@ TEST_F(ButtonBehaviour, AutoRadiosInAGroupKeepOneChecked) {
     EXPECT_FALSE(GetWindowLongPtr(r1, GWL_STYLE) & WS_TABSTOP);
 }
 
+// Guards against a group box made before its controls (so above them) swallowing their clicks.
+TEST_F(ButtonBehaviour, GroupBoxLetsClicksThroughToItsControls) {
+    MakeChild(WC_BUTTON, "Group", BS_GROUPBOX, 5, 5, 200, 100, 9);
+    HWND inside = Make(BS_AUTOCHECKBOX, 1, 20, 30);
+    Click(inside, 5, 12);
+    EXPECT_EQ(Check(inside), BST_CHECKED);
+}
+
 TEST_F(ButtonBehaviour, DisabledButtonIgnoresTheMouse) {
     HWND b = Make(BS_AUTOCHECKBOX | WS_DISABLED);
     Click(b, 5, 12);

@@ -324,6 +324,13 @@ FaceFile* FontFace::FaceFor(std::uint32_t codepoint) {
 }
 
 ShapedText FontFace::Shape(std::string_view text) {
+    // Only short texts are kept, and the whole store is dropped when it is full, so it stays small.
+    constexpr std::size_t kLongestKept = 256, kMostKept = 1024;
+    const bool keep = text.size() <= kLongestKept;
+    if (keep) {
+        const auto it = shaped_.find(std::string(text));
+        if (it != shaped_.end()) return it->second;
+    }
     ShapedText out;
     if (text.empty()) return out;
     long pen26 = 0;
@@ -362,6 +369,10 @@ ShapedText FontFace::Shape(std::string_view text) {
     }
     hb_buffer_destroy(buffer);
     out.width = toPixels(pen26);
+    if (keep) {
+        if (shaped_.size() >= kMostKept) shaped_.clear();
+        shaped_.emplace(std::string(text), out);
+    }
     return out;
 }
 

@@ -80,6 +80,8 @@ private:
     bool italic_;
     long em26_;
     std::unordered_map<std::uint32_t, std::shared_ptr<FaceFile>> fallback_;
+    // Captions are measured and drawn again on every paint; shaping them once per face is enough.
+    std::unordered_map<std::string, ShapedText> shaped_;
 };
 
 // Replaces every byte that does not start a well-formed UTF-8 sequence with U+FFFD.

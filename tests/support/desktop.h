@@ -3,6 +3,8 @@
 // Derive a fixture from Desktop (or use it as it stands): each test gets a fresh virtual screen and clock, and
 // every window left over is destroyed at the end. Input helpers take screen points, or a window and a point in
 // its client area; each pumps the queue until it is idle, so a test reads the outcome right after the call.
+// Include it as "support/desktop.h". Inside a RunWhenModalIdle step the helpers pump too; the loop that is
+// waiting sees that input through its message filter (user::AddMessageFilter), as it would its own.
 #pragma once
 
 #include <gtest/gtest.h>

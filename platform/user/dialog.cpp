@@ -239,6 +239,13 @@ INT_PTR RunModalDialog(HWND dlg, HWND owner, const std::function<bool(MSG&)>& pr
         else if (!::IsChild(dlg, ::GetFocus())) ::SetFocus(dlg);
     }
 
+    // The loop's own handling of a message; also offered to input that a step inside the loop pumps itself.
+    auto handle = [dlg, &preTranslate](MSG& msg) {
+        if (preTranslate && preTranslate(msg)) return true;
+        return ::IsDialogMessage(dlg, &msg) != FALSE;
+    };
+    const int filter = user::AddMessageFilter(handle);
+
     bool quit = false;
     int quitCode = 0;
     while ((state = StateOf(dlg)) && !state->ended) {
@@ -255,12 +262,12 @@ INT_PTR RunModalDialog(HWND dlg, HWND owner, const std::function<bool(MSG&)>& pr
             quitCode = int(msg.wParam);
             break;
         }
-        if (preTranslate && preTranslate(msg)) continue;
-        if (!::IsDialogMessage(dlg, &msg)) {
+        if (!handle(msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
     }
+    user::RemoveMessageFilter(filter);
     INT_PTR result = state ? state->result : (quit ? IDCANCEL : -1);
     if (quit) {
         ::PostQuitMessage(quitCode);  // let the outer loop see it too

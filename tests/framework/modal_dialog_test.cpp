@@ -60,6 +60,15 @@ TEST_F(ModalDialog, EscapeEndsWithIdCancel) {
     EXPECT_EQ(dlg.cancels, 1);
 }
 
+// Guards against keys that a step inside the loop pumps itself bypassing the dialog's keyboard handling.
+TEST_F(ModalDialog, KeysPumpedFromInsideTheLoopAreTheDialogs) {
+    CountingDialog dlg;
+    dlg.InitModalIndirect(&t_);
+    RunWhenModalIdle([&] { Key(VK_ESCAPE); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.cancels, 1);
+}
+
 // Guards against Enter always meaning IDOK: with the focus on another push button, Enter presses that one.
 TEST_F(ModalDialog, EnterPressesTheFocusedPushButton) {
     CountingDialog dlg;

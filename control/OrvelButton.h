@@ -3,6 +3,9 @@
 // picture off screen in one blit, and behaves as a push button, a check box or a radio button.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/framework/afxwin.h"
 
 #ifndef afx_msg
@@ -270,6 +273,22 @@ private:
     void FreeOrphanedBitmaps();
     void FreeStateBitmap(int nIndex);
     void SelectIntoStateDC(int nIndex, CDC* pRefDC);
+
+    // Scans made during the current settings pass, so that states drawing the same pixels share one scan.
+    struct ScannedArea {
+        CPoint origin;
+        CSize size;
+        std::vector<COLORREF> colours;  // row after row
+    };
+    using ScannedPixels = std::shared_ptr<const ScannedArea>;
+    struct RegionScan {
+        ScannedPixels pixels;
+        COLORREF cr1, cr2;
+        CRgn* result;
+    };
+    std::vector<RegionScan> m_passScans;
+    bool m_bSharingScans = false;  // only inside the settings pass, while nothing else touches the regions
+    void ScanInto(CRgn* pRgn, const ScannedPixels& pixels, COLORREF cr1, COLORREF cr2);
 
     // The bitmap layer steps of the settings pass.
     void AdoptLooseBitmaps();

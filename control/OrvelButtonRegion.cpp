@@ -3,15 +3,16 @@
 #include "control/OrvelButton.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/device.h"
 
 namespace {
 
-// Unions region handles into the first one, pairwise like a merge sort: each rectangle is merged about
-// log2(count) times, so a scan costs in proportion to its pixels instead of their square. The others are
-// deleted.
+// Unions region handles into the first one, pairwise like a merge sort, so that each rectangle is merged
+// about log2(count) times rather than once per region after it. The others are deleted.
 HRGN UnionAll(std::vector<HRGN>& regions) {
     if (regions.empty()) return ::CreateRectRgn(0, 0, 0, 0);
     for (size_t step = 1; step < regions.size(); step *= 2) {
@@ -24,27 +25,44 @@ HRGN UnionAll(std::vector<HRGN>& regions) {
     return regions[0];
 }
 
-// The pixels of a DC's area as COLORREFs, read through a 32-bit copy so that every kind of DC compares the
-// way GetPixel reports it.
+// Copies the top-left cx by cy pixels of a 32-bit picture as COLORREFs.
+void ConvertPixels(const gdi::PixelView& view, int cx, int cy, std::vector<COLORREF>& out) {
+    out.clear();
+    out.reserve(size_t(cx) * size_t(cy));
+    for (int y = 0; y < cy; ++y) {
+        const std::uint32_t* row = view.pixels + size_t(y) * size_t(view.stride);
+        for (int x = 0; x < cx; ++x) {
+            const std::uint32_t p = row[x];  // x8r8g8b8
+            out.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    }
+}
+
+// The pixels of a DC's area as COLORREFs, exactly as GetPixel reports them: straight from the bitmap of a
+// memory DC that holds a 32-bit one, otherwise through a 32-bit copy, and one GetPixel at a time only when
+// no copy can be made.
 std::vector<COLORREF> ReadPixels(CDC* pDC, int cx, int cy) {
-    std::vector<COLORREF> out(size_t(cx) * size_t(cy), CLR_INVALID);
-    const std::vector<COLORREF> blank(out.size(), 0);
+    std::vector<COLORREF> out;
+    HDC source = pDC->GetSafeHdc();
+    if (::GetObjectType(source) == OBJ_MEMDC) {
+        const gdi::PixelView view = gdi::SurfacePixels(HBITMAP(::GetCurrentObject(source, OBJ_BITMAP)));
+        if (view.pixels != nullptr && view.width >= cx && view.height >= cy) {
+            ConvertPixels(view, cx, cy, out);
+            return out;
+        }
+    }
+    const std::vector<COLORREF> blank(size_t(cx) * size_t(cy), 0);
     HBITMAP copy = gdi::CreateColorBitmap(cx, cy, blank);
-    HDC copyDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
+    HDC copyDC = ::CreateCompatibleDC(source);
     HGDIOBJ old = ::SelectObject(copyDC, copy);
     ::SetTextColor(copyDC, RGB(0, 0, 0));  // a 1-bit source keeps black and white
     ::SetBkColor(copyDC, RGB(255, 255, 255));
-    const BOOL copied = ::BitBlt(copyDC, 0, 0, cx, cy, pDC->GetSafeHdc(), 0, 0, SRCCOPY);
+    const BOOL copied = ::BitBlt(copyDC, 0, 0, cx, cy, source, 0, 0, SRCCOPY);
     const gdi::PixelView view = gdi::SurfacePixels(copy);
     if (copied && view.pixels != nullptr && view.width >= cx && view.height >= cy) {
-        for (int y = 0; y < cy; ++y) {
-            const std::uint32_t* row = view.pixels + size_t(y) * size_t(view.stride);
-            for (int x = 0; x < cx; ++x) {
-                const std::uint32_t p = row[x];  // x8r8g8b8
-                out[size_t(y) * size_t(cx) + size_t(x)] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-            }
-        }
+        ConvertPixels(view, cx, cy, out);
     } else {
+        out.resize(size_t(cx) * size_t(cy));
         for (int y = 0; y < cy; ++y)
             for (int x = 0; x < cx; ++x) out[size_t(y) * size_t(cx) + size_t(x)] = pDC->GetPixel(x, y);
     }
@@ -56,42 +74,91 @@ std::vector<COLORREF> ReadPixels(CDC* pDC, int cx, int cy) {
 
 }  // namespace
 
-void COrvelButton::RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF cr1, COLORREF cr2) {
-    if (pDC == nullptr || pRgn == nullptr || pSize == nullptr) return;
-    const int cx = std::max<LONG>(pSize->cx, 0);
-    const int cy = std::max<LONG>(pSize->cy, 0);
-    const std::vector<COLORREF> pixels =
-        (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
+namespace {
 
-    // 1.-2. Rows from the bottom up; every maximal run of opaque pixels becomes a one-row rectangle.
-    //    Each row is gathered in a region of its own, its runs appended left to right through one scratch
-    //    rectangle; the rows are then merged pairwise.
+// The union of one-row rectangles, merged row by row and then pairwise: the slower way, for when the list
+// cannot be handed over in one call.
+HRGN UnionOfRuns(const std::vector<RECT>& runs) {
     std::vector<HRGN> rows;
-    HRGN run = ::CreateRectRgn(0, 0, 0, 0);
+    HRGN scratch = ::CreateRectRgn(0, 0, 0, 0);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == 0 || runs[i].top != runs[i - 1].top) {
+            rows.push_back(::CreateRectRgnIndirect(&runs[i]));
+            continue;
+        }
+        ::SetRectRgn(scratch, runs[i].left, runs[i].top, runs[i].right, runs[i].bottom);
+        ::CombineRgn(rows.back(), rows.back(), scratch, RGN_OR);
+    }
+    ::DeleteObject(scratch);
+    return UnionAll(rows);
+}
+
+// 1.-2. Rows from the bottom up; every maximal run of opaque pixels becomes a one-row rectangle. The whole
+// list then becomes one region in a single call, so the cost follows the number of pixels and runs. The
+// rectangles are gathered right behind room for the list's header, so that the list is never copied.
+HRGN RegionFromPixels(const std::vector<COLORREF>& pixels, int cx, int cy, COLORREF cr1, COLORREF cr2) {
+    constexpr size_t kHeaderSlots = (sizeof(RGNDATAHEADER) + sizeof(RECT) - 1) / sizeof(RECT);
+    static_assert(kHeaderSlots * sizeof(RECT) == sizeof(RGNDATAHEADER), "the header fills whole rectangles");
+    std::vector<RECT> list(kHeaderSlots);
+    list.reserve(kHeaderSlots + size_t(cy) * 8);
     for (int y = cy - 1; y >= 0; --y) {
         const COLORREF* line = pixels.data() + size_t(y) * size_t(cx);
-        HRGN row = nullptr;
         int x = 0;
         while (x < cx) {
             while (x < cx && (line[x] == cr1 || line[x] == cr2)) ++x;
             if (x >= cx) break;
             const int x0 = x;
             while (x < cx && line[x] != cr1 && line[x] != cr2) ++x;
-            if (row == nullptr) {
-                row = ::CreateRectRgn(x0, y, x, y + 1);
-            } else {
-                ::SetRectRgn(run, x0, y, x, y + 1);
-                ::CombineRgn(row, row, run, RGN_OR);
-            }
+            list.push_back(RECT{x0, y, x, y + 1});
         }
-        if (row != nullptr) rows.push_back(row);
     }
-    ::DeleteObject(run);
+    const size_t count = list.size() - kHeaderSlots;
+    if (count == 0) return ::CreateRectRgn(0, 0, 0, 0);
 
+    RGNDATAHEADER header{};
+    header.dwSize = sizeof(RGNDATAHEADER);
+    header.iType = RDH_RECTANGLES;
+    header.nCount = DWORD(count);
+    header.nRgnSize = DWORD(count * sizeof(RECT));
+    header.rcBound = RECT{0, 0, cx, cy};
+    std::memcpy(list.data(), &header, sizeof header);
+    const auto* data = reinterpret_cast<const RGNDATA*>(list.data());
+    if (HRGN region = ::ExtCreateRegion(nullptr, DWORD(list.size() * sizeof(RECT)), data)) return region;
+    return UnionOfRuns(std::vector<RECT>(list.begin() + kHeaderSlots, list.end()));
+}
+
+}  // namespace
+
+void COrvelButton::RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF cr1, COLORREF cr2) {
+    if (pDC == nullptr || pRgn == nullptr || pSize == nullptr) return;
+    const int cx = std::max<LONG>(pSize->cx, 0);
+    const int cy = std::max<LONG>(pSize->cy, 0);
+    const std::vector<COLORREF> pixels =
+        (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
     // 3. The new region replaces the old one.
-    HRGN result = UnionAll(rows);
+    HRGN result = RegionFromPixels(pixels, cx, cy, cr1, cr2);
     pRgn->DeleteObject();
     pRgn->Attach(result);
+}
+
+void COrvelButton::ScanInto(CRgn* pRgn, const ScannedPixels& pixels, COLORREF cr1, COLORREF cr2) {
+    // The region depends only on the pixels, where they lie and which two colours are cut; a state that
+    // draws exactly what an earlier state of this pass drew gets a copy of that region.
+    for (const RegionScan& scan : m_bSharingScans ? m_passScans : std::vector<RegionScan>()) {
+        const bool sameColours = (scan.cr1 == cr1 && scan.cr2 == cr2) || (scan.cr1 == cr2 && scan.cr2 == cr1);
+        if (!sameColours || scan.result->GetSafeHandle() == nullptr || scan.pixels->origin != pixels->origin ||
+            scan.pixels->size != pixels->size || scan.pixels->colours != pixels->colours)
+            continue;
+        pRgn->DeleteObject();
+        pRgn->CreateRectRgn(0, 0, 0, 0);
+        pRgn->CombineRgn(scan.result, scan.result, RGN_COPY);
+        return;
+    }
+    HRGN result = RegionFromPixels(pixels->colours, pixels->size.cx, pixels->size.cy, cr1, cr2);
+    ::OffsetRgn(result, pixels->origin.x, pixels->origin.y);
+    pRgn->DeleteObject();
+    pRgn->Attach(result);
+    if (m_bSharingScans) m_passScans.push_back(RegionScan{pixels, cr1, cr2, pRgn});
 }
 
 void COrvelButton::BuildStateRegions(int nState) {
@@ -119,13 +186,15 @@ void COrvelButton::BuildStateRegions(int nState) {
     // 3. Stretch the whole bitmap to its destination, seen from the scanned part's corner.
     dcScan.StretchBlt(dest.left - scanned.left, dest.top - scanned.top, dest.Width(), dest.Height(), pSource, 0, 0,
                       m_sizeBitmap[s].cx, m_sizeBitmap[s].cy, SRCCOPY);
-    SIZE size{w, h};
+    auto pixels = std::make_shared<ScannedArea>();
+    pixels->origin = scanned.TopLeft();
+    pixels->size = CSize(w, h);
+    if (w > 0 && h > 0) pixels->colours = ReadPixels(&dcScan, w, h);
 
     // 4. Bitmap region.
     bool bitmapRegionFresh = false;
     if (m_bTransparentMode[s]) {
-        RegionFromBitmap(&dcScan, &m_rgnBitmap[s], &size, m_crTransparent1[s], m_crTransparent2[s]);
-        m_rgnBitmap[s].OffsetRgn(scanned.left, scanned.top);
+        ScanInto(&m_rgnBitmap[s], pixels, m_crTransparent1[s], m_crTransparent2[s]);
         m_bBitmapRgnValid[s] = 1;
         bitmapRegionFresh = true;
     }
@@ -142,8 +211,7 @@ void COrvelButton::BuildStateRegions(int nState) {
         } else {
             // Without a fresh bitmap region, scan for the clip colours themselves; an old region could be
             // of another bitmap or another size.
-            RegionFromBitmap(&dcScan, &m_rgnShape[s], &size, m_crClip1[s], m_crClip2[s]);
-            m_rgnShape[s].OffsetRgn(scanned.left, scanned.top);
+            ScanInto(&m_rgnShape[s], pixels, m_crClip1[s], m_crClip2[s]);
         }
         m_bShapeRgnValid[s] = 1;
     }

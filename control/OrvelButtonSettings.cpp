@@ -28,8 +28,12 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
     PrepareBitmapRects();
 
     // 6. Regions, in the order normal, over, pushed, disabled.
+    m_passScans.clear();
+    m_bSharingScans = true;
     for (int state : {STATE_NORMAL, STATE_OVER, STATE_PUSHED, STATE_DISABLED})
         if (m_pBitmap[state - STATE_NORMAL] != nullptr) BuildStateRegions(state);
+    m_bSharingScans = false;
+    m_passScans.clear();
 
     // 7.-8. Rounded corners; identical regions shared.
     ApplyRoundedCorners();

@@ -11,20 +11,6 @@
 
 namespace {
 
-// Unions region handles into the first one, pairwise like a merge sort, so that each rectangle is merged
-// about log2(count) times rather than once per region after it. The others are deleted.
-HRGN UnionAll(std::vector<HRGN>& regions) {
-    if (regions.empty()) return ::CreateRectRgn(0, 0, 0, 0);
-    for (size_t step = 1; step < regions.size(); step *= 2) {
-        for (size_t i = 0; i + step < regions.size(); i += 2 * step) {
-            ::CombineRgn(regions[i], regions[i], regions[i + step], RGN_OR);
-            ::DeleteObject(regions[i + step]);
-            regions[i + step] = nullptr;
-        }
-    }
-    return regions[0];
-}
-
 // Copies the top-left cx by cy pixels of a 32-bit picture as COLORREFs.
 void ConvertPixels(const gdi::PixelView& view, int cx, int cy, std::vector<COLORREF>& out) {
     out.clear();
@@ -76,23 +62,6 @@ std::vector<COLORREF> ReadPixels(CDC* pDC, int cx, int cy) {
 
 namespace {
 
-// The union of one-row rectangles, merged row by row and then pairwise: the slower way, for when the list
-// cannot be handed over in one call.
-HRGN UnionOfRuns(const std::vector<RECT>& runs) {
-    std::vector<HRGN> rows;
-    HRGN scratch = ::CreateRectRgn(0, 0, 0, 0);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (i == 0 || runs[i].top != runs[i - 1].top) {
-            rows.push_back(::CreateRectRgnIndirect(&runs[i]));
-            continue;
-        }
-        ::SetRectRgn(scratch, runs[i].left, runs[i].top, runs[i].right, runs[i].bottom);
-        ::CombineRgn(rows.back(), rows.back(), scratch, RGN_OR);
-    }
-    ::DeleteObject(scratch);
-    return UnionAll(rows);
-}
-
 // 1.-2. Rows from the bottom up; every maximal run of opaque pixels becomes a one-row rectangle. The whole
 // list then becomes one region in a single call, so the cost follows the number of pixels and runs. The
 // rectangles are gathered right behind room for the list's header, so that the list is never copied.
@@ -124,7 +93,7 @@ HRGN RegionFromPixels(const std::vector<COLORREF>& pixels, int cx, int cy, COLOR
     std::memcpy(list.data(), &header, sizeof header);
     const auto* data = reinterpret_cast<const RGNDATA*>(list.data());
     if (HRGN region = ::ExtCreateRegion(nullptr, DWORD(list.size() * sizeof(RECT)), data)) return region;
-    return UnionOfRuns(std::vector<RECT>(list.begin() + kHeaderSlots, list.end()));
+    return ::CreateRectRgn(0, 0, 0, 0);  // out of memory: no opaque pixels rather than no region at all
 }
 
 }  // namespace

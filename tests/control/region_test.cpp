@@ -151,6 +151,21 @@ TEST_F(ShapeTest, StatesWithEqualRegionsShareTheNormalOneAndGiveUpTheirOwn) {
     EXPECT_TRUE(SameRects(RectsOf(b.m_rgnBitmap[2]), {CRect(20, 12, 24, 14), CRect(26, 12, 28, 14)}));
 }
 
+TEST_F(ShapeTest, StatesDrawingTheSamePixelsWithOtherColoursCutGetTheirOwnRegion) {
+    COrvelButton& b = ShapedButton();
+    b.SetTransparentModes(TRUE, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ShareNormalBitmap(b);
+    b.m_crTransparent1[2] = b.m_crTransparent2[2] = kO;  // over cuts the other colour
+    b.m_crTransparent1[1] = kO;                          // pushed cuts both: nothing is left
+    b.ApplySettings(nullptr, -1, FALSE);
+    EXPECT_EQ(b.m_pBitmapRgn[3], &b.m_rgnBitmap[0]);
+    ASSERT_EQ(b.m_pBitmapRgn[2], &b.m_rgnBitmap[2]);
+    EXPECT_TRUE(SameRects(RectsOf(b.m_rgnBitmap[2]), {CRect(10, 10, 18, 12), CRect(14, 12, 16, 14)}));
+    ASSERT_EQ(b.m_pBitmapRgn[1], &b.m_rgnBitmap[1]);
+    EXPECT_TRUE(RectsOf(b.m_rgnBitmap[1]).empty());
+}
+
 TEST_F(ShapeTest, ClipColoursEqualToTransparentOnesGiveTheirShapeEvenWithoutTransparentMode) {
     COrvelButton& b = ShapedButton();
     b.SetClipping(TRUE, TRUE);  // transparent mode stays off: no bitmap region is built

@@ -125,6 +125,8 @@ public:
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
+    BOOL IsIconic() const { return (GetStyle() & WS_MINIMIZE) != 0; }
+    BOOL IsZoomed() const { return (GetStyle() & WS_MAXIMIZE) != 0; }
 
     // Painting.
     void Invalidate(BOOL bErase = TRUE);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,13 @@ BENCHMARK(Suite_ApplySettings_512x512ManyRuns)->Unit(benchmark::kMillisecond);
 
 // ---- the main dialog ----
 
+// Kept out of line so that a profiler can count this alone (callgrind --toggle-collect=*RepaintWhole*).
+[[gnu::noinline]] void RepaintWhole(HWND hwnd)
+{
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    user::PumpUntilIdle();
+}
+
 void Suite_DialogFullRepaint(benchmark::State& state)
 {
     DemoSession session;
@@ -238,10 +246,8 @@ void Suite_DialogFullRepaint(benchmark::State& state)
         return;
     }
     const HWND dlg = session.Dlg().GetSafeHwnd();
-    for (auto _ : state) {
-        ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        user::PumpUntilIdle();
-    }
+    for (auto _ : state)
+        RepaintWhole(dlg);
     RECT rc;
     ::GetWindowRect(dlg, &rc);
     state.counters["pixels"] = double((rc.right - rc.left) * (rc.bottom - rc.top));
@@ -347,7 +353,8 @@ BENCHMARK(Floor_CopyDialogSurface);
 
 // ---- the table ----
 
-// Keeps the real time per iteration of every run, in nanoseconds, while printing as usual.
+// Keeps the real time per iteration of every run, in nanoseconds, while printing as usual. With repetitions
+// the median stands for the benchmark, so one disturbed repetition does not decide a ratio.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ns;
@@ -355,12 +362,21 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
+            if (run.error_occurred || run.iterations == 0)
                 continue;
-            ns[run.benchmark_name()] = run.real_accumulated_time * 1e9 / double(run.iterations);
+            const double perIteration = run.real_accumulated_time * 1e9 / double(run.iterations);
+            if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.str()) == 0)
+                ns[run.run_name.str()] = perIteration;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                ns[run.run_name.str()] = perIteration;
+                medians_.insert(run.run_name.str());
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+private:
+    std::set<std::string> medians_;
 };
 
 double Find(const std::map<std::string, double>& ns, const std::string& name)

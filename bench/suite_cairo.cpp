@@ -42,7 +42,7 @@ std::string LiberationSansFile()
 // The demo's picture 173 as premultiplied ARGB, its corner colour made fully transparent.
 cairo_surface_t* PictureSurface()
 {
-    HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(IDB_PICTURE_173));
+    HBITMAP bitmap = ::LoadBitmap(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_PICTURE_173));
     if (bitmap == nullptr)
         return nullptr;
     BITMAP info{};
@@ -70,20 +70,73 @@ cairo_surface_t* PictureSurface()
 
 void SetColor(cairo_t* cr, int r, int g, int b) { cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0); }
 
-// One frame of single-pixel lines: top and left in one colour, bottom and right in the other.
+// One frame of single-pixel lines as pixel-aligned boxes, the fast way through cairo's image backend: top
+// and left in one colour, bottom and right in the other.
 void Frame(cairo_t* cr, int inset, int lr, int lg, int lb, int dr, int dg, int db)
 {
-    const double l = inset + 0.5, t = inset + 0.5, r = kWidth - inset - 0.5, b = kHeight - inset - 0.5;
+    const int l = inset, t = inset, r = kWidth - inset, b = kHeight - inset;
     SetColor(cr, lr, lg, lb);
-    cairo_move_to(cr, l, b);
-    cairo_line_to(cr, l, t);
-    cairo_line_to(cr, r, t);
-    cairo_stroke(cr);
+    cairo_rectangle(cr, l, t, r - l - 1, 1);
+    cairo_rectangle(cr, l, t + 1, 1, b - t - 2);
+    cairo_fill(cr);
     SetColor(cr, dr, dg, db);
-    cairo_move_to(cr, r, t);
-    cairo_line_to(cr, r, b);
-    cairo_line_to(cr, l, b);
-    cairo_stroke(cr);
+    cairo_rectangle(cr, l, b - 1, r - l, 1);
+    cairo_rectangle(cr, r - 1, t, 1, b - t - 1);
+    cairo_fill(cr);
+}
+
+// A 2 x 2 checker repeated without end: filling a one-pixel line with it lights every other pixel, which is
+// the quick way to a dotted frame in cairo (a dashed stroke is several times slower).
+cairo_pattern_t* DotPattern()
+{
+    cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
+    cairo_surface_flush(cell);
+    unsigned char* data = cairo_image_surface_get_data(cell);
+    const int stride = cairo_image_surface_get_stride(cell);
+    reinterpret_cast<uint32_t*>(data)[0] = 0xFF000000u;
+    reinterpret_cast<uint32_t*>(data)[1] = 0;
+    reinterpret_cast<uint32_t*>(data + stride)[0] = 0;
+    reinterpret_cast<uint32_t*>(data + stride)[1] = 0xFF000000u;
+    cairo_surface_mark_dirty(cell);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_surface_destroy(cell);
+    return pattern;
+}
+
+// One picture; out of line so that a profiler can count it alone (--toggle-collect=*DrawSamplePicture*).
+[[gnu::noinline]] void DrawSamplePicture(cairo_surface_t* target, cairo_surface_t* picture, cairo_font_face_t* font,
+                                        cairo_pattern_t* dots)
+{
+    cairo_t* cr = cairo_create(target);
+    // Face fill.
+    SetColor(cr, 192, 192, 192);
+    cairo_paint(cr);
+    // Raised 2-pixel border: the outer and the inner frame.
+    Frame(cr, 0, 255, 255, 255, 0, 0, 0);
+    Frame(cr, 1, 223, 223, 223, 128, 128, 128);
+    // The picture in the middle, one pixel up and left as a raised button shows it, half transparent.
+    cairo_set_source_surface(cr, picture, (kWidth - 40) / 2 - 1, (kHeight - 40) / 2 - 1);
+    cairo_paint_with_alpha(cr, kAlpha);
+    // The caption, centred.
+    cairo_set_font_face(cr, font);
+    cairo_set_font_size(cr, 11.0);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, kCaption, &extents);
+    SetColor(cr, 0, 0, 0);
+    cairo_move_to(cr, (kWidth - extents.width) / 2 - extents.x_bearing,
+                  (kHeight - extents.height) / 2 - extents.y_bearing);
+    cairo_show_text(cr, kCaption);
+    // The dotted focus frame, three pixels in.
+    cairo_set_source(cr, dots);
+    cairo_rectangle(cr, 3, 3, kWidth - 6, 1);
+    cairo_rectangle(cr, 3, kHeight - 4, kWidth - 6, 1);
+    cairo_rectangle(cr, 3, 4, 1, kHeight - 8);
+    cairo_rectangle(cr, kWidth - 4, 4, 1, kHeight - 8);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
 }
 
 void Cairo_SamplePicture(benchmark::State& state)
@@ -109,36 +162,10 @@ void Cairo_SamplePicture(benchmark::State& state)
     cairo_font_face_set_user_data(font, &faceKey, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
 
-    for (auto _ : state) {
-        cairo_t* cr = cairo_create(target);
-        // Face fill.
-        SetColor(cr, 192, 192, 192);
-        cairo_paint(cr);
-        // Raised 2-pixel border: the outer and the inner frame.
-        cairo_set_line_width(cr, 1.0);
-        Frame(cr, 0, 255, 255, 255, 0, 0, 0);
-        Frame(cr, 1, 223, 223, 223, 128, 128, 128);
-        // The picture in the middle, one pixel up and left as a raised button shows it, half transparent.
-        cairo_set_source_surface(cr, picture, (kWidth - 40) / 2 - 1, (kHeight - 40) / 2 - 1);
-        cairo_paint_with_alpha(cr, kAlpha);
-        // The caption, centred.
-        cairo_set_font_face(cr, font);
-        cairo_set_font_size(cr, 11.0);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, kCaption, &extents);
-        SetColor(cr, 0, 0, 0);
-        cairo_move_to(cr, (kWidth - extents.width) / 2 - extents.x_bearing,
-                      (kHeight - extents.height) / 2 - extents.y_bearing);
-        cairo_show_text(cr, kCaption);
-        // The dotted focus frame, three pixels in.
-        const double dash[1] = {1.0};
-        cairo_set_dash(cr, dash, 1, 0.0);
-        cairo_rectangle(cr, 3.5, 3.5, kWidth - 7, kHeight - 7);
-        cairo_stroke(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
+    cairo_pattern_t* dots = DotPattern();
+    for (auto _ : state)
+        DrawSamplePicture(target, picture, font, dots);
+    cairo_pattern_destroy(dots);
 
     cairo_surface_destroy(target);
     cairo_font_face_destroy(font);

@@ -6,6 +6,8 @@
 #include "platform/user/dialog.h"
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
+    // An exchange stops at its first failure, leaving the failed control as the one to return to.
+    if (m_failed) return nullptr;
     HWND h = m_pDlgWnd ? ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC) : nullptr;
     if (h) m_hWndLastControl = h;
     return h;

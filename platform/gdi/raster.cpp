@@ -79,11 +79,15 @@ void BlendPixel(Bitmap& target, int x, int y, COLORREF color, int alpha) {
     }
     const std::uint32_t d = target.pixels[i];
     const std::uint32_t s = ToPixel(color);
+    // Each channel moves from the old value towards the new one by alpha/255 of the way, rounded to the
+    // nearest. Every pixel of every glyph comes through here, so the division is the exact multiply-and-shift
+    // form of n / 255 for every n below 65536 (alpha is 1..254 here).
+    const auto a = std::uint32_t(alpha);
+    auto part = [a](std::uint32_t diff) { return ((diff * a + 127u) * 0x8081u) >> 23; };
     std::uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        const int dc = int((d >> shift) & 0xFF), sc = int((s >> shift) & 0xFF);
-        const int v = dc + ((sc - dc) * alpha + (sc > dc ? 127 : -127)) / 255;
-        out |= std::uint32_t(std::clamp(v, 0, 255)) << shift;
+        const std::uint32_t dc = (d >> shift) & 0xFF, sc = (s >> shift) & 0xFF;
+        out |= (sc >= dc ? dc + part(sc - dc) : dc - part(dc - sc)) << shift;
     }
     target.pixels[i] = out;
 }

@@ -3,6 +3,9 @@
 // Next to each figure stand the same picture drawn with cairo (suite_cairo.cpp) and a plain memcpy of the same
 // bytes; the table printed at the end gives the ratios and the targets.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -316,6 +319,72 @@ void Suite_StartToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(Suite_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same from the operating system's side: a new process of this program is started, puts the desktop in
+// place and runs the application; the time runs from the spawn to the moment it reports its first frame
+// through a pipe. This one pays for loading the program, fontconfig's first look at the fonts and the first
+// glyphs, which a start within a running process finds ready.
+constexpr const char* kFirstFrameFlag = "--orvel_first_frame_to_stdout";
+
+int RunToFirstFrame()
+{
+    auto headless = std::make_unique<host::HeadlessHost>();
+    host::HeadlessHost* host = headless.get();
+    host->QueueIdleStep([host] {
+        const char mark = host->PresentCount() > 0 ? 'F' : 'N';
+        if (::write(STDOUT_FILENO, &mark, 1) != 1)
+            std::_Exit(1);
+        ::PostMessage(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
+    });
+    host::Install(std::move(headless));
+    AfxWinInit();
+    AfxRunApp();
+    return 0;
+}
+
+void Suite_StartToFirstFrame_NewProcess(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        state.SkipWithError("cannot find this program's own file");
+        return;
+    }
+    self[length] = '\0';
+    char flag[64];
+    std::snprintf(flag, sizeof flag, "%s", kFirstFrameFlag);
+    char* const args[] = {self, flag, nullptr};
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        const Clock::time_point start = Clock::now();
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        char mark = 0;
+        const bool reported = spawned == 0 && ::read(pipeFds[0], &mark, 1) == 1;
+        const Clock::time_point firstFrame = Clock::now();
+        ::close(pipeFds[0]);
+        int status = 0;
+        if (spawned == 0)
+            ::waitpid(child, &status, 0);
+        if (!reported || mark != 'F') {
+            state.SkipWithError("the new process reported no finished frame");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(firstFrame - start).count());
+    }
+}
+BENCHMARK(Suite_StartToFirstFrame_NewProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // ---- the physical floor: copying the bytes of the finished pictures ----
 
 void CopyFloor(benchmark::State& state, int width, int height)
@@ -418,7 +487,8 @@ void PrintTable(const std::map<std::string, double>& ns)
     const double slider = Find(ns, "Suite_TransparencySliderStep");
     const double small = Find(ns, "Suite_ApplySettings_40x40StretchedTo90x52");
     const double large = Find(ns, "Suite_ApplySettings_512x512ManyRuns");
-    const double start = Find(ns, "Suite_StartToFirstFrame/manual_time");
+    const double start = Find(ns, "Suite_StartToFirstFrame_NewProcess/manual_time");
+    const double startWarm = Find(ns, "Suite_StartToFirstFrame/manual_time");
     const double smallPerPixel = small / (90.0 * 52.0);
     const double largePerPixel = large / (512.0 * 512.0);
 
@@ -444,8 +514,9 @@ void PrintTable(const std::map<std::string, double>& ns)
     std::printf("%-34s %9.2f ns %9.2f ns %12s  per pixel 512/40 <= 3: %s (%s)\n", "  per scanned pixel",
                 smallPerPixel, largePerPixel, "", verdict(small > 0 && large > 0, largePerPixel <= 3 * smallPerPixel),
                 Ratio(largePerPixel, smallPerPixel).c_str());
-    std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame", Figure(start).c_str(), "", "",
+    std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame, new process", Figure(start).c_str(), "", "",
                 (std::string("< 150 ms: ") + verdict(start > 0, start < 150e6)).c_str());
+    std::printf("%-34s %12s\n", "  again within the same process", Figure(startWarm).c_str());
     std::printf("\n(The slider step's second ratio is to the copy of the dialog's surface.)\n");
 }
 
@@ -453,6 +524,8 @@ void PrintTable(const std::map<std::string, double>& ns)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kFirstFrameFlag) == 0)
+        return RunToFirstFrame();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -113,7 +113,13 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
 }
 void CDialog::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
 
-BOOL CDialog::PreTranslateMessage(MSG* pMsg) { return CWnd::PreTranslateMessage(pMsg); }
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    // A top-level dialog gives its keyboard navigation to keys for it or its controls wherever the message loop
+    // is; a page leaves that to the dialog that holds it.
+    if (!pMsg || !m_hWnd || (GetStyle() & WS_CHILD)) return FALSE;
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
+    return ::IsDialogMessage(m_hWnd, pMsg);
+}
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;

@@ -86,3 +86,25 @@ TEST_F(FrameworkTest, ComboTextByIndexIsEmptyOutOfRange) {
 
 }  // namespace
 }  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+// Guards against a modeless dialog run by an ordinary message loop having no keyboard navigation.
+TEST_F(FrameworkTest, ModelessDialogNavigatesThroughPreTranslateMessage) {
+    const auto t = Template(WS_POPUP | WS_VISIBLE | DS_SETFONT, 100, 60,
+                            {Item(1, "Button", kPushButton, "A", 0, 0, 40, 14),
+                             Item(2, "Button", kPushButton, "B", 0, 20, 40, 14)});
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(&t));
+    ::SetFocus(::GetDlgItem(dlg.m_hWnd, 1));
+    MSG msg{::GetFocus(), WM_KEYDOWN, WPARAM(VK_TAB), 0, 0, {}};
+    EXPECT_TRUE(dlg.PreTranslateMessage(&msg));
+    EXPECT_EQ(FocusId(), 2);
+    MSG click{::GetFocus(), WM_LBUTTONDOWN, 0, 0, 0, {}};
+    EXPECT_FALSE(dlg.PreTranslateMessage(&click)) << "only keys are the dialog's business";
+    dlg.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace framework_test

@@ -41,27 +41,38 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// Classic face names and the installed faces that stand in for them.
-std::string SubstituteFamily(std::string_view requested, BYTE pitchAndFamily) {
-    static const std::map<std::string, std::string> table = {
-        {"ms sans serif", "Liberation Sans"},    {"ms shell dlg", "Liberation Sans"},
-        {"ms shell dlg 2", "Liberation Sans"},   {"microsoft sans serif", "Liberation Sans"},
-        {"arial", "Liberation Sans"},            {"helvetica", "Liberation Sans"},
-        {"tahoma", "Liberation Sans"},           {"verdana", "DejaVu Sans"},
-        {"segoe ui", "Liberation Sans"},         {"system", "Liberation Sans"},
-        {"times new roman", "Liberation Serif"}, {"times", "Liberation Serif"},
-        {"ms serif", "Liberation Serif"},        {"georgia", "Liberation Serif"},
-        {"courier new", "Liberation Mono"},      {"courier", "Liberation Mono"},
-        {"fixedsys", "Liberation Mono"},         {"terminal", "Liberation Mono"},
-        {"lucida console", "Liberation Mono"},   {"consolas", "Liberation Mono"},
+// Classic face names and the installed faces that stand in for them. The dialog face's glyphs are
+// narrower than its stand-in's at the same height, and dialogs are laid out for them, so the stand-in is
+// drawn narrower by `xScale` wherever it stands for the dialog face; heights are left alone.
+struct Substitute {
+    std::string family;
+    double xScale = 1.0;
+};
+
+constexpr double kDialogFaceXScale = 0.9;
+
+Substitute SubstituteFamily(std::string_view requested, BYTE pitchAndFamily) {
+    static const std::map<std::string, Substitute> table = {
+        {"ms sans serif", {"Liberation Sans", kDialogFaceXScale}},
+        {"ms shell dlg", {"Liberation Sans", kDialogFaceXScale}},
+        {"ms shell dlg 2", {"Liberation Sans", kDialogFaceXScale}},
+        {"microsoft sans serif", {"Liberation Sans", kDialogFaceXScale}},
+        {"arial", {"Liberation Sans"}},            {"helvetica", {"Liberation Sans"}},
+        {"tahoma", {"Liberation Sans"}},           {"verdana", {"DejaVu Sans"}},
+        {"segoe ui", {"Liberation Sans"}},         {"system", {"Liberation Sans"}},
+        {"times new roman", {"Liberation Serif"}}, {"times", {"Liberation Serif"}},
+        {"ms serif", {"Liberation Serif"}},        {"georgia", {"Liberation Serif"}},
+        {"courier new", {"Liberation Mono"}},      {"courier", {"Liberation Mono"}},
+        {"fixedsys", {"Liberation Mono"}},         {"terminal", {"Liberation Mono"}},
+        {"lucida console", {"Liberation Mono"}},   {"consolas", {"Liberation Mono"}},
     };
     const std::string key = Lower(requested);
     if (auto it = table.find(key); it != table.end()) return it->second;
-    if (!key.empty()) return std::string(requested);
+    if (!key.empty()) return {std::string(requested)};
     const BYTE family = pitchAndFamily & 0xF0;
-    if (family == FF_ROMAN) return "Liberation Serif";
-    if (family == FF_MODERN || (pitchAndFamily & 0x03) == FIXED_PITCH) return "Liberation Mono";
-    return "Liberation Sans";
+    if (family == FF_ROMAN) return {"Liberation Serif"};
+    if (family == FF_MODERN || (pitchAndFamily & 0x03) == FIXED_PITCH) return {"Liberation Mono"};
+    return {"Liberation Sans"};
 }
 
 struct Match {
@@ -120,12 +131,13 @@ public:
     bool embolden = false;
     bool oblique = false;
     long boldExtra26 = 0;
+    double xScale = 1.0;  // horizontal squeeze of outlines and advances; 1 for a face drawn as designed
     std::unordered_map<std::uint32_t, RenderedGlyph> glyphs;
 
-    static std::shared_ptr<FaceFile> Open(const Match& m, long em26, bool embolden, bool oblique) {
+    static std::shared_ptr<FaceFile> Open(const Match& m, long em26, bool embolden, bool oblique, double xScale) {
         static auto& cache = *new std::map<std::string, std::shared_ptr<FaceFile>>;
         const std::string key = m.file + "#" + std::to_string(m.index) + "@" + std::to_string(em26) +
-                                (embolden ? "b" : "") + (oblique ? "i" : "");
+                                (embolden ? "b" : "") + (oblique ? "i" : "") + "x" + std::to_string(xScale);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
         if (cache.size() > 64)
             std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -139,6 +151,7 @@ public:
         hb_ft_font_set_load_flags(f->hb, FT_LOAD_TARGET_LIGHT);
         f->embolden = embolden;
         f->oblique = oblique;
+        f->xScale = xScale;
         if (embolden) f->boldExtra26 = std::max(64L, em26 / 24);
         cache.emplace(key, f);
         return f;
@@ -190,7 +203,7 @@ DesignMetrics ReadDesignMetrics(const Match& m) {
 
 int Round(double v) { return int(std::lround(v)); }
 
-FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double& em) {
+FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double xScale, double& em) {
     FontMetrics m;
     const double cellUnits = d.winAscent + d.winDescent;
     if (lfHeight < 0) {
@@ -209,8 +222,8 @@ FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double& em) {
     const double scale = em / d.unitsPerEm;
     m.height = m.ascent + m.descent;
     m.internalLeading = std::max(0, m.height - Round(em));
-    m.aveCharWidth = d.avgWidth > 0 ? Round(d.avgWidth * scale) : Round(em / 2);
-    m.maxCharWidth = std::max(1, Round(d.maxAdvance * scale));
+    m.aveCharWidth = d.avgWidth > 0 ? Round(d.avgWidth * scale * xScale) : Round(em * xScale / 2);
+    m.maxCharWidth = std::max(1, Round(d.maxAdvance * scale * xScale));
     m.underlineThickness = std::max(1, Round(d.underlineThickness * scale));
     m.underlineOffset = std::clamp(Round(-d.underlinePosition * scale), 1, std::max(1, m.descent - m.underlineThickness));
     m.strikeThickness = std::max(1, Round(d.strikeSize * scale));
@@ -282,21 +295,22 @@ std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 128) std::erase_if(cache, [](const auto& e) { return e.second.use_count() == 1; });
 
-    const std::string request = SubstituteFamily(face, lf.lfPitchAndFamily);
+    const Substitute substitute = SubstituteFamily(face, lf.lfPitchAndFamily);
+    const std::string& request = substitute.family;
     FcPattern* pattern = StylePattern(request, weight, italic);
     std::optional<Match> match = MatchPattern(pattern);
     FcPatternDestroy(pattern);
     if (!match) return nullptr;
     const DesignMetrics design = ReadDesignMetrics(*match);
     double em = 0;
-    FontMetrics metrics = ComputeMetrics(design, lf.lfHeight, em);
+    FontMetrics metrics = ComputeMetrics(design, lf.lfHeight, substitute.xScale, em);
     metrics.weight = weight;
     metrics.italic = italic;
     const long em26 = std::max(64L, long(std::lround(em * 64)));
     // Styles the face itself lacks are made up: bolder outlines, a slant.
     const bool embolden = bold && match->weight < FC_WEIGHT_DEMIBOLD;
     const bool oblique = italic && match->slant == FC_SLANT_ROMAN;
-    std::shared_ptr<FaceFile> file = FaceFile::Open(*match, em26, embolden, oblique);
+    std::shared_ptr<FaceFile> file = FaceFile::Open(*match, em26, embolden, oblique, substitute.xScale);
     if (!file) return nullptr;
     auto font = std::make_shared<FontFace>(file, match->family, metrics, request, weight, italic, em26);
     cache.emplace(key, font);
@@ -314,7 +328,7 @@ FaceFile* FontFace::FaceFor(std::uint32_t codepoint) {
         FcPatternAddCharSet(pattern, FC_CHARSET, chars);
         FcCharSetDestroy(chars);
         if (std::optional<Match> m = MatchPattern(pattern)) {
-            std::shared_ptr<FaceFile> candidate = FaceFile::Open(*m, em26_, false, false);
+            std::shared_ptr<FaceFile> candidate = FaceFile::Open(*m, em26_, false, false, primary_->xScale);
             if (candidate && candidate->Has(codepoint)) file = candidate;
         }
         FcPatternDestroy(pattern);
@@ -359,9 +373,12 @@ ShapedText FontFace::Shape(std::string_view text) {
             g.face = face;
             g.glyph = infos[k].codepoint;
             g.cluster = infos[k].cluster;
-            g.x = toPixels(pen26 + positions[k].x_offset);
+            // The squeeze is applied here rather than through HarfBuzz, so that measuring and drawing
+            // cannot disagree about it.
+            const auto squeezed = [face](hb_position_t v) { return std::lround(double(v) * face->xScale); };
+            g.x = toPixels(pen26 + squeezed(positions[k].x_offset));
             g.y = -toPixels(positions[k].y_offset);
-            const long advance = positions[k].x_advance + face->boldExtra26;
+            const long advance = squeezed(positions[k].x_advance) + face->boldExtra26;
             g.advance = toPixels(pen26 + advance) - toPixels(pen26);
             pen26 += advance;
             out.glyphs.push_back(g);
@@ -381,7 +398,12 @@ const RenderedGlyph& FontFace::Render(const PlacedGlyph& placed) {
     if (auto it = f.glyphs.find(placed.glyph); it != f.glyphs.end()) return it->second;
     if (f.glyphs.size() > 4096) f.glyphs.clear();
     RenderedGlyph out;
-    if (FT_Load_Glyph(f.face, placed.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
+    // The squeeze is set only while this glyph loads, so HarfBuzz always reads the face's own advances.
+    FT_Matrix squeeze{FT_Fixed(std::lround(f.xScale * 65536.0)), 0, 0, 0x10000};
+    if (f.xScale != 1.0) FT_Set_Transform(f.face, &squeeze, nullptr);
+    const bool loaded = FT_Load_Glyph(f.face, placed.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0;
+    if (f.xScale != 1.0) FT_Set_Transform(f.face, nullptr, nullptr);
+    if (loaded) {
         FT_GlyphSlot slot = f.face->glyph;
         if (f.embolden) FT_GlyphSlot_Embolden(slot);
         if (f.oblique) FT_GlyphSlot_Oblique(slot);

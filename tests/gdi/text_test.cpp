@@ -83,6 +83,57 @@ TEST(Fonts, ClassicFaceNamesAreSubstituted) {
     EXPECT_GT(Extent(canvas.dc, "Hello").cx, 0) << "a face that is not installed still gives a font";
 }
 
+// Dialogs are laid out for the dialog face's narrow glyphs; its stand-in must keep captions inside the
+// controls they were laid out for (a 90-pixel button, an 81-pixel check box) without changing heights,
+// while the stand-in named for itself keeps its own widths.
+TEST(Fonts, TheDialogFaceStandInKeepsTheDialogLayoutWidths) {
+    Canvas canvas(4, 4);
+    struct Case {
+        const char* text;
+        int room;
+    } cases[] = {{"I'm a Orvel Button", 84}, {"Focus rectangle", 75}, {"Pushed sound", 70}};
+    TEXTMETRIC dialog{}, named{};
+    for (const Case& c : cases) {
+        int dialogWidth = 0, namedWidth = 0;
+        {
+            FontScope f(canvas.dc, -11, "MS Sans Serif");
+            dialogWidth = Extent(canvas.dc, c.text).cx;
+            GetTextMetrics(canvas.dc, &dialog);
+        }
+        {
+            FontScope f(canvas.dc, -11, "Liberation Sans");
+            namedWidth = Extent(canvas.dc, c.text).cx;
+            GetTextMetrics(canvas.dc, &named);
+        }
+        EXPECT_LE(dialogWidth, c.room) << c.text;
+        EXPECT_GT(dialogWidth, c.room * 8 / 10) << c.text << ": narrower, not squeezed";
+        EXPECT_GT(namedWidth, dialogWidth) << c.text << ": a face asked for by its own name is not narrowed";
+    }
+    EXPECT_EQ(dialog.tmHeight, named.tmHeight);
+    EXPECT_EQ(dialog.tmAscent, named.tmAscent);
+    EXPECT_LE(dialog.tmAveCharWidth, named.tmAveCharWidth);
+    EXPECT_LT(dialog.tmMaxCharWidth, named.tmMaxCharWidth);
+}
+
+// The narrowed glyphs must be drawn where the narrowed measurements put them: ink that ran past the
+// measured width would be clipped by a control sized from it.
+TEST(Fonts, TheNarrowedDialogFaceDrawsInsideItsMeasuredExtent) {
+    for (const char* face : {"MS Sans Serif", "Liberation Sans"}) {
+        Canvas canvas(160, 20);
+        FontScope f(canvas.dc, -11, face);
+        SetBkMode(canvas.dc, TRANSPARENT);
+        const char* text = "HIH mmm HIH";  // upright strokes at both ends: ink meets the cell's sides
+        const SIZE e = Extent(canvas.dc, text);
+        TextOut(canvas.dc, 10, 2, text, int(std::strlen(text)));
+        const RECT ink = canvas.InkBox(kPaper);
+        EXPECT_GE(ink.left, 10) << face;
+        EXPECT_LE(ink.left, 12) << face;
+        // Anti-aliased stems may bleed one pixel past the advance, narrowed or not.
+        EXPECT_LE(ink.right, 10 + e.cx + 1) << face;
+        EXPECT_GE(ink.right, 10 + e.cx - 2) << face << ": the glyphs are as narrow as the advances";
+    }
+}
+
 TEST(Fonts, AFaceNameOfThirtyTwoCharactersIsCutToThirtyOne) {
     LOGFONT lf{};
     lf.lfHeight = -11;
@@ -237,7 +288,8 @@ TEST(DrawText, ClipsToTheRectangleUnlessNoClip) {
 
 TEST(DrawText, TransparentModeBlendsGlyphsOverWhatIsBelow) {
     Canvas canvas(60, 20, RGB(100, 100, 100));
-    FontScope f(canvas.dc, -11);
+    // A face drawn at its own width, whose upright stems cover whole pixels.
+    FontScope f(canvas.dc, -11, "Liberation Sans");
     SetBkMode(canvas.dc, TRANSPARENT);
     SetTextColor(canvas.dc, RGB(200, 0, 50));
     RECT r{0, 0, 60, 20};

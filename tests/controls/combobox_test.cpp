@@ -215,5 +215,40 @@ TEST_F(ComboTest, DropDownEditFieldTypesAndShowsTheChoice) {
     EXPECT_EQ(Count(WM_COMMAND, CBN_SELCHANGE), 1);
 }
 
+// A choice longer than the field must show its beginning, however it was chosen; only the user's typing
+// moves the view to the caret.
+TEST_F(ComboTest, DropDownFieldShowsTheStartOfALongChoice) {
+    HWND combo = MakeCombo(CBS_DROPDOWN, 10, 10, 150);
+    const char* longer = "A face name far too long to fit in the field at all";
+    Add(combo, "Short");
+    Add(combo, longer);
+    HWND edit = GetWindow(combo, GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    auto firstCharX = [&] { return int(SHORT(LOWORD(SendMessage(edit, EM_POSFROMCHAR, 0, 0)))); };
+    const int unscrolled = firstCharX();
+
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+    EXPECT_EQ(TextOf(combo), longer);
+    EXPECT_EQ(firstCharX(), unscrolled) << "CB_SETCURSEL";
+
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    Click(combo, 10, 8);
+    Key(VK_DOWN);
+    EXPECT_EQ(Current(combo), 1);
+    EXPECT_EQ(firstCharX(), unscrolled) << "a choice with the arrow key in the focused field";
+
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    ClickArrow(combo);
+    ASSERT_TRUE(Dropped(combo));
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(Current(combo), 1);
+    EXPECT_EQ(firstCharX(), unscrolled) << "a choice from the open list";
+
+    Key(VK_END);
+    Type("x");
+    EXPECT_LT(firstCharX(), unscrolled) << "typing at the end brings the caret into view";
+}
+
 }  // namespace
 }  // namespace controls_test

@@ -67,15 +67,17 @@ public:
     CRect(POINT pt, SIZE size) : RECT{pt.x, pt.y, pt.x + size.cx, pt.y + size.cy} {}
     CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // A rectangle may span more than an int holds (INT_MIN to INT_MAX): the extent wraps as 32-bit arithmetic
+    // does, instead of overflowing.
+    int Width() const { return int(std::uint32_t(right) - std::uint32_t(left)); }
+    int Height() const { return int(std::uint32_t(bottom) - std::uint32_t(top)); }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint& TopLeft() { return *reinterpret_cast<CPoint*>(&left); }
     CPoint& BottomRight() { return *reinterpret_cast<CPoint*>(&right); }
     const CPoint& TopLeft() const { return *reinterpret_cast<const CPoint*>(&left); }
     const CPoint& BottomRight() const { return *reinterpret_cast<const CPoint*>(&right); }
     // Halves are truncated toward zero.
-    CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
+    CPoint CenterPoint() const { return CPoint(int((std::int64_t(left) + right) / 2), int((std::int64_t(top) + bottom) / 2)); }
 
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }

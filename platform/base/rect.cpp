@@ -24,21 +24,26 @@ BOOL EqualRect(LPCRECT a, LPCRECT b) {
     return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }
 
+namespace {
+// Coordinates moved past the ends of an int wrap, as 32-bit arithmetic does, instead of overflowing.
+LONG Moved(LONG value, long long by) { return static_cast<LONG>(static_cast<std::uint32_t>(value + by)); }
+}  // namespace
+
 BOOL OffsetRect(LPRECT rc, int dx, int dy) {
     if (!rc) return FALSE;
-    rc->left += dx;
-    rc->right += dx;
-    rc->top += dy;
-    rc->bottom += dy;
+    rc->left = Moved(rc->left, dx);
+    rc->right = Moved(rc->right, dx);
+    rc->top = Moved(rc->top, dy);
+    rc->bottom = Moved(rc->bottom, dy);
     return TRUE;
 }
 
 BOOL InflateRect(LPRECT rc, int dx, int dy) {
     if (!rc) return FALSE;
-    rc->left -= dx;
-    rc->right += dx;
-    rc->top -= dy;
-    rc->bottom += dy;
+    rc->left = Moved(rc->left, -static_cast<long long>(dx));
+    rc->right = Moved(rc->right, dx);
+    rc->top = Moved(rc->top, -static_cast<long long>(dy));
+    rc->bottom = Moved(rc->bottom, dy);
     return TRUE;
 }
 

@@ -287,7 +287,18 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
 
 }  // namespace
 
+namespace {
+// A transfer whose rectangles reach farther than this from the origin draws nothing and fails: no surface comes
+// near it, and the bound keeps every coordinate sum of a transfer inside an int.
+constexpr long long kFarthest = 1 << 28;
+bool WithinReach(long long x, long long y, long long width, long long height) {
+    auto near = [](long long v) { return v >= -kFarthest && v <= kFarthest; };
+    return near(x) && near(y) && near(x + width) && near(y + height);
+}
+}  // namespace
+
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+    if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, width, height)) return FALSE;
     if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
     return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + width, srcY + height},
                     rop, Mode::Copy, 255);
@@ -295,6 +306,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                 int srcHeight, DWORD rop) {
+    if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
     if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
     return Transfer(dest, RECT{x, y, x + width, y + height}, src,
                     RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, rop, Mode::Copy, 255);
@@ -303,6 +315,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
 BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                 int srcHeight, BLENDFUNCTION blend) {
     if (blend.BlendOp != AC_SRC_OVER) return FALSE;
+    if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
     return Transfer(dest, RECT{x, y, x + width, y + height}, src,
                     RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, SRCCOPY, Mode::Blend,
                     blend.SourceConstantAlpha);

@@ -247,10 +247,13 @@ void COrvelButton::DrawRounded(CDC* pDC, int nState) {
     // 2.
     if (!m_bDrawBorder) return;
 
-    const int W = m_rcClient.Width();
-    const int H = m_rcClient.Height();
-    const int cw = m_nCornerWidth;
-    const int ch = m_nCornerHeight;
+    // Sizes and corners far beyond any window look no different from these bounds, which keep the corner
+    // arithmetic below inside an int.
+    constexpr int kFar = 1 << 20;
+    const int W = std::clamp(m_rcClient.Width(), -kFar, kFar);
+    const int H = std::clamp(m_rcClient.Height(), -kFar, kFar);
+    const int cw = std::clamp(m_nCornerWidth, -kFar, kFar);
+    const int ch = std::clamp(m_nCornerHeight, -kFar, kFar);
     auto mid = [](int a, int b) { return (a + b) / 2; };
     const CRect TL(0, 0, cw, ch);
     const CRect TR(W - cw - 1, 0, W - 1, ch);

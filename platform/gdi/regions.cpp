@@ -1,5 +1,6 @@
 // Regions and the DC's clip region.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +21,74 @@ HRGN AddRegion(RegionSet set) {
     auto r = std::make_unique<Region>();
     r->set = std::move(set);
     return ToHandle<HRGN>(Regions().Add(std::move(r)));
+}
+
+// The coordinate range of regions (see RegionSet).
+LONG Clamped(LONG v) {
+    constexpr LONG kLimit = 1 << 30;
+    return std::clamp(v, -kLimit, kLimit);
+}
+
+// A list that comes as whole rows, the way a bitmap scan gives it (each row left to right with gaps between
+// its rectangles, the rows one after another in any order and apart), is laid out directly in pixman's own
+// form: rows top to bottom, a row merged into the one above it when both touch and have the same spans.
+// That skips the general sort. Leaves `region` uninitialised and returns false for any other list.
+bool LayOutRows(const std::vector<pixman_box32_t>& boxes, pixman_region32_t* region) {
+    struct Row {
+        std::size_t first, count;
+    };
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i > 0 && boxes[i].y1 == boxes[i - 1].y1 && boxes[i].y2 == boxes[i - 1].y2) {
+            if (boxes[i].x1 <= boxes[i - 1].x2) return false;  // out of order, touching or overlapping
+            ++rows.back().count;
+        } else {
+            rows.push_back(Row{i, 1});
+        }
+    }
+    std::sort(rows.begin(), rows.end(),
+              [&](const Row& a, const Row& b) { return boxes[a.first].y1 < boxes[b.first].y1; });
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (boxes[rows[r].first].y1 < boxes[rows[r - 1].first].y2) return false;  // rows that overlap
+
+    std::vector<pixman_box32_t> out;
+    out.reserve(boxes.size());
+    std::size_t last = 0, lastCount = 0;  // the row laid out last
+    for (const Row& row : rows) {
+        const pixman_box32_t* src = boxes.data() + row.first;
+        const bool sameSpans =
+            lastCount == row.count && out[last].y2 == src[0].y1 &&
+            std::equal(src, src + row.count, out.begin() + std::ptrdiff_t(last),
+                       [](const pixman_box32_t& a, const pixman_box32_t& b) { return a.x1 == b.x1 && a.x2 == b.x2; });
+        if (sameSpans) {
+            for (std::size_t k = 0; k < row.count; ++k) out[last + k].y2 = src[0].y2;
+            continue;
+        }
+        last = out.size();
+        lastCount = row.count;
+        out.insert(out.end(), src, src + row.count);
+    }
+    if (out.size() == 1) {
+        pixman_region32_init_rect(region, out[0].x1, out[0].y1, unsigned(out[0].x2 - out[0].x1),
+                                  unsigned(out[0].y2 - out[0].y1));
+        return true;
+    }
+    // pixman keeps the boxes right after the header and frees the block with free().
+    auto* block = static_cast<pixman_region32_data_t*>(
+        std::malloc(sizeof(pixman_region32_data_t) + out.size() * sizeof(pixman_box32_t)));
+    if (!block) return false;
+    block->size = long(out.size());
+    block->numRects = long(out.size());
+    std::memcpy(block + 1, out.data(), out.size() * sizeof(pixman_box32_t));
+    region->data = block;
+    region->extents = pixman_box32_t{out[0].x1, out.front().y1, out[0].x2, out.back().y2};
+    for (const pixman_box32_t& b : out) {
+        region->extents.x1 = std::min(region->extents.x1, b.x1);
+        region->extents.x2 = std::max(region->extents.x2, b.x2);
+    }
+    if (pixman_region32_selfcheck(region)) return true;
+    pixman_region32_fini(region);
+    return false;
 }
 
 // Far enough out to stand for "no limit" without overflowing once moved by a DC origin.
@@ -67,16 +136,16 @@ HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data) {
     for (DWORD i = 0; i < data->rdh.nCount; ++i) {
         RECT rc;
         std::memcpy(&rc, data->Buffer + i * sizeof(RECT), sizeof rc);
-        const RECT box = RegionSet(Normalized(rc.left, rc.top, rc.right, rc.bottom)).Bounds();
+        const RECT box = Normalized(Clamped(rc.left), Clamped(rc.top), Clamped(rc.right), Clamped(rc.bottom));
         if (box.right > box.left && box.bottom > box.top)
             boxes.push_back(pixman_box32_t{box.left, box.top, box.right, box.bottom});
     }
-    // pixman sorts the boxes into bands and merges overlaps itself, in one pass over the list.
     RegionSet set;
-    if (!boxes.empty()) {
-        pixman_region32_fini(set.get());
-        if (!pixman_region32_init_rects(set.get(), boxes.data(), int(boxes.size()))) return nullptr;
-    }
+    if (boxes.empty()) return AddRegion(std::move(set));
+    pixman_region32_fini(set.get());
+    if (LayOutRows(boxes, set.get())) return AddRegion(std::move(set));
+    // Any other list: pixman sorts the boxes into bands and merges overlaps itself.
+    if (!pixman_region32_init_rects(set.get(), boxes.data(), int(boxes.size()))) return nullptr;
     return AddRegion(std::move(set));
 }
 

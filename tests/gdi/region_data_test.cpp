@@ -46,6 +46,67 @@ TEST(ExtCreateRegion, EqualsTheUnionOfItsRectanglesInAnyOrder) {
     }
 }
 
+// A list made the way a bitmap scan makes it: one-row runs, each row left to right, rows from the bottom up,
+// many rows repeating the one below. Guards the quick layout for such lists against rows left unmerged
+// (EqualRgn compares the exact form) or runs lost.
+TEST(ExtCreateRegion, ScannedRowsGiveTheSameRegionAsUnionsOfTheirRuns) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 1 + int(random() % 40), height = 1 + int(random() % 30);
+        std::vector<RECT> rects;
+        HRGN expected = CreateRectRgn(0, 0, 0, 0);
+        std::vector<bool> row(std::size_t(width), false);
+        for (int y = height - 1; y >= 0; --y) {
+            if (random() % 3 != 0)  // often the same pixels as the row below
+                for (int x = 0; x < width; ++x) row[std::size_t(x)] = random() % 2 == 0;
+            for (int x = 0; x < width;) {
+                while (x < width && !row[std::size_t(x)]) ++x;
+                const int start = x;
+                while (x < width && row[std::size_t(x)]) ++x;
+                if (x > start) {
+                    rects.push_back(RECT{start, y, x, y + 1});
+                    HRGN one = CreateRectRgn(start, y, x, y + 1);
+                    CombineRgn(expected, expected, one, RGN_OR);
+                    DeleteObject(one);
+                }
+            }
+        }
+        HRGN built = FromList(RegionData(rects));
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(EqualRgn(built, expected)) << "round " << round;
+        RECT a, b;
+        EXPECT_EQ(GetRgnBox(built, &a), GetRgnBox(expected, &b)) << "round " << round;
+        EXPECT_TRUE(EqualRect(&a, &b)) << "round " << round;
+        DeleteObject(built);
+        DeleteObject(expected);
+    }
+}
+
+// Lists that look like rows but are not quite: a row given in two pieces, runs that touch, a run out of
+// order, rows that overlap. Each must still come out as the plain union.
+TEST(ExtCreateRegion, NearlyRowLikeListsAreStillUnitedExactly) {
+    const std::vector<std::vector<RECT>> lists = {
+        {{0, 0, 2, 1}, {0, 1, 3, 2}, {4, 0, 6, 1}},  // row 0 in two pieces
+        {{0, 0, 2, 1}, {2, 0, 4, 1}},                // touching runs
+        {{5, 0, 7, 1}, {0, 0, 2, 1}},                // out of order
+        {{0, 0, 4, 2}, {1, 1, 3, 3}},                // overlapping rows
+        {{0, 0, 4, 1}, {0, 1, 4, 2}, {0, 2, 4, 3}},  // one box in the end
+    };
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        HRGN expected = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& rc : lists[i]) {
+            HRGN one = CreateRectRgnIndirect(&rc);
+            CombineRgn(expected, expected, one, RGN_OR);
+            DeleteObject(one);
+        }
+        HRGN built = FromList(RegionData(lists[i]));
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(EqualRgn(built, expected)) << "list " << i;
+        DeleteObject(built);
+        DeleteObject(expected);
+    }
+}
+
 TEST(ExtCreateRegion, AnEmptyListIsAnEmptyRegion) {
     HRGN rgn = FromList(RegionData({}));
     ASSERT_NE(rgn, nullptr);

@@ -2,6 +2,8 @@
 
 #include "platform/framework/drawing/temp_maps.h"
 
+#include <cstdint>
+
 using namespace framework_detail;
 
 namespace framework_detail {
@@ -107,24 +109,30 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
     ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
 }
 
+namespace {
+// Coordinates past the ends of an int wrap, as 32-bit arithmetic does, instead of overflowing.
+int Wrapped(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+}  // namespace
+
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
-    const RECT rc{x, y, x + cx, y + cy};
+    const RECT rc{x, y, Wrapped(x + (long long)cx), Wrapped(y + (long long)cy)};
     FillSolidRect(&rc, color);
 }
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
     if (!rect) return;
-    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+    Draw3dRect(rect->left, rect->top, Wrapped((long long)rect->right - rect->left),
+               Wrapped((long long)rect->bottom - rect->top), topLeft, bottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
-    const int l = x, t = y, r = x + cx, b = y + cy;
+    const int l = x, t = y, r = Wrapped(x + (long long)cx), b = Wrapped(y + (long long)cy);
     // Top row without its last pixel and left column without its last pixel first, so the top-right and
     // bottom-left corners end up in the bottom-right colour.
-    FillSolidRect(l, t, cx - 1, 1, topLeft);
-    FillSolidRect(l, t, 1, cy - 1, topLeft);
-    FillSolidRect(r - 1, t, 1, cy, bottomRight);
-    FillSolidRect(l, b - 1, cx, 1, bottomRight);
+    FillSolidRect(l, t, Wrapped(cx - 1LL), 1, topLeft);
+    FillSolidRect(l, t, 1, Wrapped(cy - 1LL), topLeft);
+    FillSolidRect(Wrapped(r - 1LL), t, 1, cy, bottomRight);
+    FillSolidRect(l, Wrapped(b - 1LL), cx, 1, bottomRight);
 }
 
 CPoint CDC::MoveTo(int x, int y) {

@@ -97,5 +97,18 @@ TEST_F(FarBlitTest, TransfersThatReachPastAnyCoordinateDrawNothing)
     EXPECT_EQ(Untouched(), 64 - 16);
 }
 
+TEST_F(FarBlitTest, FramesAndFillsAtTheEndsOfAnIntStayDefined)
+{
+    CDC* pDC = CDC::FromHandle(destDC_);
+    pDC->FillSolidRect(INT_MAX - 1, 0, 10, 10, RGB(0, 0, 255));  // wraps to an empty rectangle
+    pDC->Draw3dRect(INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX, RGB(0, 255, 0), RGB(255, 0, 0));
+    EXPECT_EQ(Untouched(), 64);
+    const CRect whole(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    pDC->Draw3dRect(&whole, RGB(0, 255, 0), RGB(255, 0, 0));  // a frame of wrapped extents: anything, but defined
+    pDC->Draw3dRect(CRect(1, 1, 7, 7), RGB(0, 255, 0), RGB(255, 0, 0));
+    EXPECT_EQ(::GetPixel(destDC_, 1, 1), RGB(0, 255, 0)) << "an ordinary frame still draws";
+    EXPECT_EQ(::GetPixel(destDC_, 6, 6), RGB(255, 0, 0));
+}
+
 }  // namespace
 }  // namespace reliability

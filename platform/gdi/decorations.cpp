@@ -206,11 +206,13 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
                 }
         });
     };
+    // Extents in 64 bits: a rectangle may span more than an int holds.
+    const long long height = (long long)r.bottom - r.top, width = (long long)r.right - r.left;
     invertDots(RECT{r.left, r.top, r.right, r.top + 1});
-    if (r.bottom - r.top > 1) invertDots(RECT{r.left, r.bottom - 1, r.right, r.bottom});
-    if (r.bottom - r.top > 2) {
+    if (height > 1) invertDots(RECT{r.left, r.bottom - 1, r.right, r.bottom});
+    if (height > 2) {
         invertDots(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
-        if (r.right - r.left > 1) invertDots(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
+        if (width > 1) invertDots(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
     }
     return TRUE;
 }

@@ -174,11 +174,21 @@ std::string WithEllipsis(FontFace& face, const std::string& text, int width) {
     return text.substr(0, cut) + "...";
 }
 
+// Text is laid out in a copy of the caller's rectangle held within this reach: no surface comes near it, so
+// the picture is the same, and the layout arithmetic stays inside an int however far the rectangle reaches.
+constexpr LONG kReach = 1 << 29;
+RECT WithinReach(const RECT& rc) {
+    auto near = [](LONG v) { return std::clamp<LONG>(v, -kReach, kReach); };
+    return RECT{near(rc.left), near(rc.top), near(rc.right), near(rc.bottom)};
+}
+
 }  // namespace
 
-int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT rect, UINT format) {
+int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format) {
     DeviceContext* dc = GetDC(hdc);
-    if (!dc || !rect) return 0;
+    if (!dc || !callerRect) return 0;
+    RECT layout = WithinReach(*callerRect);
+    RECT* const rect = &layout;
     FontFace* face = FaceOf(*dc);
     const LOGFONT* lf = LogFontOf(*dc);
     if (!face || !lf) return 0;
@@ -229,6 +239,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT rect, UINT format) {
     if (format & DT_CALCRECT) {
         rect->right = rect->left + widest;
         rect->bottom = rect->top + (text.empty() ? lineHeight : total);
+        *callerRect = *rect;
         return text.empty() ? lineHeight : total;
     }
     if (text.empty()) return 0;

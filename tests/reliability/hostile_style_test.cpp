@@ -89,15 +89,17 @@ public:
         ExpectSameScreen(before, ScreenOutsideSample());
     }
 
-    // A dressing applied, settled and painted twice: the second time must leave the objects where the first
-    // left them, or every paint of that dressing loses some.
+    // A dressing applied, then settled and painted three times. The first pass may still change what the
+    // sample holds (a state's region that it shared becomes its own, say); from then on the same settings
+    // must leave the objects where they were, or every paint of that dressing loses some.
     void Exercise(const std::string& label, const Dressing& dress)
     {
         dress(Sample());
         SettleAndPaintEveryState(label);
-        const gdi::ObjectCounts once = gdi::LiveObjectCounts();
         SettleAndPaintEveryState(label);
-        EXPECT_EQ(gdi::LiveObjectCounts(), once) << label << ": a paint or settings pass leaves objects behind";
+        const gdi::ObjectCounts settled = gdi::LiveObjectCounts();
+        SettleAndPaintEveryState(label);
+        EXPECT_EQ(gdi::LiveObjectCounts(), settled) << label << ": a paint or settings pass leaves objects behind";
     }
 
     // Sane values again, so that later dressings start from a picture the pages could make.

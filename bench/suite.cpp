@@ -156,6 +156,9 @@ BENCHMARK(Suite_DrawItem)->Unit(benchmark::kMicrosecond);
 
 // ---- settings passes ----
 
+// Out of line so that a profiler can count the measured passes alone (--toggle-collect=*SettingsPass*).
+[[gnu::noinline]] void SettingsPass(COrvelButton& b) { b.ApplySettings(nullptr, -1, FALSE); }
+
 // The demo's 40 x 40 picture stretched over the whole 90 x 52 sample, scanned in all four states with
 // transparency and clipping on, as every page's refresh does.
 void Suite_ApplySettings_40x40StretchedTo90x52(benchmark::State& state)
@@ -172,7 +175,7 @@ void Suite_ApplySettings_40x40StretchedTo90x52(benchmark::State& state)
     for (int i = 0; i < 4; ++i)
         b.m_crClip1[i] = b.m_crClip2[i] = b.m_crTransparent1[i];
     for (auto _ : state)
-        b.ApplySettings(nullptr, -1, FALSE);
+        SettingsPass(b);
     const int pixels = b.m_rcBitmap[0].Width() * b.m_rcBitmap[0].Height();
     state.counters["scanned_pixels"] = pixels;
     state.counters["ns_per_pixel"] =
@@ -223,7 +226,7 @@ void Suite_ApplySettings_512x512ManyRuns(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        b.ApplySettings(nullptr, -1, FALSE);
+        SettingsPass(b);
     const int pixels = kSide * kSide;
     state.counters["scanned_pixels"] = pixels;
     state.counters["ns_per_pixel"] =

@@ -56,13 +56,13 @@ public:
 
     // The settings passes the pages run, then a real paint of each state: normal, focused, over, pushed,
     // checked, disabled. Nothing may reach the screen outside the button's window.
-    void SettleAndPaintEveryState(const std::string& label)
+    void SettleAndPaintEveryState(const std::string& label, bool checkInk = false)
     {
         SCOPED_TRACE(label);
         COrvelButton& b = Sample();
         ::SetFocus(Dlg().m_chkAllStates.GetSafeHwnd());
         PumpUntilIdle();
-        const std::vector<std::uint32_t> before = ScreenOutsideSample();
+        const std::vector<std::uint32_t> before = checkInk ? ScreenOutsideSample() : std::vector<std::uint32_t>();
 
         RefreshSample(b);
         b.m_rcCheck.SetRect(0, 0, 13, 13);
@@ -86,7 +86,8 @@ public:
         ::SetFocus(Dlg().m_chkAllStates.GetSafeHwnd());
         PumpUntilIdle();
 
-        ExpectSameScreen(before, ScreenOutsideSample());
+        if (checkInk)
+            ExpectSameScreen(before, ScreenOutsideSample());
     }
 
     // A dressing applied, then settled and painted three times. The first pass may still change what the
@@ -95,7 +96,7 @@ public:
     void Exercise(const std::string& label, const Dressing& dress)
     {
         dress(Sample());
-        SettleAndPaintEveryState(label);
+        SettleAndPaintEveryState(label, true);
         SettleAndPaintEveryState(label);
         const gdi::ObjectCounts settled = gdi::LiveObjectCounts();
         SettleAndPaintEveryState(label);

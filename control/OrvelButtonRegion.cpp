@@ -13,13 +13,15 @@ namespace {
 
 // Copies the top-left cx by cy pixels of a 32-bit picture as COLORREFs.
 void ConvertPixels(const gdi::PixelView& view, int cx, int cy, std::vector<COLORREF>& out) {
-    out.clear();
-    out.reserve(size_t(cx) * size_t(cy));
-    for (int y = 0; y < cy; ++y) {
+    out.resize(size_t(cx) * size_t(cy));
+    COLORREF* dst = out.data();
+    for (int y = 0; y < cy; ++y, dst += cx) {
         const std::uint32_t* row = view.pixels + size_t(y) * size_t(view.stride);
+        // x8r8g8b8 to 0x00BBGGRR: red and blue change places. A plain loop over the row, which the compiler
+        // turns into a few vector instructions per group of pixels.
         for (int x = 0; x < cx; ++x) {
-            const std::uint32_t p = row[x];  // x8r8g8b8
-            out.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            const std::uint32_t p = row[x];
+            dst[x] = ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
         }
     }
 }

@@ -194,6 +194,30 @@ TEST_F(ColorChooserTest, ArrowsMoveThroughThePalette) {
     EXPECT_EQ(request.rgbResult, BasicColors()[17]);
 }
 
+// Enter and Esc must reach the dialog manager from whichever part holds the focus: a part that kept them
+// for itself left the chooser open with no key to close it.
+TEST_F(ColorChooserTest, EnterAndEscCloseTheChooserFromEveryPart) {
+    struct Case {
+        int part;
+        bool click;  // as a person reaches it; buttons are focused instead, so that they are not pressed
+    } cases[] = {{kIdBasicGrid, true}, {kIdCustomGrid, true}, {kIdSpectrum, true}, {kIdLuminance, true},
+                 {kIdHue, true},       {kIdRed, true},        {kIdAddCustom, false}};
+    for (const Case& c : cases)
+        for (int key : {VK_ESCAPE, VK_RETURN}) {
+            if (key == VK_RETURN && !c.click) continue;  // Enter presses a focused push button
+            request.Flags = CC_FULLOPEN;
+            Open([&] {
+                if (c.click) ClickCentre(Part(c.part));
+                else SetFocus(Part(c.part));
+                EXPECT_EQ(GetFocus(), Part(c.part)) << c.part;
+                // A key that the chooser does not act on leaves its loop starved, which ends it.
+                LeaveKey(key);
+            });
+            EXPECT_EQ(chooserResult, key == VK_RETURN ? TRUE : FALSE) << "part " << c.part << ", key " << key;
+            EXPECT_EQ(Chooser(), nullptr);
+        }
+}
+
 TEST_F(ColorChooserTest, BadRequestsFailWithoutOpening) {
     EXPECT_FALSE(ChooseColor(nullptr));
     CHOOSECOLOR small{};

@@ -1,0 +1,130 @@
+// The control that holds the focus when a dialog opens must show it from the first paint.
+#include "controls_fixture.h"
+#include "platform/user/dialog.h"
+
+namespace controls_test {
+namespace {
+
+res::DialogItemTemplate PushButton(UINT id, int y, DWORD kind = BS_PUSHBUTTON) {
+    res::DialogItemTemplate item;
+    item.id = id;
+    item.className = "Button";
+    item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind;
+    item.text = "Press";
+    item.x = 20;
+    item.y = y;
+    item.cx = 50;
+    item.cy = 14;
+    return item;
+}
+
+INT_PTR CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+class FirstFocusPaint : public ControlsTest {
+protected:
+    std::vector<COLORREF> Pixels(HWND h) {
+        RECT rc;
+        GetClientRect(h, &rc);
+        std::vector<COLORREF> out;
+        for (int y = 0; y < rc.bottom; ++y)
+            for (int x = 0; x < rc.right; ++x) out.push_back(ClientPixel(h, x, y));
+        return out;
+    }
+};
+
+// A repaint at the focus change, done while the dialog still had its own paint to come, was covered by the
+// dialog's background and stayed so until the focus left.
+TEST_F(FirstFocusPaint, ModalDialogShowsTheFocusOnItsFirstControl) {
+    for (DWORD kind : {DWORD(BS_PUSHBUTTON), DWORD(BS_AUTOCHECKBOX), DWORD(BS_AUTOCHECKBOX | BS_PUSHLIKE)}) {
+        res::DialogTemplate t;
+        t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;
+        t.cx = 150;
+        t.cy = 80;
+        t.fontFace = "MS Sans Serif";
+        t.fontPointSize = 8;
+        t.items = {PushButton(10, 10, kind), PushButton(11, 40)};
+        std::vector<COLORREF> atOpen, afterRefocus;
+        HWND focusAtOpen = nullptr, first = nullptr;
+        RunWhenModalIdle([&] {
+            HWND dlg = GetActiveWindow();
+            first = GetDlgItem(dlg, 10);
+            focusAtOpen = GetFocus();
+            atOpen = Pixels(first);
+            SetFocus(GetDlgItem(dlg, 11));
+            SetFocus(first);
+            PumpUntilIdle();
+            afterRefocus = Pixels(first);
+            EndDialog(dlg, IDOK);
+        });
+        DialogBoxIndirectParam(nullptr, &t, Parent(), &QuietProc, 0);
+        EXPECT_EQ(focusAtOpen, first) << "kind " << kind;
+        ASSERT_FALSE(atOpen.empty());
+        EXPECT_EQ(atOpen, afterRefocus) << "kind " << kind;
+    }
+}
+
+// The same for a control inside a page: a child dialog in a tab control, two windows below the dialog
+// whose loop this is.
+const res::DialogTemplate& PageTemplate() {
+    static const res::DialogTemplate t = [] {
+        res::DialogTemplate p;
+        p.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
+        p.exStyle = WS_EX_CONTROLPARENT;
+        p.cx = 120;
+        p.cy = 60;
+        p.fontFace = "MS Sans Serif";
+        p.fontPointSize = 8;
+        p.items = {PushButton(10, 10), PushButton(11, 30)};
+        return p;
+    }();
+    return t;
+}
+
+HWND g_page = nullptr;
+
+INT_PTR CALLBACK HostProc(HWND dlg, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) return FALSE;
+    HWND tab = GetDlgItem(dlg, 20);
+    SetWindowLongPtr(tab, GWL_EXSTYLE, GetWindowLongPtr(tab, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    g_page = CreateDialogIndirectParam(nullptr, &PageTemplate(), tab, &QuietProc, 0);
+    SetWindowPos(g_page, HWND_TOP, 4, 24, 180, 90, SWP_SHOWWINDOW);
+    return TRUE;
+}
+
+TEST_F(FirstFocusPaint, ModalDialogShowsTheFocusOnAControlInsideAPage) {
+    res::DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;
+    t.cx = 200;
+    t.cy = 120;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    res::DialogItemTemplate tab;
+    tab.id = 20;
+    tab.className = "SysTabControl32";
+    tab.style = WS_CHILD | WS_VISIBLE;
+    tab.x = 5;
+    tab.y = 5;
+    tab.cx = 150;
+    tab.cy = 100;
+    t.items = {tab, PushButton(12, 105)};
+    std::vector<COLORREF> atOpen, afterRefocus;
+    HWND focusAtOpen = nullptr, first = nullptr;
+    RunWhenModalIdle([&] {
+        HWND dlg = GetActiveWindow();
+        first = GetDlgItem(g_page, 10);
+        focusAtOpen = GetFocus();
+        atOpen = Pixels(first);
+        SetFocus(GetDlgItem(dlg, 12));
+        SetFocus(first);
+        PumpUntilIdle();
+        afterRefocus = Pixels(first);
+        EndDialog(dlg, IDOK);
+    });
+    DialogBoxIndirectParam(nullptr, &t, Parent(), &HostProc, 0);
+    EXPECT_EQ(focusAtOpen, first);
+    ASSERT_FALSE(atOpen.empty());
+    EXPECT_EQ(atOpen, afterRefocus);
+}
+
+}  // namespace
+}  // namespace controls_test

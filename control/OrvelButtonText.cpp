@@ -2,9 +2,14 @@
 #include "control/OrvelButton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
+
+// Sizes no page offers (a client or glyph rectangle spanning most of an int) wrap as 32-bit arithmetic does
+// instead of overflowing.
+int Wrapped(long long value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 
 // Far beyond any caption a button shows; it keeps the rasteriser away from absurd sizes.
 constexpr long long kMaxFontHeight = 2048;
@@ -130,11 +135,11 @@ void COrvelButton::LayoutTextAndGlyph() {
     if (m_nButtonType != TYPE_PUSH && !m_bPushLike) {
         CRect t = m_rcClient;
         if (m_bLeftText) {
-            m_rcCheck.OffsetRect(W - gw - 2, (H - gh) / 2);
-            t.left = m_rcClient.left + 4;
+            m_rcCheck.OffsetRect(Wrapped((long long)W - gw - 2), Wrapped(((long long)H - gh) / 2));
+            t.left = Wrapped((long long)m_rcClient.left + 4);
         } else {
-            m_rcCheck.OffsetRect(0, H / 2 - gh / 2);
-            t.left = m_rcClient.left + gw + 6;
+            m_rcCheck.OffsetRect(0, Wrapped((long long)H / 2 - gh / 2));
+            t.left = Wrapped((long long)m_rcClient.left + gw + 6);
         }
         for (CRect& text : m_rcText) text = t;
     } else {
@@ -153,19 +158,19 @@ void COrvelButton::PlaceBitmapRect(CRect rcContent, int nState) {
     CRect& r = m_rcBitmap[s];
     const int w = r.Width();
     const int h = r.Height();
-    const int cx = (m_rcClient.left + m_rcClient.right) / 2;
-    const int cy = (m_rcClient.top + m_rcClient.bottom) / 2;
+    const int cx = m_rcClient.CenterPoint().x;
+    const int cy = m_rcClient.CenterPoint().y;
     int dx = 0;
     switch (code & 0x3) {
         case 0: dx = rcContent.left; break;
-        case 1: dx = cx - w / 2; break;
-        case 2: dx = rcContent.right - w; break;
+        case 1: dx = Wrapped(cx - (long long)(w / 2)); break;
+        case 2: dx = Wrapped((long long)rcContent.right - w); break;
     }
     int dy = 0;
     switch (code & 0xC) {
         case 0x0: dy = rcContent.top; break;
-        case 0x4: dy = cy - h / 2; break;
-        case 0x8: dy = rcContent.bottom - h; break;
+        case 0x4: dy = Wrapped(cy - (long long)(h / 2)); break;
+        case 0x8: dy = Wrapped((long long)rcContent.bottom - h); break;
         default: return;  // 0x2C..0x2F are not placement codes
     }
     r.OffsetRect(dx, dy);

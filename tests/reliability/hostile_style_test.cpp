@@ -237,6 +237,16 @@ const NamedDressing kNamed[] = {
      }},
     {"client rectangle empty", [](COrvelButton& b) { b.m_rcClient.SetRectEmpty(); }},
     {"client rectangle negative and huge", [](COrvelButton& b) { b.m_rcClient.SetRect(-100, -100, INT_MAX / 2, 3); }},
+    {"check box whose client rectangle spans most of an int, text on the left", [](COrvelButton& b) {
+         b.m_nButtonType = TYPE_CHECKBOX;
+         b.m_bLeftText = 1;
+         b.m_rcClient.SetRect(0, INT_MIN + 1, INT_MIN + 1, 0);
+     }},
+    {"check box whose client rectangle spans most of an int, glyph on the left", [](COrvelButton& b) {
+         b.m_nButtonType = TYPE_RADIO;
+         b.m_bLeftText = 0;
+         b.m_rcClient.SetRect(INT_MAX - 5, INT_MIN, INT_MIN + 1, INT_MAX);
+     }},
     {"glyph inverted and huge", [](COrvelButton& b) {
          b.m_nButtonType = TYPE_CHECKBOX;
          b.m_rcCheck.SetRect(13, 13, 0, 0);

@@ -2,6 +2,7 @@
 #include "control/OrvelButton.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -53,8 +54,10 @@ void COrvelButton::DrawFocus(CDC* pDC, int nState) {
     const CSize extent = pDC->GetTextExtent(m_strText[s]);
     const CSize space = pDC->GetTextExtent(CString(" "));
     CRect rc(0, 0, extent.cx + space.cx, extent.cy);
-    const int dx = m_bLeftText ? space.cx : m_rcCheck.Width() + 2 * space.cx;
-    const int dy = (m_rcText[s].Height() - extent.cy) / 2;
+    // In 64 bits: a glyph or text rectangle may span most of an int; the offset wraps as 32-bit arithmetic does.
+    const int dx = m_bLeftText ? space.cx : static_cast<int>(static_cast<std::uint32_t>(
+                                                std::int64_t(m_rcCheck.Width()) + 2 * std::int64_t(space.cx)));
+    const int dy = static_cast<int>((std::int64_t(m_rcText[s].Height()) - extent.cy) / 2);
     rc.OffsetRect(dx, dy);
     pDC->DrawFocusRect(&rc);
 }

@@ -247,6 +247,10 @@ const NamedDressing kNamed[] = {
          b.m_bLeftText = 0;
          b.m_rcClient.SetRect(INT_MAX - 5, INT_MIN, INT_MIN + 1, INT_MAX);
      }},
+    {"check box whose client rectangle is inverted by most of an int", [](COrvelButton& b) {
+         b.m_nButtonType = TYPE_CHECKBOX;
+         b.m_rcClient.SetRect(0, 0, INT_MIN + 1, INT_MIN + 1);
+     }},
     {"glyph inverted and huge", [](COrvelButton& b) {
          b.m_nButtonType = TYPE_CHECKBOX;
          b.m_rcCheck.SetRect(13, 13, 0, 0);

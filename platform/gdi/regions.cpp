@@ -51,41 +51,42 @@ bool LayOutRows(const std::vector<pixman_box32_t>& boxes, pixman_region32_t* reg
     for (std::size_t r = 1; r < rows.size(); ++r)
         if (boxes[rows[r].first].y1 < boxes[rows[r - 1].first].y2) return false;  // rows that overlap
 
-    std::vector<pixman_box32_t> out;
-    out.reserve(boxes.size());
-    std::size_t last = 0, lastCount = 0;  // the row laid out last
+    // The rows go straight into the block that pixman keeps after the region's header (and frees with
+    // free()); merged rows leave the block's last slots unused, which pixman allows.
+    auto* block = static_cast<pixman_region32_data_t*>(
+        std::malloc(sizeof(pixman_region32_data_t) + boxes.size() * sizeof(pixman_box32_t)));
+    if (!block) return false;
+    auto* out = reinterpret_cast<pixman_box32_t*>(block + 1);
+    std::size_t n = 0, last = 0, lastCount = 0;  // boxes laid out; the row laid out last
+    int left = boxes[rows[0].first].x1, right = boxes[rows[0].first].x2;
     for (const Row& row : rows) {
         const pixman_box32_t* src = boxes.data() + row.first;
         const bool sameSpans =
             lastCount == row.count && out[last].y2 == src[0].y1 &&
-            std::equal(src, src + row.count, out.begin() + std::ptrdiff_t(last),
+            std::equal(src, src + row.count, out + last,
                        [](const pixman_box32_t& a, const pixman_box32_t& b) { return a.x1 == b.x1 && a.x2 == b.x2; });
         if (sameSpans) {
             for (std::size_t k = 0; k < row.count; ++k) out[last + k].y2 = src[0].y2;
             continue;
         }
-        last = out.size();
+        last = n;
         lastCount = row.count;
-        out.insert(out.end(), src, src + row.count);
+        std::copy(src, src + row.count, out + n);
+        n += row.count;
+        left = std::min(left, src[0].x1);
+        right = std::max(right, src[row.count - 1].x2);
     }
-    if (out.size() == 1) {
-        pixman_region32_init_rect(region, out[0].x1, out[0].y1, unsigned(out[0].x2 - out[0].x1),
-                                  unsigned(out[0].y2 - out[0].y1));
+    if (n == 1) {
+        const pixman_box32_t only = out[0];
+        std::free(block);
+        pixman_region32_init_rect(region, only.x1, only.y1, unsigned(only.x2 - only.x1),
+                                  unsigned(only.y2 - only.y1));
         return true;
     }
-    // pixman keeps the boxes right after the header and frees the block with free().
-    auto* block = static_cast<pixman_region32_data_t*>(
-        std::malloc(sizeof(pixman_region32_data_t) + out.size() * sizeof(pixman_box32_t)));
-    if (!block) return false;
-    block->size = long(out.size());
-    block->numRects = long(out.size());
-    std::memcpy(block + 1, out.data(), out.size() * sizeof(pixman_box32_t));
+    block->size = long(boxes.size());
+    block->numRects = long(n);
     region->data = block;
-    region->extents = pixman_box32_t{out[0].x1, out.front().y1, out[0].x2, out.back().y2};
-    for (const pixman_box32_t& b : out) {
-        region->extents.x1 = std::min(region->extents.x1, b.x1);
-        region->extents.x2 = std::max(region->extents.x2, b.x2);
-    }
+    region->extents = pixman_box32_t{left, out[0].y1, right, out[n - 1].y2};
     if (pixman_region32_selfcheck(region)) return true;
     pixman_region32_fini(region);
     return false;

@@ -4,6 +4,7 @@
 
 #include <pixman.h>
 
+#include <cstring>
 #include <span>
 
 #include "platform/base/types.h"
@@ -58,9 +59,12 @@ public:
     bool Contains(int x, int y) const {
         return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&r_), x, y, nullptr);
     }
+    // Both are in pixman's one banded form, so equal sets have equal box lists; comparing them as bytes is
+    // the same test as pixman_region32_equal, several times quicker on regions of many boxes.
     bool operator==(const RegionSet& o) const {
         if (Empty() || o.Empty()) return Empty() && o.Empty();
-        return pixman_region32_equal(const_cast<pixman_region32_t*>(&r_), const_cast<pixman_region32_t*>(&o.r_));
+        const std::span<const pixman_box32_t> a = Boxes(), b = o.Boxes();
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
     }
 
 private:

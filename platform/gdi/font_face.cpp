@@ -146,7 +146,8 @@ public:
             f->face = nullptr;
             return nullptr;
         }
-        FT_Set_Char_Size(f->face, 0, em26, 72, 72);
+        // A narrower horizontal size rather than a transform: HarfBuzz then shapes at the width that is drawn.
+        FT_Set_Char_Size(f->face, std::max(1L, std::lround(double(em26) * xScale)), em26, 72, 72);
         f->hb = hb_ft_font_create_referenced(f->face);
         hb_ft_font_set_load_flags(f->hb, FT_LOAD_TARGET_LIGHT);
         f->embolden = embolden;
@@ -373,12 +374,9 @@ ShapedText FontFace::Shape(std::string_view text) {
             g.face = face;
             g.glyph = infos[k].codepoint;
             g.cluster = infos[k].cluster;
-            // The squeeze is applied here rather than through HarfBuzz, so that measuring and drawing
-            // cannot disagree about it.
-            const auto squeezed = [face](hb_position_t v) { return std::lround(double(v) * face->xScale); };
-            g.x = toPixels(pen26 + squeezed(positions[k].x_offset));
+            g.x = toPixels(pen26 + positions[k].x_offset);
             g.y = -toPixels(positions[k].y_offset);
-            const long advance = squeezed(positions[k].x_advance) + face->boldExtra26;
+            const long advance = positions[k].x_advance + face->boldExtra26;
             g.advance = toPixels(pen26 + advance) - toPixels(pen26);
             pen26 += advance;
             out.glyphs.push_back(g);
@@ -398,12 +396,7 @@ const RenderedGlyph& FontFace::Render(const PlacedGlyph& placed) {
     if (auto it = f.glyphs.find(placed.glyph); it != f.glyphs.end()) return it->second;
     if (f.glyphs.size() > 4096) f.glyphs.clear();
     RenderedGlyph out;
-    // The squeeze is set only while this glyph loads, so HarfBuzz always reads the face's own advances.
-    FT_Matrix squeeze{FT_Fixed(std::lround(f.xScale * 65536.0)), 0, 0, 0x10000};
-    if (f.xScale != 1.0) FT_Set_Transform(f.face, &squeeze, nullptr);
-    const bool loaded = FT_Load_Glyph(f.face, placed.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0;
-    if (f.xScale != 1.0) FT_Set_Transform(f.face, nullptr, nullptr);
-    if (loaded) {
+    if (FT_Load_Glyph(f.face, placed.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
         FT_GlyphSlot slot = f.face->glyph;
         if (f.embolden) FT_GlyphSlot_Embolden(slot);
         if (f.oblique) FT_GlyphSlot_Oblique(slot);

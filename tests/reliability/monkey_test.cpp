@@ -7,10 +7,9 @@
 //   ORVEL_MONKEY_EVENTS=<n>  events per seed (20,000 by default)
 //
 // Graphics objects are checked by two rules:
-//  - while the run goes on, each count stays within a fixed allowance above the count of the freshly shown
-//    dialog. The allowance is what the dialog can hold at one time on top of its first picture (state
-//    bitmaps, their DCs and regions, a back screen, a tooltip, shapes); an object lost per event, or per
-//    few hundred, passes it within one run.
+//  - while the run goes on, each count stays within a small allowance above the count of the freshly shown
+//    dialog: what the sample can hold at one time on top of its first picture (see kAllowance). An object
+//    lost every few thousand events passes it within one run.
 //  - the dialog returns everything it made: the counts after the monkeyed dialog is destroyed equal the counts
 //    after an untouched dialog, made and destroyed first in the same test, is destroyed. Both moments must
 //    agree whatever the stream did in between (the one-time caches of the process, such as shared cursors,
@@ -18,6 +17,7 @@
 //    shared cursors do).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
@@ -35,7 +35,10 @@ namespace {
 
 constexpr long kDefaultEvents = 20000;
 constexpr long kCheckEvery = 250;
-constexpr std::size_t kAllowance = 48;
+// On top of the shown dialog the sample can hold a bitmap and a memory DC for each of its four states and a
+// bitmap and a shape region for each (the runs peak at 4 DCs, 4 bitmaps and 8 regions more); the rest is slack
+// for a tooltip or a cursor.
+constexpr gdi::ObjectCounts kAllowance{.dc = 8, .bitmap = 8, .region = 12, .pen = 2, .brush = 2, .font = 4, .icon = 4};
 
 // The seed and event index of the run in progress, for the crash and sanitizer handlers.
 volatile std::uint64_t g_seed = 0;
@@ -80,9 +83,18 @@ std::string Describe(const gdi::ObjectCounts& c)
 
 bool WithinAllowance(const gdi::ObjectCounts& now, const gdi::ObjectCounts& base)
 {
-    auto ok = [](std::size_t n, std::size_t b) { return n <= b + kAllowance; };
-    return ok(now.dc, base.dc) && ok(now.bitmap, base.bitmap) && ok(now.region, base.region) &&
-           ok(now.pen, base.pen) && ok(now.brush, base.brush) && ok(now.font, base.font) && ok(now.icon, base.icon);
+    auto ok = [](std::size_t n, std::size_t b, std::size_t allowance) { return n <= b + allowance; };
+    return ok(now.dc, base.dc, kAllowance.dc) && ok(now.bitmap, base.bitmap, kAllowance.bitmap) &&
+           ok(now.region, base.region, kAllowance.region) && ok(now.pen, base.pen, kAllowance.pen) &&
+           ok(now.brush, base.brush, kAllowance.brush) && ok(now.font, base.font, kAllowance.font) &&
+           ok(now.icon, base.icon, kAllowance.icon);
+}
+
+gdi::ObjectCounts Peak(const gdi::ObjectCounts& a, const gdi::ObjectCounts& b)
+{
+    return gdi::ObjectCounts{std::max(a.dc, b.dc),         std::max(a.bitmap, b.bitmap), std::max(a.region, b.region),
+                             std::max(a.pen, b.pen),       std::max(a.brush, b.brush),   std::max(a.font, b.font),
+                             std::max(a.icon, b.icon)};
 }
 
 class MonkeyTest : public DialogSession, public ::testing::WithParamInterface<std::uint64_t> {
@@ -155,6 +167,7 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
     CreateDialog();
     const gdi::ObjectCounts shown = gdi::LiveObjectCounts();
 
+    gdi::ObjectCounts peak = shown;
     Monkey monkey(*this, seed);
     monkey.Start();
     bool failed = false;
@@ -183,6 +196,7 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
             for (const std::string& bad : SampleOutsideRanges(Sample()))
                 fail("the sample's " + bad);
             const gdi::ObjectCounts now = gdi::LiveObjectCounts();
+            peak = Peak(peak, now);
             if (!WithinAllowance(now, shown))
                 fail("graphics objects pile up: " + Describe(now) + "; the shown dialog had " + Describe(shown));
         }
@@ -195,7 +209,9 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
     ScriptedCheck(monkey);
     ASSERT_TRUE(monkey.Faults().empty()) << monkey.Faults().front();
     ASSERT_EQ(Host().PendingIdleSteps(), 0u);
-    std::printf("seed %llu: %ld events; %s\n", static_cast<unsigned long long>(seed), events, monkey.Reach().c_str());
+    std::printf("seed %llu: %ld events; %s\nobjects of the shown dialog: %s; most at a check: %s\n",
+                static_cast<unsigned long long>(seed), events, monkey.Reach().c_str(), Describe(shown).c_str(),
+                Describe(peak).c_str());
 
     DestroyDialog();
     EXPECT_EQ(gdi::LiveObjectCounts(), afterUntouched)

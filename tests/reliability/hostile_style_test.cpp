@@ -97,10 +97,22 @@ public:
     {
         dress(Sample());
         SettleAndPaintEveryState(label, true);
+        HoverAndLeave();
         SettleAndPaintEveryState(label);
         const gdi::ObjectCounts settled = gdi::LiveObjectCounts();
         SettleAndPaintEveryState(label);
         EXPECT_EQ(gdi::LiveObjectCounts(), settled) << label << ": a paint or settings pass leaves objects behind";
+    }
+
+    // The mouse rests on the button long enough for its tooltip and hover paint, then leaves it.
+    void HoverAndLeave()
+    {
+        CRect rc;
+        Sample().GetWindowRect(&rc);
+        MoveTo(rc.left + 2, rc.top + 2);
+        Advance(1200);
+        MoveTo(rc.left - 30, rc.bottom + 30);
+        Advance(600);
     }
 
     // Sane values again, so that later dressings start from a picture the pages could make.
@@ -258,6 +270,15 @@ const NamedDressing kNamed[] = {
     {"bitmaps that do not exist", [](COrvelButton& b) {
          b.LoadBitmaps(0xFFFF, TRUE, 1, 0x7FFF, 99999);
          b.m_bDrawBitmap = 1;
+     }},
+    {"media setters with ids that do not exist and a hostile tooltip", [](COrvelButton& b) {
+         b.SetTooltipText(CString(HugeCaption().c_str()), 0xFFFFFFFF, RGB(1, 2, 3));
+         b.SetTooltipText(CString(kBadUtf8), RGB(0, 0, 0), 0x80FFFFFF);
+         b.SetButtonCursor(0xFFFF);
+         b.SetButtonCursor(0);
+         b.SetSounds(0xFFFF, 1);
+         b.PlayStateSound(STATE_PUSHED);
+         b.PlayStateSound(STATE_OVER);
      }},
     {"clipping to a shape with every colour cut", [](COrvelButton& b) {
          b.LoadBitmaps(IDB_PICTURE_161, TRUE);

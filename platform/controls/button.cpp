@@ -21,8 +21,7 @@ struct ButtonState {
 };
 
 controls::StateMap<ButtonState>& States() {
-    static controls::StateMap<ButtonState> states;
-    return states;
+    return controls::StateMap<ButtonState>::Instance();
 }
 
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }

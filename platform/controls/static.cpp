@@ -17,8 +17,7 @@ struct StaticState {
 };
 
 controls::StateMap<StaticState>& States() {
-    static controls::StateMap<StaticState> states;
-    return states;
+    return controls::StateMap<StaticState>::Instance();
 }
 
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }

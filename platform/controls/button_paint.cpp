@@ -17,15 +17,6 @@ DWORD TypeOf(DWORD style) { return style & BS_TYPEMASK; }
 bool IsCheckType(DWORD t) { return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE; }
 bool IsRadioType(DWORD t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
 
-std::string TextOf(HWND h) {
-    const int length = ::GetWindowTextLength(h);
-    if (length <= 0) return {};
-    std::string text(size_t(length) + 1, '\0');
-    const int copied = ::GetWindowText(h, text.data(), length + 1);
-    text.resize(size_t(copied > 0 ? copied : 0));
-    return text;
-}
-
 // Horizontal and vertical placement from the BS_ alignment bits, with the kind's own defaults.
 UINT TextFormat(DWORD style, UINT horizontalDefault, UINT verticalDefault) {
     UINT format = 0;

@@ -23,15 +23,6 @@ controls::StateMap<StaticState>& States() {
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }
 DWORD TypeOf(HWND h) { return StyleOf(h) & SS_TYPEMASK; }
 
-std::string TextOf(HWND h) {
-    const int length = ::GetWindowTextLength(h);
-    if (length <= 0) return {};
-    std::string text(size_t(length) + 1, '\0');
-    const int copied = ::GetWindowText(h, text.data(), length + 1);
-    text.resize(size_t(copied > 0 ? copied : 0));
-    return text;
-}
-
 // "#198" or "198" names a resource by number; anything else names nothing here.
 UINT ResourceIdOf(const char* text) {
     if (!text) return 0;
@@ -73,7 +64,7 @@ UINT TextFormat(DWORD style) {
 }
 
 void PaintText(HWND h, HDC dc, const StaticState& s, const RECT& client) {
-    const std::string text = TextOf(h);
+    const std::string text = controls::TextOf(h);
     if (text.empty()) return;
     const HGDIOBJ oldFont = ::SelectObject(dc, s.font ? s.font : controls::DefaultControlFont());
     const UINT format = TextFormat(StyleOf(h));

@@ -38,6 +38,10 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
     // 7.-8. Rounded corners; identical regions shared.
     ApplyRoundedCorners();
     ShareRegions();
+    // The window keeps the shape of its last paint, and only its inside is ever repainted: a shape that has
+    // become empty (a 1-pixel button with rounded corners, a bitmap all in clip colours) would hide the button
+    // for good. Its full rectangle back lets the next paint run and hand it the shape rebuilt here.
+    if (m_hWnd) ::SetWindowRgn(m_hWnd, nullptr, FALSE);
 
     // 9. The memory DCs own their bitmaps from now on.
     ReleaseBitmapObjects();

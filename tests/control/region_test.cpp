@@ -213,5 +213,24 @@ TEST_F(ShapeTest, ADestinationFarLargerThanTheButtonIsScannedOnlyWhereItCanShow)
     Render(b);  // and it paints
 }
 
+TEST_F(ShapeTest, AButtonWhoseShapeWentEmptyPaintsAgainOnceItHasAShapeOnceMore) {
+    // Fault guarded: the window's empty shape swallowed every later repaint, so the button stayed invisible.
+    COrvelButton& b = ShapedButton();
+    b.SetClipping(TRUE, TRUE);
+    for (int i = 0; i < 4; ++i) b.m_crClip2[i] = kO;  // every pixel in a clip colour: no shape at all
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.Invalidate();
+    PumpUntilIdle();
+
+    for (int i = 0; i < 4; ++i) b.m_crClip2[i] = kT;
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.Invalidate();
+    PumpUntilIdle();
+    CRgn windowShape;
+    windowShape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetWindowRgn(b.GetSafeHwnd(), HRGN(windowShape.GetSafeHandle())), ERROR);
+    EXPECT_TRUE(SameRects(RectsOf(windowShape), {CRect(10, 12, 14, 14), CRect(16, 12, 18, 14)}));
+}
+
 }  // namespace
 }  // namespace control_test

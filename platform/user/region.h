@@ -41,7 +41,6 @@ public:
     bool Contains(POINT p) const {
         return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&r_), p.x, p.y, nullptr);
     }
-    bool Intersects(const Region& o) const { return !(*this & o).Empty(); }
     std::vector<RECT> Rects() const;
 
     Region& operator&=(const Region& o) {

@@ -20,10 +20,6 @@ Region ClientArea(const Window& w) {
     return r;
 }
 
-bool Overlaps(const RECT& a, const RECT& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 }  // namespace
 
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren) {
@@ -50,7 +46,8 @@ void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allC
         for (HWND sib : siblings) {
             if (sib == hwnd) break;
             Window* sw = W(sib);
-            if (sw && (sw->style & WS_VISIBLE) && Overlaps(sw->rect, bounds))
+            RECT common;
+            if (sw && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds))
                 InvalidateWindow(sib, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true);
         }
     }

@@ -122,7 +122,7 @@ void PaintPushButton(HWND h, HDC dc, const ButtonPicture& p, const RECT& client)
     }
     const int shift = (p.pushed || checked) ? 1 : 0;
 
-    const std::string text = TextOf(h);
+    const std::string text = user::WindowText(h);
     RECT textArea = interior;
     InflateRect(&textArea, -2, -1);
     if (!DrawImage(dc, p, interior, shift) && !text.empty()) {
@@ -165,7 +165,7 @@ void PaintCheckOrRadio(HWND h, HDC dc, const ButtonPicture& p, const RECT& clien
     RECT textArea = client;
     if (leftText) textArea.right -= kGlyphSize + kGlyphTextGap;
     else textArea.left += kGlyphSize + kGlyphTextGap;
-    const std::string text = TextOf(h);
+    const std::string text = user::WindowText(h);
     if (text.empty() && !DrawImage(dc, p, textArea, 0)) return;
     if (text.empty()) return;
     const UINT format =
@@ -182,7 +182,7 @@ void PaintCheckOrRadio(HWND h, HDC dc, const ButtonPicture& p, const RECT& clien
 
 void PaintGroupBox(HWND h, HDC dc, const ButtonPicture& p, const RECT& client, HBRUSH background,
                    COLORREF textColor) {
-    const std::string text = TextOf(h);
+    const std::string text = user::WindowText(h);
     SIZE extent{0, 0};
     ::GetTextExtentPoint32(dc, "Ag", 2, &extent);
     RECT frame = client;

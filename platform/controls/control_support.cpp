@@ -101,15 +101,6 @@ int FontHeight(HFONT font) {
     return tm.tmHeight > 0 ? int(tm.tmHeight) : 13;
 }
 
-std::string TextOf(HWND h) {
-    const int length = GetWindowTextLength(h);
-    if (length <= 0) return {};
-    std::string text(size_t(length) + 1, '\0');
-    const int copied = GetWindowText(h, text.data(), length + 1);
-    text.resize(size_t(copied > 0 ? copied : 0));
-    return text;
-}
-
 LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer) {
     auto* out = reinterpret_cast<char*>(buffer);
     if (!out || size == 0) return 0;

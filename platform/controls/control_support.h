@@ -65,9 +65,6 @@ void DrawArrowGlyph(HDC dc, const RECT& rc, bool up, COLORREF color);
 SIZE TextSize(HDC dc, std::string_view text);
 int FontHeight(HFONT font);
 
-// The window's whole text, read through WM_GETTEXT.
-std::string TextOf(HWND h);
-
 // Copies `text` into a caller's buffer of `size` bytes as WM_GETTEXT does: cut on a character boundary and
 // always terminated. Returns the bytes copied, without the terminator.
 LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer);

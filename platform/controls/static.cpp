@@ -64,7 +64,7 @@ UINT TextFormat(DWORD style) {
 }
 
 void PaintText(HWND h, HDC dc, const StaticState& s, const RECT& client) {
-    const std::string text = controls::TextOf(h);
+    const std::string text = user::WindowText(h);
     if (text.empty()) return;
     const HGDIOBJ oldFont = ::SelectObject(dc, s.font ? s.font : controls::DefaultControlFont());
     const UINT format = TextFormat(StyleOf(h));

@@ -118,11 +118,7 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
 }
 void CWnd::GetWindowText(CString& rString) const {
-    const int length = ::GetWindowTextLength(m_hWnd);
-    std::string buffer(size_t(length) + 1, '\0');
-    const int copied = ::GetWindowText(m_hWnd, buffer.data(), length + 1);
-    buffer.resize(size_t(copied > 0 ? copied : 0));
-    rString = buffer.c_str();
+    rString = user::WindowText(m_hWnd).c_str();
 }
 int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {

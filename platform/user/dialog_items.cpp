@@ -33,9 +33,7 @@ UINT GetDlgItemInt(HWND hDlg, int id, BOOL* translated, BOOL isSigned) {
     if (translated) *translated = FALSE;
     HWND item = ::GetDlgItem(hDlg, id);
     if (!item) return 0;
-    const int length = ::GetWindowTextLength(item);
-    std::string text(size_t(length) + 1, '\0');
-    ::GetWindowText(item, text.data(), length + 1);
+    const std::string text = user::WindowText(item);
     const char* p = text.c_str();
     while (*p == ' ' || *p == '\t') ++p;
     const bool negative = *p == '-';

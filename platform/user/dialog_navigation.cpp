@@ -70,10 +70,7 @@ int MnemonicOf(HWND h) {
     if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticNoPrefix)) return 0;
     if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticTypeMask) > 2 && (StyleOf(h) & kStaticTypeMask) != 0x0B)
         return 0;  // icons, bitmaps and frames show no text
-    const int length = ::GetWindowTextLength(h);
-    if (length <= 0) return 0;
-    std::string text(size_t(length) + 1, '\0');
-    ::GetWindowText(h, text.data(), length + 1);
+    const std::string text = user::WindowText(h);
     for (size_t i = 0; i + 1 < text.size() && text[i]; ++i) {
         if (text[i] != '&') continue;
         if (text[i + 1] == '&') {

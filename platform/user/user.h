@@ -86,6 +86,10 @@ HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags);
 BOOL SetWindowText(HWND hwnd, LPCTSTR text);
 int GetWindowText(HWND hwnd, LPTSTR buffer, int bufferSize);
 int GetWindowTextLength(HWND hwnd);
+namespace user {
+// The window's whole text through WM_GETTEXTLENGTH and WM_GETTEXT; empty for a bad handle or a length below 1.
+std::string WindowText(HWND hwnd);
+}  // namespace user
 
 // ---- The queue --------------------------------------------------------------------------------------------------
 // Order of retrieval: posted messages, then input, then WM_PAINT, then WM_TIMER (and hover notices).

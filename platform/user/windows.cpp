@@ -324,6 +324,15 @@ int GetWindowTextLength(HWND hwnd) {
     return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
+std::string user::WindowText(HWND hwnd) {
+    const int length = GetWindowTextLength(hwnd);
+    if (length <= 0) return {};
+    std::string text(std::size_t(length) + 1, '\0');
+    const int copied = GetWindowText(hwnd, text.data(), length + 1);
+    text.resize(std::size_t(std::clamp(copied, 0, length)));
+    return text;
+}
+
 // ---- Relations ----------------------------------------------------------------------------------------------------
 
 HWND GetParent(HWND hwnd) {

@@ -39,15 +39,6 @@ protected:
             Key(VK_DOWN);
         ASSERT_EQ(combo.GetCurSel(), nIndex);
     }
-    // A button of the colour chooser that a click has opened.
-    void ClickChooserButton(int nId)
-    {
-        HWND hButton = ::GetDlgItem(::GetActiveWindow(), nId);
-        ASSERT_NE(hButton, nullptr);
-        RECT rc;
-        ::GetClientRect(hButton, &rc);
-        Click(hButton, rc.right / 2, rc.bottom / 2);
-    }
     CSize SampleSize()
     {
         CRect rc;

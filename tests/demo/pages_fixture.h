@@ -31,15 +31,6 @@ public:
         RunWhenModalIdle([this] { ClickChooserButton(IDCANCEL); });
     }
 
-    void ClickChooserButton(int nId)
-    {
-        HWND hButton = ::GetDlgItem(::GetActiveWindow(), nId);
-        ASSERT_NE(hButton, nullptr);
-        RECT rc;
-        ::GetClientRect(hButton, &rc);
-        Click(hButton, rc.right / 2, rc.bottom / 2);
-    }
-
     // Whether any pixel of the window's client area has this colour.
     bool ShowsColor(CWnd& wnd, COLORREF cr)
     {

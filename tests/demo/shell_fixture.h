@@ -1,61 +1,21 @@
 // The main dialog running modelessly on the headless desktop, driven the way a person drives it.
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "demo/DemoDlg.h"
-#include "platform/gdi/device.h"
-#include "resources/resource.h"
-#include "support/desktop.h"
+#include "support/main_dialog.h"
 
 namespace shell_test {
 
-class MainDialogTest : public desktop::Desktop {
+class MainDialogTest : public desktop::MainDialogSession {
 protected:
     void SetUp() override
     {
-        Desktop::SetUp();
-        AfxWinInit();
-        dlg_ = std::make_unique<CDemoDlg>();
-        ASSERT_TRUE(dlg_->Create(IDD_ORVELBUTTONDEMO_DIALOG, nullptr));
-        dlg_->ShowWindow(SW_SHOW);
-        PumpUntilIdle();
-    }
-
-    void TearDown() override
-    {
-        if (dlg_ && dlg_->GetSafeHwnd() != nullptr)
-            dlg_->DestroyWindow();
-        dlg_.reset();
-        Desktop::TearDown();
+        MainDialogSession::SetUp();
+        CreateDialog();
     }
 
 public:
-    CDemoDlg& Dlg() { return *dlg_; }
-    COrvelButton& Sample() { return dlg_->m_btnSample; }
-    template <class TPage>
-    TPage& Page(int nIndex)
-    {
-        return static_cast<TPage&>(*dlg_->m_tabPages.m_pPages[nIndex]);
-    }
-
-    // A click in the middle of a window (a check box, a button).
-    void ClickCenter(CWnd& wnd)
-    {
-        CRect rc;
-        wnd.GetClientRect(&rc);
-        Click(wnd.GetSafeHwnd(), rc.Width() / 2, rc.Height() / 2);
-    }
-
-    // Clicks the tab of a page, as a person switches pages.
-    void SelectTab(int nIndex)
-    {
-        CRect rc;
-        ASSERT_TRUE(dlg_->m_tabPages.GetItemRect(nIndex, &rc));
-        Click(dlg_->m_tabPages.GetSafeHwnd(), rc.CenterPoint().x, rc.CenterPoint().y);
-    }
-
     // Gives a control the keyboard focus without clicking it (a click would move a slider's thumb).
     void FocusOn(CWnd& wnd)
     {
@@ -66,11 +26,21 @@ public:
     // Unticks "All states", then ticks the given "Apply to" boxes.
     void TickOnly(std::initializer_list<CButton*> boxes)
     {
-        if (dlg_->m_chkAllStates.GetCheck() != BST_CHECKED)
-            ClickCenter(dlg_->m_chkAllStates);  // tick, which ticks all four
-        ClickCenter(dlg_->m_chkAllStates);      // clear, which clears all four
+        if (Dlg().m_chkAllStates.GetCheck() != BST_CHECKED)
+            ClickCenter(Dlg().m_chkAllStates);  // tick, which ticks all four
+        ClickCenter(Dlg().m_chkAllStates);      // clear, which clears all four
         for (CButton* pBox : boxes)
             ClickCenter(*pBox);
+    }
+
+    // A button of the colour chooser that a click has opened.
+    void ClickChooserButton(int nId)
+    {
+        HWND hButton = ::GetDlgItem(::GetActiveWindow(), nId);
+        ASSERT_NE(hButton, nullptr);
+        RECT rc;
+        ::GetClientRect(hButton, &rc);
+        Click(hButton, rc.right / 2, rc.bottom / 2);
     }
 
     // The screen pixels of a window's client area, row after row.
@@ -86,9 +56,6 @@ public:
         }
         return pixels;
     }
-
-private:
-    std::unique_ptr<CDemoDlg> dlg_;
 };
 
 }  // namespace shell_test

@@ -52,16 +52,8 @@ protected:
         GetClientRect(hwnd, &rc);
         Click(hwnd, rc.right / 2, rc.bottom / 2);
     }
-    // A key left for the chooser's own loop: keys typed from inside a step would be pumped past the dialog
-    // manager, which is what turns Enter and Esc into OK and Cancel.
-    void LeaveKey(int vk) {
-        host::Event e;
-        e.kind = host::Event::Kind::KeyDown;
-        e.virtualKey = vk;
-        Host().QueueEvent(e);
-        e.kind = host::Event::Kind::KeyUp;
-        Host().QueueEvent(e);
-    }
+    // Keys for the chooser are queued (QueueKey) for its own loop: keys typed from inside a step would be pumped
+    // past the dialog manager, which is what turns Enter and Esc into OK and Cancel.
     static int Field(int id) { return int(GetDlgItemInt(Chooser(), id, nullptr, FALSE)); }
     // Opens the chooser with a click on the button; `inside` runs once its loop is waiting.
     void Open(std::function<void()> inside) {
@@ -130,7 +122,7 @@ TEST_F(ColorChooserTest, InitialColourIsShownAndSelectedAndEnterConfirmsIt) {
         const int cellW = (grid.right - grid.left) / 8, cellH = (grid.bottom - grid.top) / 6;
         EXPECT_EQ(ClientPixel(Part(kIdBasicGrid), 1, cellH + 1), RGB(0, 0, 0));
         EXPECT_EQ(ClientPixel(Part(kIdBasicGrid), cellW / 2, cellH + cellH / 2), RGB(255, 0, 0));
-        LeaveKey(VK_RETURN);
+        QueueKey(VK_RETURN);
     });
     EXPECT_EQ(chooserResult, TRUE);
     EXPECT_EQ(request.rgbResult, RGB(255, 0, 0));
@@ -148,7 +140,7 @@ TEST_F(ColorChooserTest, DefineCustomColoursOpensTheFullChooserUnlessPrevented) 
         RECT after;
         GetWindowRect(Chooser(), &after);
         EXPECT_GT(after.right - after.left, before.right - before.left);
-        LeaveKey(VK_ESCAPE);
+        QueueKey(VK_ESCAPE);
     });
     EXPECT_EQ(chooserResult, FALSE);
 
@@ -156,7 +148,7 @@ TEST_F(ColorChooserTest, DefineCustomColoursOpensTheFullChooserUnlessPrevented) 
     Open([&] {
         EXPECT_FALSE(IsWindowEnabled(Part(kIdDefineCustom)));
         EXPECT_FALSE(IsWindowVisible(Part(kIdSpectrum)));
-        LeaveKey(VK_ESCAPE);
+        QueueKey(VK_ESCAPE);
     });
 }
 
@@ -189,7 +181,7 @@ TEST_F(ColorChooserTest, ArrowsMoveThroughThePalette) {
         Key(VK_RIGHT);
         EXPECT_EQ(Field(kIdGreen), 255) << "next to red is yellow";
         Key(VK_DOWN);
-        LeaveKey(VK_RETURN);
+        QueueKey(VK_RETURN);
     });
     EXPECT_EQ(request.rgbResult, BasicColors()[17]);
 }
@@ -211,7 +203,7 @@ TEST_F(ColorChooserTest, EnterAndEscCloseTheChooserFromEveryPart) {
                 else SetFocus(Part(c.part));
                 EXPECT_EQ(GetFocus(), Part(c.part)) << c.part;
                 // A key that the chooser does not act on leaves its loop starved, which ends it.
-                LeaveKey(key);
+                QueueKey(key);
             });
             EXPECT_EQ(chooserResult, key == VK_RETURN ? TRUE : FALSE) << "part " << c.part << ", key " << key;
             EXPECT_EQ(Chooser(), nullptr);

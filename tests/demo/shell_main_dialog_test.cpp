@@ -241,33 +241,15 @@ TEST_F(Application, EscapeEndsTheDialog)
 {
     AfxWinInit();
     CDemoDlg dlg;
-    RunWhenModalIdle([this] {
-        // Queued, not pumped: the dialog's own loop must take the key.
-        host::Event down;
-        down.kind = host::Event::Kind::KeyDown;
-        down.virtualKey = VK_ESCAPE;
-        host::Event up = down;
-        up.kind = host::Event::Kind::KeyUp;
-        Host().QueueEvent(down);
-        Host().QueueEvent(up);
-    });
+    // Queued, not pumped: the dialog's own loop must take the key.
+    RunWhenModalIdle([this] { QueueKey(VK_ESCAPE); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
-// Keys queued for the dialog's own loop to take, with the modifiers held as a keyboard reports them.
-void QueueKey(host::HeadlessHost& host, int vk, host::Modifiers mods = {})
+// A key with Ctrl held, queued for the dialog's own loop, with the modifiers held as a keyboard reports them.
+void QueueWithControl(desktop::Desktop& desk, int vk, bool bShift = false)
 {
-    host::Event e;
-    e.kind = host::Event::Kind::KeyDown;
-    e.virtualKey = vk;
-    e.modifiers = mods;
-    host.QueueEvent(e);
-    e.kind = host::Event::Kind::KeyUp;
-    host.QueueEvent(e);
-}
-
-void QueueWithControl(host::HeadlessHost& host, int vk, bool bShift = false)
-{
+    host::HeadlessHost& host = desk.Host();
     host::Modifiers mods;
     mods.control = true;
     mods.shift = bShift;
@@ -276,7 +258,7 @@ void QueueWithControl(host::HeadlessHost& host, int vk, bool bShift = false)
     e.virtualKey = VK_CONTROL;
     e.modifiers = mods;
     host.QueueEvent(e);
-    QueueKey(host, vk, mods);
+    desk.QueueKey(vk, mods);
     e.kind = host::Event::Kind::KeyUp;
     e.modifiers = {};
     host.QueueEvent(e);
@@ -289,25 +271,25 @@ TEST_F(Application, CtrlTabSwitchesPagesAndTheTabKeyReachesTheShownPage)
     std::vector<int> tabs;
     bool bFocusInTextPage = false;
     bool bFocusInBitmapPage = false;
-    RunWhenModalIdle([&] { QueueWithControl(Host(), VK_TAB); });
+    RunWhenModalIdle([&] { QueueWithControl(*this, VK_TAB); });
     RunWhenModalIdle([&] {
         tabs.push_back(dlg.m_tabPages.GetCurSel());
         // The page comes before "Normal" in the tab order: one step back lands on its last control.
         host::Modifiers shift;
         shift.shift = true;
-        QueueKey(Host(), VK_TAB, shift);
+        QueueKey(VK_TAB, shift);
     });
     RunWhenModalIdle([&] {
         bFocusInTextPage = ::IsChild(dlg.m_tabPages.m_pPages[1]->GetSafeHwnd(), ::GetFocus()) != FALSE;
-        QueueWithControl(Host(), VK_NEXT);
+        QueueWithControl(*this, VK_NEXT);
     });
     RunWhenModalIdle([&] {
         tabs.push_back(dlg.m_tabPages.GetCurSel());
         // The focus follows onto the page that is shown instead of staying on a hidden control.
         bFocusInBitmapPage = ::IsChild(dlg.m_tabPages.m_pPages[2]->GetSafeHwnd(), ::GetFocus()) != FALSE;
-        QueueWithControl(Host(), VK_TAB, true);
-        QueueWithControl(Host(), VK_TAB, true);
-        QueueWithControl(Host(), VK_TAB, true);
+        QueueWithControl(*this, VK_TAB, true);
+        QueueWithControl(*this, VK_TAB, true);
+        QueueWithControl(*this, VK_TAB, true);
     });
     RunWhenModalIdle([&] {
         tabs.push_back(dlg.m_tabPages.GetCurSel());

@@ -6,15 +6,6 @@ namespace {
 
 class ModalDialog : public FrameworkTest {
 protected:
-    // Input queued for the modal loop itself to read (the desktop's own helpers would pump it elsewhere).
-    void QueueKey(int vk) {
-        host::Event e;
-        e.kind = host::Event::Kind::KeyDown;
-        e.virtualKey = vk;
-        Host().QueueEvent(e);
-        e.kind = host::Event::Kind::KeyUp;
-        Host().QueueEvent(e);
-    }
     res::DialogTemplate t_ = Template(kPopupDialog, 150, 80,
                                       {Item(100, "Button", kAutoCheck, "Check", 5, 5, 60, 14),
                                        Item(IDOK, "Button", kPushButton | BS_DEFPUSHBUTTON, "OK", 5, 40, 40, 14),

@@ -162,6 +162,16 @@ void Desktop::Key(int vk) {
     KeyUp(vk);
 }
 
+void Desktop::QueueKey(int vk, host::Modifiers mods) {
+    host::Event e;
+    e.kind = host::Event::Kind::KeyDown;
+    e.virtualKey = vk;
+    e.modifiers = mods;
+    host_->QueueEvent(e);
+    e.kind = host::Event::Kind::KeyUp;
+    host_->QueueEvent(e);
+}
+
 void Desktop::Type(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         host::Event e;

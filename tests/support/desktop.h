@@ -52,6 +52,8 @@ public:
     void KeyUp(int vk);
     void Key(int vk);  // down and up
     void Type(const std::string& utf8);  // text input, one WM_CHAR per character
+    // A key pressed and released, queued but not pumped, for a nested loop (a modal dialog's) to read itself.
+    void QueueKey(int vk, host::Modifiers mods = {});
 
     // The clock: moves it, running each timer and hover notice as it falls due.
     void Advance(DWORD ms);

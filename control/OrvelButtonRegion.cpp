@@ -212,32 +212,28 @@ void COrvelButton::ApplyRoundedCorners() {
     for (int i = 1; i < 4; ++i) m_pShapeRgn[i] = &m_rgnShape[0];
 }
 
-void COrvelButton::ShareRegions() {
-    // Shapes first: states whose shape equals the normal one point at it and give up their own.
+namespace {
+
+// States whose region equals the normal one point at it and give up their own.
+void ShareWithNormal(CRgn (&rgn)[4], CRgn* (&pRgn)[4], const BYTE (&valid)[4]) {
     const int order[3] = {2, 1, 3};  // over, pushed, disabled
-    if (m_bShapeRgnValid[0]) m_pShapeRgn[0] = &m_rgnShape[0];
+    if (valid[0]) pRgn[0] = &rgn[0];
     for (int s : order) {
-        if (!m_bShapeRgnValid[s]) continue;
-        if (m_rgnShape[s].GetSafeHandle() != nullptr && m_rgnShape[0].GetSafeHandle() != nullptr &&
-            m_rgnShape[s].EqualRgn(&m_rgnShape[0])) {
-            m_rgnShape[s].DeleteObject();
-            m_pShapeRgn[s] = &m_rgnShape[0];
-        } else if (m_rgnShape[s].GetSafeHandle() != nullptr) {
-            m_pShapeRgn[s] = &m_rgnShape[s];
+        if (!valid[s]) continue;
+        if (rgn[s].GetSafeHandle() != nullptr && rgn[0].GetSafeHandle() != nullptr && rgn[s].EqualRgn(&rgn[0])) {
+            rgn[s].DeleteObject();
+            pRgn[s] = &rgn[0];
+        } else if (rgn[s].GetSafeHandle() != nullptr) {
+            pRgn[s] = &rgn[s];
         }
     }
-    // Then the bitmap regions, the same way.
-    if (m_bBitmapRgnValid[0]) m_pBitmapRgn[0] = &m_rgnBitmap[0];
-    for (int s : order) {
-        if (!m_bBitmapRgnValid[s]) continue;
-        if (m_rgnBitmap[s].GetSafeHandle() != nullptr && m_rgnBitmap[0].GetSafeHandle() != nullptr &&
-            m_rgnBitmap[s].EqualRgn(&m_rgnBitmap[0])) {
-            m_rgnBitmap[s].DeleteObject();
-            m_pBitmapRgn[s] = &m_rgnBitmap[0];
-        } else if (m_rgnBitmap[s].GetSafeHandle() != nullptr) {
-            m_pBitmapRgn[s] = &m_rgnBitmap[s];
-        }
-    }
+}
+
+}  // namespace
+
+void COrvelButton::ShareRegions() {
+    ShareWithNormal(m_rgnShape, m_pShapeRgn, m_bShapeRgnValid);
+    ShareWithNormal(m_rgnBitmap, m_pBitmapRgn, m_bBitmapRgnValid);
 }
 
 void COrvelButton::DrawRounded(CDC* pDC, int nState) {

@@ -88,7 +88,7 @@ void COrvelButton::LoadBitmaps(UINT idNormal, BOOL bAll, UINT idPushed, UINT idO
         }
     }
 
-    // 4.
+    // 4. Clean-up.
     if (pWindowDC != nullptr) ReleaseDC(pWindowDC);
 }
 
@@ -162,7 +162,7 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
         clip.OffsetRgn(d, d);
     }
 
-    // 4.
+    // 4. In transparent mode only the bitmap's own shape is drawn.
     ::SelectClipRgn(pDC->GetSafeHdc(), m_bTransparentMode[s] ? HRGN(clip.GetSafeHandle()) : nullptr);
 
     if (nState == STATE_DISABLED && m_pBitmapDC[3] == m_pBitmapDC[0]) {
@@ -203,7 +203,7 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
         }
     }
 
-    // 7.
+    // 7. Clean-up.
     ::SelectClipRgn(pDC->GetSafeHdc(), nullptr);
     clip.DeleteObject();
 }

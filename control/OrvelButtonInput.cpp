@@ -37,7 +37,7 @@ bool COrvelButton::MouseMoveStep(UINT nFlags, CPoint point) {
         return false;
     }
 
-    // 2.
+    // 2. The tooltip sees the move.
     RelayToolTipEvent(WM_MOUSEMOVE, nFlags, PointParam(point));
 
     // 3. Held down on this button: the pushed look follows the cursor.
@@ -84,7 +84,7 @@ LRESULT COrvelButton::OnMouseLeave(WPARAM, LPARAM) {
 }
 
 void COrvelButton::OnLButtonDown(UINT nFlags, CPoint point) {
-    // 1.-3.
+    // 1.-3. A fresh press: the tooltip sees it, and the pushed sound plays.
     m_bDraggedIn = 0;
     RelayToolTipEvent(WM_LBUTTONDOWN, nFlags, PointParam(point));
     if (m_bSoundEnabled) PlayStateSound(STATE_PUSHED);
@@ -124,7 +124,7 @@ void COrvelButton::OnLButtonUp(UINT nFlags, CPoint point) {
         }
     }
 
-    // 3.-5.
+    // 3.-5. The tooltip sees the release; the system releases the capture and sends the click.
     RelayToolTipEvent(WM_LBUTTONUP, nFlags, PointParam(point));
     m_bMouseDown = 0;
     Default();
@@ -182,7 +182,7 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
         }
     }
 
-    // 4.
+    // 4. Repaint in the new check state.
     InvalidateRect(nullptr, TRUE);
     return 0;
 }

@@ -35,10 +35,10 @@ void COrvelButton::SetTooltipText(CString strText, COLORREF crText, COLORREF crB
         if (m_ToolTip.Create(this, 0) && m_ToolTip.AddTool(this, strText, nullptr, 0))
             m_ToolTip.SendMessage(TTM_ACTIVATE, TRUE, 0);
     } else {
-        // 2.
+        // 2. Later calls only change the text.
         m_ToolTip.UpdateTipText(strText, this, 0);
     }
-    // 3.
+    // 3. Colours.
     m_ToolTip.SendMessage(TTM_SETTIPTEXTCOLOR, WPARAM(crText), 0);
     m_ToolTip.SendMessage(TTM_SETTIPBKCOLOR, WPARAM(crBack), 0);
 }

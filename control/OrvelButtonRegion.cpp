@@ -187,7 +187,7 @@ void COrvelButton::BuildStateRegions(int nState) {
         m_bShapeRgnValid[s] = 1;
     }
 
-    // 6.
+    // 6. Clean-up.
     if (pOld != nullptr) dcScan.SelectObject(pOld);
     dcScan.DeleteDC();
     bmpScan.DeleteObject();
@@ -202,12 +202,12 @@ void COrvelButton::ApplyRoundedCorners() {
     if (m_nCornerHeight > H) m_nCornerHeight = H;
     m_nCornerWidth = std::max(m_nCornerWidth, 0);
     m_nCornerHeight = std::max(m_nCornerHeight, 0);
-    // 2.
+    // 2. Every state clips to the rounded shape.
     SetClipping(TRUE, TRUE, FALSE, FALSE, FALSE);
-    // 3.
+    // 3. One shape for the normal state...
     m_rgnShape[0].DeleteObject();
     m_rgnShape[0].CreateRoundRectRgn(0, 0, W, H, m_nCornerWidth, m_nCornerHeight);
-    // 4.
+    // 4. ...which the other states share.
     m_bShapeRgnValid[0] = 1;
     for (int i = 1; i < 4; ++i) m_pShapeRgn[i] = &m_rgnShape[0];
 }
@@ -242,7 +242,7 @@ void COrvelButton::DrawRounded(CDC* pDC, int nState) {
 
     // 1. Background.
     if (GetDrawBackground(nState)) DrawBackground(pDC, m_rcClient, nState);
-    // 2.
+    // 2. Border, when one is drawn.
     if (!m_bDrawBorder) return;
 
     // Sizes and corners far beyond any window look no different from these bounds, which keep the corner
@@ -304,6 +304,6 @@ void COrvelButton::DrawRounded(CDC* pDC, int nState) {
         frame(&a, &b);
         pDC->SelectObject(&first);
     }
-    // 6.
+    // 6. Clean-up.
     if (pOldPen != nullptr) pDC->SelectObject(pOldPen);
 }

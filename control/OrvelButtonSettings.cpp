@@ -91,7 +91,7 @@ void COrvelButton::CaptureBackScreen(HBITMAP hSource) {
     ::SelectObject(dcSource.GetSafeHdc(), oldSource);
     dcSource.DeleteDC();
 
-    // 6.
+    // 6. Clean-up.
     if (pWindowDC != nullptr) ReleaseDC(pWindowDC);
 }
 

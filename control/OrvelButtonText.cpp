@@ -92,7 +92,7 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
         r.OffsetRect(d, d);
     }
 
-    // 5.
+    // 5. The caption is drawn over the layers below it, not on a box of its own.
     pDC->SetBkMode(TRANSPARENT);
 
     // 6. Caption: disabled captions are embossed, a white copy below and right of a darker one.
@@ -122,7 +122,7 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
         }
     }
 
-    // 8.
+    // 8. Clean-up.
     if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
     font.DeleteObject();
 }

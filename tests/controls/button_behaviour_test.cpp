@@ -4,6 +4,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/register.h"
 #include "platform/user/dialog.h"
+#include "support/dialog_item.h"
 
 namespace controls_test {
 namespace {
@@ -222,15 +223,7 @@ protected:
         t.cy = 100;
         t.fontFace = "MS Sans Serif";
         t.fontPointSize = 8;
-        res::DialogItemTemplate item;
-        item.id = 5;
-        item.className = "Button";
-        item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
-        item.x = 20;
-        item.y = 20;
-        item.cx = 40;
-        item.cy = 20;
-        t.items.push_back(item);
+        t.items.push_back(desktop::Item(5, "Button", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, "", 20, 20, 40, 20));
         dlg_ = CreateDialogIndirectParam(nullptr, &t, nullptr, &DrawingProc, 0);
         ASSERT_TRUE(dlg_);
         button_ = GetDlgItem(dlg_, 5);

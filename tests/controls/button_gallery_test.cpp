@@ -7,21 +7,13 @@
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
 #include "platform/user/dialog.h"
+#include "support/dialog_item.h"
 
 namespace controls_test {
 namespace {
 
 res::DialogItemTemplate Button(UINT id, DWORD style, const char* text, int x, int y, int cx, int cy) {
-    res::DialogItemTemplate item;
-    item.id = id;
-    item.className = WC_BUTTON;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
+    return desktop::Item(id, WC_BUTTON, WS_VISIBLE | style, text, x, y, cx, cy);
 }
 
 class ButtonGallery : public ControlsTest {

@@ -1,21 +1,13 @@
 // The control that holds the focus when a dialog opens must show it from the first paint.
 #include "controls_fixture.h"
 #include "platform/user/dialog.h"
+#include "support/dialog_item.h"
 
 namespace controls_test {
 namespace {
 
 res::DialogItemTemplate PushButton(UINT id, int y, DWORD kind = BS_PUSHBUTTON) {
-    res::DialogItemTemplate item;
-    item.id = id;
-    item.className = "Button";
-    item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind;
-    item.text = "Press";
-    item.x = 20;
-    item.y = y;
-    item.cx = 50;
-    item.cy = 14;
-    return item;
+    return desktop::Item(id, "Button", WS_VISIBLE | WS_TABSTOP | kind, "Press", 20, y, 50, 14);
 }
 
 INT_PTR CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }

@@ -2,20 +2,6 @@
 
 namespace framework_test {
 
-res::DialogItemTemplate Item(UINT id, const char* className, DWORD style, const char* text, int x, int y, int cx,
-                             int cy) {
-    res::DialogItemTemplate item;
-    item.id = id;
-    item.className = className;
-    item.style = style | WS_CHILD;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 res::DialogTemplate Template(DWORD style, int cx, int cy, std::initializer_list<res::DialogItemTemplate> items,
                              const char* caption) {
     res::DialogTemplate t;

@@ -7,11 +7,11 @@
 #include "platform/framework/afxwin.h"
 #include "platform/user/dialog.h"
 #include "support/desktop.h"
+#include "support/dialog_item.h"
 
 namespace framework_test {
 
-res::DialogItemTemplate Item(UINT id, const char* className, DWORD style, const char* text, int x, int y, int cx,
-                             int cy);
+using desktop::Item;
 // A dialog template in dialog units with the 8 pt dialog font.
 res::DialogTemplate Template(DWORD style, int cx, int cy, std::initializer_list<res::DialogItemTemplate> items,
                              const char* caption = "Test");

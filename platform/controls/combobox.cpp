@@ -445,7 +445,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         }
         case WM_GETTEXT:
             if (c.edit) return SendMessage(c.edit, WM_GETTEXT, wParam, lParam);
-            return CopyTextOut(Current(c) >= 0 ? ItemText(c, Current(c)) : std::string(), wParam, lParam);
+            return user::CopyTextOut(Current(c) >= 0 ? ItemText(c, Current(c)) : std::string(), wParam, lParam);
         case WM_GETTEXTLENGTH:
             if (c.edit) return SendMessage(c.edit, WM_GETTEXTLENGTH, 0, 0);
             return Current(c) >= 0 ? LRESULT(ItemText(c, Current(c)).size()) : 0;

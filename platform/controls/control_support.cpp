@@ -1,7 +1,6 @@
 #include "platform/controls/control_support.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace controls {
 
@@ -99,16 +98,6 @@ int FontHeight(HFONT font) {
     SelectObject(dc, old);
     DeleteDC(dc);
     return tm.tmHeight > 0 ? int(tm.tmHeight) : 13;
-}
-
-LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer) {
-    auto* out = reinterpret_cast<char*>(buffer);
-    if (!out || size == 0) return 0;
-    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size) - 1);
-    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return LRESULT(n);
 }
 
 }  // namespace controls

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -64,9 +63,5 @@ void DrawArrowGlyph(HDC dc, const RECT& rc, bool up, COLORREF color);
 // Text extent in the DC's current font.
 SIZE TextSize(HDC dc, std::string_view text);
 int FontHeight(HFONT font);
-
-// Copies `text` into a caller's buffer of `size` bytes as WM_GETTEXT does: cut on a character boundary and
-// always terminated. Returns the bytes copied, without the terminator.
-LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer);
 
 }  // namespace controls

@@ -480,7 +480,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         case WM_GETTEXT:
-            return CopyTextOut(e.text.Text(), wParam, lParam);
+            return user::CopyTextOut(e.text.Text(), wParam, lParam);
         case WM_GETTEXTLENGTH:
             return LRESULT(e.text.Text().size());
         case WM_CUT:

@@ -413,7 +413,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return l.current;
         case LB_GETTEXT:
             if (!l.items.Valid(int(wParam))) return LB_ERR;
-            return CopyTextOut(l.items.Text(int(wParam)), std::string::npos, lParam);
+            return user::CopyTextOut(l.items.Text(int(wParam)), std::string::npos, lParam);
         case LB_GETTEXTLEN:
             return l.items.Valid(int(wParam)) ? LRESULT(l.items.Text(int(wParam)).size()) : LB_ERR;
         case LB_FINDSTRING:

@@ -184,7 +184,7 @@ LRESULT GetItem(const TabControl& t, int index, TCITEM* item) {
     if (!item || index < 0 || index >= int(t.items.size())) return FALSE;
     const TabItem& entry = t.items[std::size_t(index)];
     if ((item->mask & TCIF_TEXT) && item->pszText && item->cchTextMax > 0)
-        CopyTextOut(entry.text, WPARAM(item->cchTextMax), reinterpret_cast<LPARAM>(item->pszText));
+        user::CopyTextOut(entry.text, WPARAM(item->cchTextMax), reinterpret_cast<LPARAM>(item->pszText));
     if (item->mask & TCIF_PARAM) item->lParam = entry.param;
     return TRUE;
 }

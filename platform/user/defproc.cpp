@@ -1,23 +1,9 @@
 // What a window does with a message its own procedure leaves alone.
-#include <algorithm>
-#include <cstring>
-
 #include "platform/user/window_state.h"
 
 using namespace user::detail;
 
 namespace {
-
-// Copies at most bufferSize - 1 bytes without cutting a UTF-8 character in two.
-int CopyText(const std::string& text, char* buffer, int bufferSize) {
-    if (!buffer || bufferSize <= 0) return 0;
-    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(bufferSize - 1));
-    if (n < text.size())
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
-    return int(n);
-}
 
 HBRUSH ClassBrush(const Window& w) {
     const auto value = reinterpret_cast<UINT_PTR>(w.cls->background);
@@ -55,7 +41,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_SETTEXT: SetTextOf(hwnd, reinterpret_cast<LPCTSTR>(lParam)); return TRUE;
-        case WM_GETTEXT: return CopyText(w->text, reinterpret_cast<char*>(lParam), int(wParam));
+        case WM_GETTEXT: return user::CopyTextOut(w->text, wParam, lParam);
         case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
         case WM_PAINT: {
             PAINTSTRUCT ps;

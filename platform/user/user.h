@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/types.h"
 #include "platform/gdi/gdi.h"
@@ -89,6 +90,9 @@ int GetWindowTextLength(HWND hwnd);
 namespace user {
 // The window's whole text through WM_GETTEXTLENGTH and WM_GETTEXT; empty for a bad handle or a length below 1.
 std::string WindowText(HWND hwnd);
+// Copies `text` into a caller's buffer of `size` bytes as WM_GETTEXT does: cut on a character boundary and
+// always terminated. Returns the bytes copied, without the terminator.
+LRESULT CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer);
 }  // namespace user
 
 // ---- The queue --------------------------------------------------------------------------------------------------

@@ -333,6 +333,16 @@ std::string user::WindowText(HWND hwnd) {
     return text;
 }
 
+LRESULT user::CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer) {
+    auto* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) return 0;
+    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size) - 1);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return LRESULT(n);
+}
+
 // ---- Relations ----------------------------------------------------------------------------------------------------
 
 HWND GetParent(HWND hwnd) {

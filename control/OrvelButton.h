@@ -258,6 +258,8 @@ protected:
 private:
     // Index of a state code into the per-state arrays, or -1 for any other code.
     static int StateIndex(int nState);
+    // How far a layer that follows the 3D effect moves, on both axes: up-left when raised, down-right when sunken.
+    static int FollowOffset(int n3DEffect);
     // The client rectangle less the widest border of the four states plus one pixel.
     CRect ContentRect() const;
     // The part of m_rcClient that can ever be seen: no larger than the window, nor than a sane bound.

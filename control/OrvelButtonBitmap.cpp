@@ -1,15 +1,7 @@
 // The state bitmaps: loading, who owns them, the bitmap steps of the settings pass and the bitmap layer.
 #include "control/OrvelButton.h"
 
-#include <algorithm>
-
 namespace {
-
-int FollowOffset(int n3DEffect) {
-    if (n3DEffect == EFFECT_UP) return -1;
-    if (n3DEffect == EFFECT_DOWN) return 1;
-    return 0;
-}
 
 bool HasHandle(const CGdiObject& object) { return object.GetSafeHandle() != nullptr; }
 

@@ -99,6 +99,12 @@ int COrvelButton::StateIndex(int nState) {
     return (nState >= STATE_NORMAL && nState <= STATE_DISABLED) ? nState - STATE_NORMAL : -1;
 }
 
+int COrvelButton::FollowOffset(int n3DEffect) {
+    if (n3DEffect == EFFECT_UP) return -1;
+    if (n3DEffect == EFFECT_DOWN) return 1;
+    return 0;
+}
+
 CRect COrvelButton::ContentRect() const {
     int widest = 0;
     for (int i = 0; i < kStates; ++i) widest = std::max(widest, m_nBorderSize[i]);

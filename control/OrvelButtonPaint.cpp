@@ -2,8 +2,6 @@
 // of that state, one blit, and the focus rectangle on the finished picture.
 #include "control/OrvelButton.h"
 
-#include <algorithm>
-
 BOOL COrvelButton::OnEraseBkgnd(CDC*) {
     // The final blit covers the whole client area; erasing first would only flicker.
     return TRUE;

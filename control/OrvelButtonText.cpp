@@ -14,13 +14,6 @@ int Wrapped(long long value) { return static_cast<int>(static_cast<std::uint32_t
 // Far beyond any caption a button shows; it keeps the rasteriser away from absurd sizes.
 constexpr long long kMaxFontHeight = 2048;
 
-// The offset of a layer that moves with the 3D effect.
-int FollowOffset(int n3DEffect) {
-    if (n3DEffect == EFFECT_UP) return -1;
-    if (n3DEffect == EFFECT_DOWN) return 1;
-    return 0;
-}
-
 UINT GlyphFlags(int buttonType, LRESULT check, bool& draw) {
     draw = true;
     if (buttonType == TYPE_RADIO) {

@@ -184,7 +184,12 @@ public:
     }
 
     void RaiseWindow(WindowId id) override {
-        if (SDL_Window* w = Find(id)) SDL_RaiseWindow(w);
+        if (SDL_Window* w = Find(id)) {
+            SDL_RaiseWindow(w);
+            // Without a window manager nobody else gives the keyboard back to a window raised when a modal
+            // window closes, and the keys would go nowhere. Where the call is not supported it does nothing.
+            SDL_SetWindowInputFocus(w);
+        }
     }
 
     void Present(WindowId id, PixelsRef picture, RECT dirty) override {

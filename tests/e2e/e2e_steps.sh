@@ -46,6 +46,18 @@ sleep 0.4
 shot caption
 expect_change tab-text caption 393 31 90 52 "the caption typed on the Text page"
 
+# Once the colour chooser has closed, the keys go to the main window again, with no window manager to help.
+click 75 22
+click 65 73
+xdotool key Return
+sleep 0.6
+click 156 22
+click 115 69
+xdotool type --delay 40 " again"
+sleep 0.4
+shot caption-after-chooser
+expect_change caption caption-after-chooser 393 31 90 52 "typing after the colour chooser closed"
+
 # Untick "Over", then sink the border: the normal look sinks, the over look stays raised.
 click 75 22
 click 403 203

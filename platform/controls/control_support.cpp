@@ -31,35 +31,9 @@ void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
 
 void FillSys(HDC dc, const RECT& rc, int sysColor) { FillSolid(dc, rc, GetSysColor(sysColor)); }
 
-namespace {
+void DrawRaised(HDC dc, RECT& rc) { DrawEdge(dc, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST); }
 
-// One ring of an edge: the colour of its top and left sides, and of its bottom and right sides.
-struct Ring {
-    int topLeft;
-    int bottomRight;
-};
-
-void DrawRing(HDC dc, RECT& rc, const Ring& ring) {
-    const COLORREF tl = GetSysColor(ring.topLeft), br = GetSysColor(ring.bottomRight);
-    FillSolid(dc, {rc.left, rc.top, rc.right - 1, rc.top + 1}, tl);
-    FillSolid(dc, {rc.left, rc.top, rc.left + 1, rc.bottom - 1}, tl);
-    FillSolid(dc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, br);
-    FillSolid(dc, {rc.right - 1, rc.top, rc.right, rc.bottom}, br);
-    InflateRect(&rc, -1, -1);
-}
-
-constexpr Ring kRaised[] = {{COLOR_3DLIGHT, COLOR_3DDKSHADOW}, {COLOR_3DHILIGHT, COLOR_3DSHADOW}};
-constexpr Ring kSunken[] = {{COLOR_3DSHADOW, COLOR_3DHILIGHT}, {COLOR_3DDKSHADOW, COLOR_3DLIGHT}};
-
-}  // namespace
-
-void DrawRaised(HDC dc, RECT& rc) {
-    for (const Ring& ring : kRaised) DrawRing(dc, rc, ring);
-}
-
-void DrawSunken(HDC dc, RECT& rc) {
-    for (const Ring& ring : kSunken) DrawRing(dc, rc, ring);
-}
+void DrawSunken(HDC dc, RECT& rc) { DrawEdge(dc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST); }
 
 void FrameSolid(HDC dc, const RECT& rc, COLORREF color) {
     FillSolid(dc, {rc.left, rc.top, rc.right, rc.top + 1}, color);

@@ -285,12 +285,8 @@ void CBitmapPage::OnTransparentMode()
 LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
 {
     const int nPos = static_cast<int>(lParam);
-    if (wParam == kTransparencySliderTag) {
-        CString strValue;
-        strValue.Format("%d", nPos);
-        m_stTransparency.SetWindowText(strValue);
-        m_stTransparency.InvalidateRect(NULL, TRUE);
-    }
+    if (wParam == kTransparencySliderTag)
+        ShowNumber(m_stTransparency, nPos);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_nAlpha[i] = nPos; });
     RepaintSample();

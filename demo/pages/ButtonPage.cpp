@@ -37,14 +37,6 @@ T Choice(CComboBox& combo, const T (&table)[N], T fallback)
     return nSel >= 0 && size_t(nSel) < N ? table[nSel] : fallback;
 }
 
-void ShowNumber(CStatic& label, int nValue)
-{
-    CString str;
-    str.Format("%d", nValue);
-    label.SetWindowText(str);
-    label.InvalidateRect(nullptr, TRUE);
-}
-
 }  // namespace
 
 CButtonPage::CButtonPage(CWnd* pParent) : CDialog(IDD_BUTTON_PAGE, pParent), m_pMainDlg(nullptr) {}

@@ -131,11 +131,7 @@ LRESULT CFocusPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
         return 0;
     const int nPosition = static_cast<int>(lParam);
 
-    CString strValue;
-    strValue.Format(pRow->pszFormat, nPosition);
-    CStatic& label = this->*pRow->pLabel;
-    label.SetWindowText(strValue);
-    label.InvalidateRect(nullptr, TRUE);
+    ShowNumber(this->*pRow->pLabel, nPosition, pRow->pszFormat);
 
     // Shows the next time the sample is drawn with the focus.
     if (m_pMainDlg != nullptr)

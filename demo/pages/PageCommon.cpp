@@ -85,6 +85,14 @@ void SetToggleCaption(COrvelButton& toggle, BOOL bOn)
     RepaintButton(toggle);
 }
 
+void ShowNumber(CStatic& label, int nValue, LPCTSTR pszFormat)
+{
+    CString str;
+    str.Format(pszFormat, nValue);
+    label.SetWindowText(str);
+    label.InvalidateRect(nullptr, TRUE);
+}
+
 void ResetPicker(CRectPicker& picker)
 {
     CRect rcClient;

@@ -47,5 +47,8 @@ COLORREF SwatchColor(COrvelButton& swatch);
 // Shows "Yes" or "No" on a toggle in all four states.
 void SetToggleCaption(COrvelButton& toggle, BOOL bOn);
 
+// A value label shows a new number at once; pszFormat takes the number once (for a unit after it).
+void ShowNumber(CStatic& label, int nValue, LPCTSTR pszFormat = "%d");
+
 // Sets the picker back to its whole client area; its next paint announces the change to the page.
 void ResetPicker(CRectPicker& picker);

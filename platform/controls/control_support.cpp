@@ -36,10 +36,9 @@ void DrawRaised(HDC dc, RECT& rc) { DrawEdge(dc, &rc, EDGE_RAISED, BF_RECT | BF_
 void DrawSunken(HDC dc, RECT& rc) { DrawEdge(dc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST); }
 
 void FrameSolid(HDC dc, const RECT& rc, COLORREF color) {
-    FillSolid(dc, {rc.left, rc.top, rc.right, rc.top + 1}, color);
-    FillSolid(dc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, color);
-    FillSolid(dc, {rc.left, rc.top, rc.left + 1, rc.bottom}, color);
-    FillSolid(dc, {rc.right - 1, rc.top, rc.right, rc.bottom}, color);
+    const HBRUSH brush = CreateSolidBrush(color);
+    FrameRect(dc, &rc, brush);
+    DeleteObject(brush);
 }
 
 void DrawArrowGlyph(HDC dc, const RECT& rc, bool up, COLORREF color) {

@@ -14,13 +14,6 @@ protected:
         SelectTab(4);
     }
     CButtonPage& P() { return Page<CButtonPage>(4); }
-
-    CString Text(CWnd& wnd)
-    {
-        CString str;
-        wnd.GetWindowText(str);
-        return str;
-    }
     // Moves a slider to a position by keyboard: the thumb is put one short of it and the right arrow does the
     // last step, so the slider reports the way it does for a person.
     void SlideTo(CNotifySlider& slider, int nPos)

@@ -13,14 +13,7 @@ protected:
         MainDialogTest::SetUp();
         SelectTab(3);
     }
-    CFocusPage& P() { return Page<CFocusPage>(3); }
-    CString LabelText(CStatic& label)
-    {
-        CString str;
-        label.GetWindowText(str);
-        return str;
-    }
-};
+    CFocusPage& P() { return Page<CFocusPage>(3); }};
 
 struct SliderCase {
     const char* name;
@@ -66,9 +59,7 @@ TEST_F(MainDialogTest, FocusPageIsSetUpBeforeItIsFirstShownAndItsPickerSpeaksOnl
         EXPECT_EQ(slider.GetRangeMax(), c.nLimit) << c.name;
         // The thumb agrees with the label's "0" and the sample's 0.
         EXPECT_EQ(slider.GetPos(), 0) << c.name;
-        CString str;
-        (page.*c.pLabel).GetWindowText(str);
-        EXPECT_STREQ(str, "0") << c.name;
+        EXPECT_STREQ(Text(page.*c.pLabel), "0") << c.name;
     }
     EXPECT_TRUE(page.m_picker.m_bChanged) << "a hidden picker has not painted, so it has not announced yet";
 
@@ -83,10 +74,10 @@ TEST_F(FocusPageTest, EverySliderAtItsEndsShowsAndStoresItsLimits)
     for (const SliderCase& c : kSliderCases) {
         FocusOn(P().*c.pSlider);
         Key(VK_HOME);
-        EXPECT_STREQ(LabelText(P().*c.pLabel), c.pszMin) << c.name;
+        EXPECT_STREQ(Text(P().*c.pLabel), c.pszMin) << c.name;
         EXPECT_EQ(Sample().*c.pMember, -c.nLimit) << c.name;
         Key(VK_END);
-        EXPECT_STREQ(LabelText(P().*c.pLabel), c.pszMax) << c.name;
+        EXPECT_STREQ(Text(P().*c.pLabel), c.pszMax) << c.name;
         EXPECT_EQ(Sample().*c.pMember, c.nLimit) << c.name;
     }
 }
@@ -100,7 +91,7 @@ TEST_F(FocusPageTest, DraggingASliderToTheLeftEndReadsMinus400Percent)
     Press(slider.GetSafeHwnd(), pt.x, pt.y);
     MoveTo(slider.GetSafeHwnd(), pt.x - 200, pt.y);
     Release(slider.GetSafeHwnd(), pt.x - 200, pt.y);
-    EXPECT_STREQ(LabelText(P().m_stBorderGreen), "-400%");
+    EXPECT_STREQ(Text(P().m_stBorderGreen), "-400%");
     EXPECT_EQ(Sample().m_nFocusBorderGreen, -400);
 }
 
@@ -112,7 +103,7 @@ TEST_F(FocusPageTest, ReportsWithAForeignTagAreIgnored)
     }
     for (const SliderCase& c : kSliderCases) {
         EXPECT_EQ(Sample().*c.pMember, 0) << c.name;
-        EXPECT_STREQ(LabelText(P().*c.pLabel), "0") << c.name;
+        EXPECT_STREQ(Text(P().*c.pLabel), "0") << c.name;
     }
 }
 

@@ -41,12 +41,7 @@ public:
         return false;
     }
 
-    std::string TextOf(CWnd& wnd)
-    {
-        CString str;
-        wnd.GetWindowText(str);
-        return std::string(static_cast<LPCTSTR>(str));
-    }
+    std::string TextOf(CWnd& wnd) { return std::string(static_cast<LPCTSTR>(Text(wnd))); }
 };
 
 inline void PageTest::AnswerColorChooserWith(COLORREF cr)

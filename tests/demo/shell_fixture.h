@@ -33,6 +33,13 @@ public:
             ClickCenter(*pBox);
     }
 
+    CString Text(CWnd& wnd)
+    {
+        CString str;
+        wnd.GetWindowText(str);
+        return str;
+    }
+
     // A button of the colour chooser that a click has opened.
     void ClickChooserButton(int nId)
     {

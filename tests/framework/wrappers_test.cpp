@@ -108,3 +108,32 @@ TEST_F(FrameworkTest, ModelessDialogNavigatesThroughPreTranslateMessage) {
 
 }  // namespace
 }  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+WNDPROC g_staticProc = nullptr;
+
+LRESULT CALLBACK NegativeLengthProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETTEXTLENGTH) return -5;
+    return ::CallWindowProc(g_staticProc, hwnd, message, wParam, lParam);
+}
+
+// Guards against a window that reports a negative text length making the readers of its text throw.
+TEST_F(FrameworkTest, AWindowReportingANegativeTextLengthReadsAsEmpty) {
+    HWND dlg = MakeDialog(Template(kPopupDialog, 100, 60, {Item(1, "Static", WS_VISIBLE, "42", 0, 0, 40, 10)}));
+    HWND item = ::GetDlgItem(dlg, 1);
+    g_staticProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NegativeLengthProc)));
+    ASSERT_NE(g_staticProc, nullptr);
+    BOOL translated = TRUE;
+    EXPECT_NO_THROW(EXPECT_EQ(::GetDlgItemInt(dlg, 1, &translated, TRUE), 0u));
+    EXPECT_FALSE(translated);
+    CString text = "old";
+    EXPECT_NO_THROW(CWnd::FromHandle(item)->GetWindowText(text));
+    EXPECT_STREQ(text, "");
+    ::SetWindowLongPtr(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_staticProc));
+}
+
+}  // namespace
+}  // namespace framework_test

@@ -8,8 +8,11 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
     // Bitmaps whose DCs a user deleted since the last pass are freed here, before anything is rebuilt.
     FreeOrphanedBitmaps();
 
-    // 1. Check state of a check box or radio.
-    if (m_nButtonType != TYPE_PUSH) {
+    // 1. Check state of a check box or radio; a push button is never checked, even one that was a checked
+    //    check box until its kind changed.
+    if (m_nButtonType == TYPE_PUSH) {
+        m_bChecked = 0;
+    } else {
         if (m_hWnd)
             SendMessage(BM_SETCHECK, WPARAM(LOBYTE(bCheck)), 0);
         else

@@ -137,6 +137,22 @@ TEST_F(ButtonPageTest, CheckBoxKindIsCheckedByAClickAndUncheckedByTheNextRefresh
     EXPECT_EQ(Sample().m_bChecked, 0);
 }
 
+TEST_F(ButtonPageTest, AKindChangeToPushLeavesNoCheckBehind)
+{
+    // A checked check box or radio that becomes a push button is unchecked, and paints unpushed.
+    for (int nKind : {3, 4, 1, 2}) {
+        Choose(P().m_cbType, nKind);
+        Sample().SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+        ASSERT_EQ(Sample().m_bChecked, 1) << "kind " << nKind;
+
+        Choose(P().m_cbType, 0);  // "Push"
+        EXPECT_EQ(Sample().m_bChecked, 0) << "kind " << nKind;
+        EXPECT_EQ(Sample().SendMessage(BM_GETCHECK, 0, 0), BST_UNCHECKED) << "kind " << nKind;
+        Sample().UpdateWindow();
+        EXPECT_NE(Sample().m_nState, STATE_PUSHED) << "kind " << nKind;
+    }
+}
+
 TEST_F(ButtonPageTest, EveryKindChangeResetsAllTextRectanglesToTheClient)
 {
     const CRect rcClient(0, 0, 90, 52);

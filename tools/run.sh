@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts OrvelButtonDemo.
+# Installs what building and running the program needs (saying what and why, asking first on a terminal),
+# builds only the program, and starts OrvelButtonDemo. The tests' tools come with tools/test.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/setup.sh" "$here/build"
+"$here/tools/setup.sh" --program "$here/build"
 exec "$here/build/OrvelButtonDemo" "$@"

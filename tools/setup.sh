@@ -1,34 +1,89 @@
 #!/usr/bin/env bash
 # Installs what the build needs (only what is missing), then configures and builds.
-# Usage: tools/setup.sh [build-dir [cmake options...]]   (default: build)
+# Usage: tools/setup.sh [--program] [build-dir [cmake options...]]   (default: build)
+#   --program   only what building and running the program needs, and only the program target
+#               (tools/run.sh); without it also the tests' and benchmarks' tools, and every target.
+# Before apt-get runs it says what it will install and why; on a terminal it asks first, elsewhere (CI) it
+# goes ahead.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+mode=all
+if [ "${1:-}" = "--program" ]; then
+  mode=program
+  shift
+fi
 build=${1:-$here/build}
 shift || true
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpixman-1-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev
-  libcairo2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-droid-fallback
-  xvfb xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev
+# One package a line: the Debian name, then what it is for.
+program_packages=(
+  "build-essential   the C and C++ compilers"
+  "cmake             the build system"
+  "ninja-build       the build tool"
+  "pkg-config        finds the libraries below"
+  "libsdl2-dev       windows, input, cursors, clipboard and sound"
+  "libpixman-1-dev   the software graphics"
+  "libfreetype-dev   glyph rendering"
+  "libfontconfig-dev font lookup"
+  "libharfbuzz-dev   text shaping"
+  "libpng-dev        the icon files for the desktop"
+  "fonts-liberation2 the dialogs' fonts"
+  "fonts-dejavu-core the fallback font"
+  "fonts-droid-fallback the fallback font for other scripts"
+)
+test_packages=(
+  "libgtest-dev      the unit tests (GoogleTest)"
+  "libgmock-dev      the unit tests (GoogleMock)"
+  "libbenchmark-dev  the benchmarks (Google Benchmark)"
+  "libcairo2-dev     the benchmarks' reference renderer"
+  "xvfb              the end-to-end run's X server"
+  "xdotool           the end-to-end run's mouse and keyboard"
+  "x11-apps          the end-to-end run's X tools"
+  "imagemagick       the end-to-end run's screenshots"
+  "clang             the fuzz targets"
+  "libclang-rt-14-dev the fuzz targets' libFuzzer"
 )
 
+wanted=("${program_packages[@]}")
+[ "$mode" = all ] && wanted+=("${test_packages[@]}")
+
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+reasons=()
+for entry in "${wanted[@]}"; do
+  read -r p why <<<"$entry"
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" && continue
+  missing+=("$p")
+  reasons+=("$(printf '  %-22s %s' "$p" "$why")")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
+  if [ "$mode" = program ]; then
+    echo "setup: building and running OrvelButtonDemo needs these Debian packages, which are not installed:"
+  else
+    echo "setup: building the program, its tests and its benchmarks needs these Debian packages, which are not installed:"
+  fi
+  printf '%s\n' "${reasons[@]}"
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  echo "setup: the command is: ${sudo_cmd:+$sudo_cmd }apt-get install ${missing[*]}"
+  if [ -t 0 ]; then
+    read -r -p "Install them now? [Y/n] " answer
+    case "$answer" in
+      "" | [Yy]*) ;;
+      *) echo "setup: nothing installed; the build cannot go on without them"; exit 1 ;;
+    esac
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update -qq
-  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  lock=(-o DPkg::Lock::Timeout=600)
+  $sudo_cmd apt-get "${lock[@]}" update -qq
+  $sudo_cmd apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j "$jobs"
+if [ "$mode" = program ]; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$build" -j "$jobs" --target OrvelButtonDemo
+else
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DORVEL_BUILD_BENCH=ON "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+fi

@@ -19,7 +19,7 @@ ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" --timeout
 # (clang's libFuzzer). Longer runs: see tests/fuzz/CMakeLists.txt.
 if command -v clang++ >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVEL_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=ON -DORVEL_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
   cmake --build "$here/build-fuzz" -j "$jobs" --target fuzz_bmp fuzz_wave fuzz_icon fuzz_rc
   corpus=$(mktemp -d)
   trap 'rm -rf "$corpus"' EXIT

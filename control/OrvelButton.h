@@ -264,6 +264,20 @@ private:
     CRect ContentRect() const;
     // The part of m_rcClient that can ever be seen: no larger than the window, nor than a sane bound.
     CRect VisibleClient() const;
+    // The caption's font for a state, with the focus effect's style and size while focused.
+    void CreateCaptionFont(int nState, CFont& font);
+    // The rectangle the caption of a state is drawn in, moved with the 3D effect when it follows it.
+    CRect CaptionRect(int nState) const;
+    // The outline the last paint covered: the client rectangle, or rounded corners of this size on it. When a
+    // paint's rounded outline differs from the last one, the parent repaints outside it.
+    struct PaintedOutline {
+        bool rounded = false;
+        int cornerWidth = 0, cornerHeight = 0;
+        CSize size{0, 0};
+        bool operator==(const PaintedOutline&) const = default;
+    };
+    PaintedOutline m_lastOutline;
+    void RevealParentOutside(CRgn* pRoundedShape);
     // The mouse-move step: also run by the settings pass with no keys and (0,0).
     bool MouseMoveStep(UINT nFlags, CPoint point);  // true when the step ran to its end
 

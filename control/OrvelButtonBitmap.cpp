@@ -181,7 +181,9 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
     } else {
         // 6. The picture, stretched to the destination; the opacity is bounded to what a blend can show.
         const int alpha = m_nAlpha[s];
-        pDC->SetStretchBltMode(HALFTONE);
+        // A transparent picture is stretched by nearest pixels, as its region was cut: averaging would blend
+        // its key colour into the pixels at the region's edge.
+        pDC->SetStretchBltMode(m_bTransparentMode[s] ? COLORONCOLOR : HALFTONE);
         const CSize size = m_sizeBitmap[s];
         if (alpha >= 255) {
             pDC->StretchBlt(r.left, r.top, r.Width(), r.Height(), pSource, 0, 0, size.cx, size.cy, SRCCOPY);

@@ -50,14 +50,28 @@ void COrvelButton::DrawFocus(CDC* pDC, int nState) {
         return;
     }
 
-    // 2. Check look: around the caption, measured with the font the window's DC holds.
-    const CSize extent = pDC->GetTextExtent(m_strText[s]);
+    // 2. Check look: around the caption as DrawButtonText draws it, measured in the caption's own font, one
+    //    space wider on the right.
+    CFont font;
+    CreateCaptionFont(nState, font);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    const CString& caption = m_strText[s];
+    const UINT format = m_nTextPosition[s];
+    const CRect place = CaptionRect(nState);
+    CRect box = place;
+    pDC->DrawText(caption, caption.GetLength(), &box, (format & ~UINT(DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);
     const CSize space = pDC->GetTextExtent(CString(" "));
-    CRect rc(0, 0, extent.cx + space.cx, extent.cy);
-    // In 64 bits: a glyph or text rectangle may span most of an int; the offset wraps as 32-bit arithmetic does.
-    const int dx = m_bLeftText ? space.cx : static_cast<int>(static_cast<std::uint32_t>(
-                                                std::int64_t(m_rcCheck.Width()) + 2 * std::int64_t(space.cx)));
-    const int dy = static_cast<int>((std::int64_t(m_rcText[s].Height()) - extent.cy) / 2);
-    rc.OffsetRect(dx, dy);
+    if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
+    font.DeleteObject();
+
+    // Where the placement code puts a box of that size; 64 bits keep absurd rectangles from overflowing.
+    const std::int64_t w = box.Width(), h = box.Height();
+    std::int64_t x = place.left, y = place.top;
+    if (format & DT_CENTER) x = place.left + (place.Width() - w) / 2;
+    else if (format & DT_RIGHT) x = place.right - w;
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y = place.top + (place.Height() - h) / 2;
+    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y = place.bottom - h;
+    auto wrapped = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };
+    CRect rc(wrapped(x), wrapped(y), wrapped(x + w + space.cx), wrapped(y + h));
     pDC->DrawFocusRect(&rc);
 }

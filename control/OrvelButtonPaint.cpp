@@ -53,6 +53,8 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         CRgn* pShape = GetShapeRgn(state);
         ::SelectClipRgn(pWindowDC->GetSafeHdc(), pShape != nullptr ? HRGN(pShape->GetSafeHandle()) : nullptr);
     }
+    // Where this paint covers less than the last one did, the parent's picture must show again.
+    RevealParentOutside(rounded ? GetShapeRgn(state) : nullptr);
 
     // 4. The composition picture, as large as the client rectangle.
     // Only what the window can show is composed: a client rectangle larger than the window adds nothing.
@@ -90,6 +92,11 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         GetBitmapDC(state) != nullptr) {
         HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
         ::CombineRgn(windowRgn, HRGN(pShapeRgn->GetSafeHandle()), windowRgn, RGN_OR);
+        // A shape cut from a bitmap that follows the 3D effect moves with the picture.
+        if (!rounded && GetBitmapFollow(state)) {
+            const int d = FollowOffset(Get3DEffect(state));
+            ::OffsetRgn(windowRgn, d, d);
+        }
         // The window owns the region from here on.
         if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
     } else if (m_hWnd != nullptr) {
@@ -107,4 +114,27 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     dcCompose.DeleteDC();
     bmpCompose.DeleteObject();
     if (rounded) ::SelectClipRgn(pWindowDC->GetSafeHdc(), nullptr);
+}
+
+void COrvelButton::RevealParentOutside(CRgn* pRoundedShape) {
+    if (m_hWnd == nullptr) return;
+    CRect client;
+    GetClientRect(&client);
+    const bool rounded = pRoundedShape != nullptr && pRoundedShape->GetSafeHandle() != nullptr;
+    PaintedOutline outline;
+    if (rounded) outline = PaintedOutline{true, m_nCornerWidth, m_nCornerHeight, client.Size()};
+    else outline.size = client.Size();
+    const bool changed = !(outline == m_lastOutline);
+    m_lastOutline = outline;
+    // The window stays a rectangle, so nothing else repaints the pixels a rounded outline no longer covers.
+    CWnd* pParent = GetParent();
+    if (!changed || !rounded || pParent == nullptr) return;
+    CRgn outside;
+    outside.CreateRectRgnIndirect(&client);
+    if (outside.CombineRgn(&outside, pRoundedShape, RGN_DIFF) == NULLREGION) return;
+    CPoint origin(0, 0);
+    ClientToScreen(&origin);
+    pParent->ScreenToClient(&origin);
+    outside.OffsetRgn(origin.x, origin.y);
+    pParent->InvalidateRgn(&outside, TRUE);
 }

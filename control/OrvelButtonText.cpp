@@ -35,21 +35,16 @@ UINT GlyphFlags(int buttonType, LRESULT check, bool& draw) {
 
 }  // namespace
 
-void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
+void COrvelButton::CreateCaptionFont(int nState, CFont& font) {
     const int s = StateIndex(nState);
-    if (s < 0 || pDC == nullptr) return;
-
-    // 1. Font attributes, with the focus effect while focused.
+    if (s < 0) return;
+    // Style and height, with the focus effect's while focused.
     UINT style = m_nTextStyle[s];
     long long height = m_nFontHeight[s];
-    COLORREF colour = m_crText[s];
     if (m_bFocused && m_bFocusEffect) {
         style |= m_nFocusTextStyle;
         height += m_nFocusTextSize;
-        colour = GetFocusColor(nState, FOCUSCLR_TEXT);
     }
-
-    // 2. The caption font for this call.
     LOGFONT lf;
     std::memset(&lf, 0, sizeof(lf));
     lf.lfHeight = LONG(std::clamp(height, -kMaxFontHeight, kMaxFontHeight));
@@ -70,20 +65,37 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
         --faceLength;
     std::memcpy(lf.lfFaceName, LPCTSTR(faceName), faceLength);
     lf.lfFaceName[faceLength] = '\0';
-    CFont font;
     font.CreateFontIndirect(&lf);
-    CFont* pOldFont = pDC->SelectObject(&font);
-    pDC->SetTextColor(colour);
+}
 
-    // 3. The caption's rectangle; the whole client area means "inside the border".
+CRect COrvelButton::CaptionRect(int nState) const {
+    const int s = StateIndex(nState);
+    if (s < 0) return CRect(0, 0, 0, 0);
+    // The whole client area means "inside the border".
     CRect r = m_rcText[s];
     if (r == m_rcClient) r = ContentRect();
-
-    // 4. Follow the 3D effect.
     if (m_bTextFollow[s]) {
         const int d = FollowOffset(m_n3DEffect[s]);
         r.OffsetRect(d, d);
     }
+    return r;
+}
+
+void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
+    const int s = StateIndex(nState);
+    if (s < 0 || pDC == nullptr) return;
+
+    // 1. Colour, with the focus effect while focused.
+    const COLORREF colour = (m_bFocused && m_bFocusEffect) ? GetFocusColor(nState, FOCUSCLR_TEXT) : m_crText[s];
+
+    // 2. The caption font for this call.
+    CFont font;
+    CreateCaptionFont(nState, font);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetTextColor(colour);
+
+    // 3.-4. The caption's rectangle, moved with the 3D effect.
+    CRect r = CaptionRect(nState);
 
     // 5. The caption is drawn over the layers below it, not on a box of its own.
     pDC->SetBkMode(TRANSPARENT);

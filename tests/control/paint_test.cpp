@@ -1,5 +1,6 @@
 // The paint pipeline and its layers, read from off-screen paints: state resolution, border shading, caption
 // and glyph layout, bitmap placement, alpha, the disabled emboss, focus rectangles, the back screen.
+#include <cstdlib>
 #include <string>
 
 #include "button_fixture.h"
@@ -323,6 +324,84 @@ TEST_F(BitmapPaintTest, DisabledStateWithoutItsOwnBitmapShowsAnEmbossedSilhouett
     EXPECT_EQ(picture->At(r.right - 1, r.top), kWhite);
     // Pushed and over draw the picture itself.
     EXPECT_GT(Render(b, ODS_SELECTED)->Count(kRed), 0);
+}
+
+TEST_F(BitmapPaintTest, AColourKeyedBitmapStretchedInTransparentModeIsNeverTintedByItsKey) {
+    // Fault guarded: the picture was averaged with its key colour while the region was cut from the nearest
+    // pixels, so the edges of the opaque pixels showed pink blends.
+    constexpr COLORREF kKey = RGB(255, 0, 255);
+    constexpr COLORREF kInk = RGB(0, 128, 0);
+    std::vector<COLORREF> diamond(64, kKey);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (std::abs(2 * x - 7) + std::abs(2 * y - 7) <= 8) diamond[size_t(y) * 8 + x] = kInk;
+    for (int alpha : {255, 128}) {
+        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+        b.m_bitmap[0].Attach(MakeBitmap(8, 8, diamond));
+        b.m_bDrawBorder = 0;
+        b.m_bDrawText = 0;
+        b.SetBitmapRects(CRect(20, 5, 41, 26), TRUE);  // 8 by 8 stretched to 21 by 21
+        b.SetTransparentModes(TRUE, TRUE);
+        for (int i = 0; i < 4; ++i) {
+            b.m_crTransparent1[i] = b.m_crTransparent2[i] = kKey;
+            b.m_n3DEffect[i] = EFFECT_FLAT;
+            b.m_nAlpha[i] = alpha;
+        }
+        b.ApplySettings(nullptr, -1, FALSE);
+        auto picture = Render(b);
+        // Inside the region only the ink, at the given opacity, over the face; outside it only the face.
+        const COLORREF inked = picture->At(30, 15);
+        ASSERT_NE(inked, kFace) << alpha;
+        int others = 0;
+        for (int y = 5; y < 26; ++y)
+            for (int x = 20; x < 41; ++x) {
+                const COLORREF c = picture->At(x, y);
+                others += c != kFace && c != inked;
+            }
+        EXPECT_EQ(others, 0) << "alpha " << alpha << ": pixels of neither the ink nor the face";
+        Destroy(b);
+    }
+}
+
+TEST_F(PaintTest, FocusFrameOfACheckBoxFramesTheCaptionInItsOwnFont) {
+    // Fault guarded: the frame was measured with the font of the window's DC, so a large caption stuck out
+    // of it and the frame's lines ran through the letters.
+    struct Case {
+        const char* name;
+        int fontHeight;
+        DWORD style;
+    };
+    const Case cases[] = {
+        {"dialog font", -11, BS_AUTOCHECKBOX},
+        {"large caption", -24, BS_AUTOCHECKBOX},
+        {"large caption, radio", -24, BS_AUTORADIOBUTTON},
+        {"small caption", -8, BS_AUTOCHECKBOX},
+    };
+    for (const Case& c : cases) {
+        COrvelButton& b = AddButton(c.style, CRect(0, 0, 120, 40), "Hi");
+        for (int& height : b.m_nFontHeight) height = c.fontHeight;
+        b.m_bFocusEffect = 0;
+        b.ApplySettings(nullptr, -1, FALSE);
+        auto plain = Render(b);
+        auto focused = Render(b, ODS_FOCUS);
+        // The caption's ink, right of the glyph; the frame is what the focus changed.
+        const CRect glyph = b.m_rcCheck;
+        const CRect ink = plain->InkBounds(kFace, CRect(0, 0, glyph.right + 1, 40));
+        CRect frame(0, 0, 0, 0);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (plain->At(x, y) != focused->At(x, y)) {
+                    const CRect pixel(x, y, x + 1, y + 1);
+                    frame.IsRectEmpty() ? void(frame = pixel) : void(frame.UnionRect(&frame, &pixel));
+                }
+        ASSERT_FALSE(ink.IsRectEmpty()) << c.name;
+        ASSERT_FALSE(frame.IsRectEmpty()) << c.name;
+        EXPECT_LE(frame.left, ink.left) << c.name;  // the frame starts where the caption does
+        EXPECT_LT(frame.top, ink.top) << c.name;
+        EXPECT_GT(frame.right, ink.right) << c.name;
+        EXPECT_GT(frame.bottom, ink.bottom) << c.name;
+        Destroy(b);
+    }
 }
 
 TEST_F(PaintTest, FocusRectangleOfAPushButtonIsTheFixedRectangle) {

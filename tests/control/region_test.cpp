@@ -1,4 +1,6 @@
 // Regions scanned from bitmaps, the per-state bitmap and shape regions, their sharing, and window shapes.
+#include <algorithm>
+
 #include "button_fixture.h"
 
 namespace control_test {
@@ -82,6 +84,7 @@ public:
         for (int i = 0; i < 4; ++i) {
             b.m_crTransparent1[i] = b.m_crTransparent2[i] = kT;
             b.m_crClip1[i] = b.m_crClip2[i] = kT;
+            b.m_n3DEffect[i] = EFFECT_FLAT;  // the picture and its shape stay where the bitmap rectangle is
         }
         return b;
     }
@@ -230,6 +233,109 @@ TEST_F(ShapeTest, AButtonWhoseShapeWentEmptyPaintsAgainOnceItHasAShapeOnceMore) 
     windowShape.CreateRectRgn(0, 0, 0, 0);
     ASSERT_NE(::GetWindowRgn(b.GetSafeHwnd(), HRGN(windowShape.GetSafeHandle())), ERROR);
     EXPECT_TRUE(SameRects(RectsOf(windowShape), {CRect(10, 12, 14, 14), CRect(16, 12, 18, 14)}));
+}
+
+// The parts of a client area that lie inside a region, as the pixels of a picture.
+std::vector<COLORREF> PixelsInside(const Picture& picture, CRgn& rgn) {
+    std::vector<COLORREF> pixels;
+    for (const RECT& r : RectsOf(rgn))
+        for (LONG y = r.top; y < r.bottom; ++y)
+            for (LONG x = r.left; x < r.right; ++x) pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+
+TEST_F(ShapeTest, TheWindowShapeMovesWithABitmapThatFollowsTheEffect) {
+    // Fault guarded: the shape was cut where the bitmap lies unmoved while the picture was drawn one pixel
+    // up-left (raised) or down-right (sunken), so a line of clip colour showed along two edges of the shape.
+    const std::vector<COLORREF> framed = {
+        kClip, kClip, kClip, kClip, kClip, kClip, kClip, kClip,  //
+        kClip, kO,    kO,    kO,    kO,    kO,    kO,    kClip,  //
+        kClip, kO,    kO,    kO,    kO,    kO,    kO,    kClip,  //
+        kClip, kClip, kClip, kClip, kClip, kClip, kClip, kClip,
+    };
+    struct Case {
+        const char* name;
+        int effect;
+        UINT itemState;
+        BYTE follow;
+    };
+    const Case cases[] = {
+        {"raised", EFFECT_UP, 0, 1},
+        {"sunken", EFFECT_DOWN, ODS_SELECTED, 1},
+        {"flat", EFFECT_FLAT, 0, 1},
+        {"raised, not following", EFFECT_UP, 0, 0},
+    };
+    for (const Case& c : cases) {
+        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+        b.m_bitmap[0].Attach(MakeBitmap(8, 4, framed));
+        b.SetBitmapRects(CRect(18, 12, 42, 20), TRUE);  // three times as wide, twice as high
+        b.SetClipping(TRUE, TRUE);
+        for (int i = 0; i < 4; ++i) {
+            b.m_crClip1[i] = b.m_crClip2[i] = kClip;
+            b.m_n3DEffect[i] = c.effect;
+            b.m_bBitmapFollow[i] = c.follow;
+        }
+        b.ApplySettings(nullptr, -1, FALSE);
+        ShareNormalBitmap(b);
+        b.ApplySettings(nullptr, -1, FALSE);
+
+        auto picture = Render(b, c.itemState);
+        CRgn windowShape;
+        windowShape.CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(::GetWindowRgn(b.GetSafeHwnd(), HRGN(windowShape.GetSafeHandle())), ERROR) << c.name;
+        const std::vector<COLORREF> shown = PixelsInside(*picture, windowShape);
+        EXPECT_EQ(shown.size(), 18u * 4u) << c.name;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), kO), std::ptrdiff_t(shown.size())) << c.name;
+        Destroy(b);
+    }
+}
+
+TEST_F(ShapeTest, WhenThePaintedOutlineShrinksTheParentShowsAgainWhereTheButtonWas) {
+    // Fault guarded: a button that took rounded corners after a square paint left its old square corners on
+    // the screen until its parent happened to repaint there.
+    struct Case {
+        const char* name;
+        int cornersBefore, cornersAfter;
+        bool withBitmap;
+    };
+    const Case cases[] = {
+        {"square to rounded", 0, 20, false},
+        {"rounder", 10, 30, false},
+        {"square to rounded, with a bitmap", 0, 20, true},
+    };
+    constexpr COLORREF kFill = RGB(200, 0, 0);
+    for (const Case& c : cases) {
+        COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(20, 20, 80, 52), "");
+        b.SetBackgroundColor(kFill, TRUE);
+        b.m_bDrawBorder = 0;
+        if (c.withBitmap) {
+            b.m_bitmap[0].Attach(MakeSolidBitmap(4, 4, kO));
+            b.SetBitmapRects(CRect(20, 10, 40, 20), TRUE);
+        }
+        b.m_nCornerWidth = b.m_nCornerHeight = c.cornersBefore;
+        b.ApplySettings(nullptr, -1, FALSE);
+        b.Invalidate();
+        PumpUntilIdle();
+        ASSERT_EQ(ClientPixel(b.GetSafeHwnd(), 59, 0), c.cornersBefore ? kFace : kFill) << c.name;
+
+        // Only the button is repainted.
+        b.m_nCornerWidth = b.m_nCornerHeight = c.cornersAfter;
+        b.ApplySettings(nullptr, -1, FALSE);
+        b.Invalidate();
+        PumpUntilIdle();
+        CRgn outline;
+        outline.CreateRoundRectRgn(0, 0, 60, 32, c.cornersAfter, c.cornersAfter);
+        int stale = 0, outside = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 60; ++x) {
+                if (outline.PtInRegion(x, y)) continue;
+                ++outside;
+                stale += ClientPixel(b.GetSafeHwnd(), x, y) != kFace;
+            }
+        EXPECT_GT(outside, 0) << c.name;
+        EXPECT_EQ(stale, 0) << c.name << ": of " << outside << " pixels outside the outline";
+        Destroy(b);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,14 @@ using namespace user::detail;
 
 namespace user::detail {
 
+RECT PlacedRect(int x, int y, int width, int height) {
+    constexpr int kLargestSide = 32767;
+    constexpr int kFarthestPosition = 1 << 24;
+    x = std::clamp(x, -kFarthestPosition, kFarthestPosition);
+    y = std::clamp(y, -kFarthestPosition, kFarthestPosition);
+    return RECT{x, y, x + std::clamp(width, 0, kLargestSide), y + std::clamp(height, 0, kLargestSide)};
+}
+
 POINT ClientOriginOnScreen(const Window& w) {
     POINT p{w.rect.left, w.rect.top};
     for (Window* a = W(w.parent); a; a = W(a->parent)) {
@@ -301,7 +309,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     w = W(hwnd);
     if (!w) return FALSE;
 
-    const RECT newRect{wp.x, wp.y, wp.x + std::clamp(wp.cx, 0, 32767), wp.y + std::clamp(wp.cy, 0, 32767)};
+    const RECT newRect = PlacedRect(wp.x, wp.y, wp.cx, wp.cy);
     const bool moved = newRect.left != w->rect.left || newRect.top != w->rect.top;
     const bool sized = newRect.right - newRect.left != w->width() || newRect.bottom - newRect.top != w->height();
     const bool restack = !(wp.flags & SWP_NOZORDER) && W(wp.hwndInsertAfter) != w;

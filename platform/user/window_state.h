@@ -146,6 +146,10 @@ Window* W(HWND hwnd);  // nullptr for NULL, stale or foreign handles
 host::Host* Host();     // installs a headless host when none is there yet
 
 // Geometry
+// A window rectangle at (x, y) of the given size, as every call that places a window keeps it: sizes within
+// what 16-bit message coordinates carry, positions within a range where the offsets of nested windows add up
+// without leaving an int.
+RECT PlacedRect(int x, int y, int width, int height);
 POINT ClientOriginOnScreen(const Window& w);
 HWND RootOf(HWND hwnd);          // the top-level window above hwnd (hwnd itself for a top-level)
 HWND SurfaceRootOf(HWND hwnd);   // the host window whose surface shows hwnd, or NULL

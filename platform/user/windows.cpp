@@ -82,9 +82,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     const SIZE screen = Host()->ScreenSize();
     if (width == CW_USEDEFAULT) width = std::min<int>(640, screen.cx), height = std::min<int>(480, screen.cy);
     if (x == CW_USEDEFAULT) x = (screen.cx - width) / 2, y = (screen.cy - height) / 2;
-    // Sizes stay within what 16-bit message coordinates can carry, as on the classic system.
-    width = std::clamp(width, 0, 32767);
-    height = std::clamp(height, 0, 32767);
+    const RECT placed = PlacedRect(x, y, width, height);
+    x = placed.left, y = placed.top;
+    width = placed.right - placed.left, height = placed.bottom - placed.top;
 
     auto object = std::make_unique<Window>();
     Window* w = object.get();
@@ -94,7 +94,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->exStyle = exStyle;
     w->parent = child ? parent : nullptr;
     w->owner = owner;
-    w->rect = RECT{x, y, x + width, y + height};
+    w->rect = placed;
     w->text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";
     w->id = child ? LONG_PTR(reinterpret_cast<UINT_PTR>(menu)) : 0;
     w->instance = instance;

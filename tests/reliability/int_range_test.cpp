@@ -8,6 +8,7 @@
 #include "platform/framework/drawing/afxdraw.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi.h"
+#include "support/desktop.h"
 
 namespace reliability {
 namespace {
@@ -108,6 +109,73 @@ TEST_F(FarBlitTest, FramesAndFillsAtTheEndsOfAnIntStayDefined)
     pDC->Draw3dRect(CRect(1, 1, 7, 7), RGB(0, 255, 0), RGB(255, 0, 0));
     EXPECT_EQ(::GetPixel(destDC_, 1, 1), RGB(0, 255, 0)) << "an ordinary frame still draws";
     EXPECT_EQ(::GetPixel(destDC_, 6, 6), RGB(255, 0, 0));
+}
+
+// Windows placed at the ends of an int: every call that places a window keeps the arithmetic defined, keeps the
+// size it was asked for, and a child there still maps its points to the screen and back.
+class FarWindowTest : public desktop::Desktop {
+protected:
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "FarWindow";
+        ::RegisterClass(&wc);
+        parent_ = ::CreateWindowEx(0, "FarWindow", "", WS_POPUP | WS_VISIBLE, 100, 100, 200, 200, nullptr, nullptr,
+                                   nullptr, nullptr);
+    }
+    HWND parent_ = nullptr;
+};
+
+TEST_F(FarWindowTest, PlacingAWindowAtTheEndsOfAnIntKeepsItsSizeAndStaysDefined)
+{
+    enum class Call { Create, SetWindowPos, MoveWindow };
+    struct Case {
+        const char* name;
+        Call call;
+        bool child;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"created child at the far right", Call::Create, true, INT_MAX - 10, 0, 100, 20},
+        {"created top-level at the far corner", Call::Create, false, INT_MAX - 10, INT_MAX - 10, 100, 20},
+        {"created child at the far left", Call::Create, true, INT_MIN, INT_MIN + 5, 100, 20},
+        {"child moved to the far right", Call::SetWindowPos, true, INT_MAX - 10, 0, 100, 20},
+        {"top-level moved to the far bottom", Call::SetWindowPos, false, 0, INT_MAX - 10, 100, 20},
+        {"child moved at the far corner with the largest size", Call::SetWindowPos, true, INT_MAX, INT_MAX, INT_MAX,
+         INT_MAX},
+        {"child moved with MoveWindow", Call::MoveWindow, true, INT_MAX - 10, INT_MIN, 100, 20},
+        {"top-level moved with MoveWindow", Call::MoveWindow, false, INT_MIN, INT_MAX - 1, 100, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DWORD style = (c.child ? WS_CHILD : WS_POPUP) | WS_VISIBLE;
+        HWND parent = c.child ? parent_ : nullptr;
+        HWND hwnd = nullptr;
+        if (c.call == Call::Create) {
+            hwnd = ::CreateWindowEx(0, "FarWindow", "", style, c.x, c.y, c.width, c.height, parent, nullptr, nullptr,
+                                    nullptr);
+        } else {
+            hwnd = ::CreateWindowEx(0, "FarWindow", "", style, 5, 5, 10, 10, parent, nullptr, nullptr, nullptr);
+            if (c.call == Call::SetWindowPos)
+                EXPECT_TRUE(::SetWindowPos(hwnd, HWND_TOP, c.x, c.y, c.width, c.height, 0));
+            else
+                EXPECT_TRUE(::MoveWindow(hwnd, c.x, c.y, c.width, c.height, TRUE));
+        }
+        ASSERT_NE(hwnd, nullptr);
+        RECT rc{};
+        ASSERT_TRUE(::GetWindowRect(hwnd, &rc));
+        EXPECT_EQ(rc.right - rc.left, std::min(c.width, 32767)) << "the width is kept";
+        EXPECT_EQ(rc.bottom - rc.top, std::min(c.height, 32767)) << "the height is kept";
+        POINT p{3, 4};
+        ASSERT_TRUE(::ClientToScreen(hwnd, &p));
+        ASSERT_TRUE(::ScreenToClient(hwnd, &p));
+        EXPECT_EQ(p.x, 3) << "points map to the screen and back";
+        EXPECT_EQ(p.y, 4);
+        PumpUntilIdle();
+        ::DestroyWindow(hwnd);
+    }
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ public:
     virtual void StopSound() = 0;
 };
 
-// The host the window floor runs on. Install replaces it (the old one is destroyed); Current is never null
-// once a host is installed.
+// The host the window floor runs on. Install replaces it (the old one is destroyed first); Current is never
+// null once a host is installed. Nothing destroys a host at exit: its owner ends it with Install(nullptr).
 void Install(std::unique_ptr<Host> host);
 Host* Current();
 bool IsInstalled();

@@ -1,9 +1,12 @@
 // The host on a real desktop, through SDL2: one SDL window per host window, presented from our pixels, SDL
 // input turned into host events, system and picture cursors, the clipboard and an audio device.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -93,12 +96,38 @@ std::vector<char32_t> CodePoints(const char* text) {
     return out;
 }
 
+// ALSA reports every step of a failed device search on stderr by itself; the host says in one line of its own
+// that there is no sound. The handler is set on the library SDL is about to load, kept loaded for good.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
+// When the X server goes away Xlib calls this and then exit(), whose handlers would tear SDL down over the dead
+// connection and can wait on it for ever. The program ends here instead, at once.
+int DisplayLost(void*) {
+    static const char kLine[] = "OrvelButtonDemo: the connection to the X server was lost\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(1);
+}
+
+void EndOnLostDisplay() {
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;
+    using IoErrorHandler = int (*)(void*);
+    auto setHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+    if (setHandler) setHandler(DisplayLost);
+}
+
 class SdlHost final : public Host {
 public:
-    SdlHost() {
-        SDL_StartTextInput();
-        OpenAudio();
-    }
+    SdlHost() { SDL_StartTextInput(); }
     ~SdlHost() override {
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
@@ -269,7 +298,7 @@ public:
     }
 
     void PlaySound(const Sound& sound) override {
-        if (!audio_) return;
+        if (!OpenAudio()) return;
         SDL_ClearQueuedAudio(audio_);
         if (sound.samples.empty() || sound.channels <= 0 || sound.sampleRate <= 0) return;
         SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(sound.channels), sound.sampleRate,
@@ -300,15 +329,23 @@ private:
         return it == windows_.end() ? nullptr : it->second.window;
     }
 
-    void OpenAudio() {
-        // No audio device is not an error: the program stays silent.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-        SDL_AudioSpec want{};
-        want.freq = 44100;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    // The audio device is opened at the first sound, not at start: most sessions play none, and opening it
+    // costs the start its time. No audio device is not an error: the program stays silent and says so once.
+    bool OpenAudio() {
+        if (audio_ || audioTried_) return audio_ != 0;
+        audioTried_ = true;
+        SilenceAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = 44100;
+            want.format = AUDIO_S16SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_,
+                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        }
+        if (!audio_) std::fputs("no sound device: sounds are off\n", stderr);
+        return audio_ != 0;
     }
 
     Modifiers Mods() const {
@@ -431,6 +468,7 @@ private:
     CursorId nextCursor_ = kFirstPictureCursor;
     std::deque<Event> pending_;
     SDL_AudioDeviceID audio_ = 0;
+    bool audioTried_ = false;
     SDL_AudioSpec have_{};
 };
 
@@ -440,6 +478,9 @@ std::unique_ptr<Host> CreateSdlHost() {
     // Without a desktop SDL may settle for a framebuffer or off-screen driver that nobody can see; only an
     // explicit SDL_VIDEODRIVER choice is taken at its word.
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    // SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and replaced
+    // for it, which is most of a start on X. Our pictures go straight to the window instead.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const char* problem = nullptr;
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -457,6 +498,7 @@ std::unique_ptr<Host> CreateSdlHost() {
                      problem);
         return nullptr;
     }
+    EndOnLostDisplay();
     return std::make_unique<SdlHost>();
 }
 

@@ -7,5 +7,7 @@ int main() {
     if (!sdl) return 1;  // the host has said why
     host::Install(std::move(sdl));
     if (!AfxWinInit()) return 1;
-    return AfxRunApp();
+    const int code = AfxRunApp();
+    host::Install(nullptr);  // the windows are gone: close the display and the sound device now, not at exit
+    return code;
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# How the real program ends on X: its display going away ends it at once with one line on stderr and a
+# non-zero status, every time; SIGTERM and SIGINT end it as the close box does, with status 0 and nothing said.
+# Usage: exits.sh <OrvelButtonDemo> <output dir>. Exit 77 (skipped) where Xvfb or xdotool are missing.
+set -uo pipefail
+exe=$1
+out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/x_session.sh"
+need Xvfb xdotool
+trap stop_all EXIT
+
+# Six times, as a fault that shows one start in six must not pass by luck.
+for try in 1 2 3 4 5 6; do
+  start_x
+  start_app
+  main_window
+  kill "$xvfb_pid"
+  xvfb_pid=""
+  wait_exit 3 "display gone, try $try"
+  [ "$status" -ne 0 ] || fail "display gone, try $try: exit status 0"
+  [ "$(wc -l <"$out/app.err")" -eq 1 ] || fail "display gone, try $try: stderr is not one line: $(cat "$out/app.err")"
+  grep -q "connection to the X server was lost" "$out/app.err" || fail "display gone, try $try: $(cat "$out/app.err")"
+  stop_all
+done
+
+# The signals, with the main window alone and with the colour chooser open over it.
+for case in "TERM main" "INT main" "TERM chooser" "INT chooser"; do
+  set -- $case
+  start_x
+  start_app
+  main_window
+  if [ "$2" = chooser ]; then
+    xdotool mousemove --sync $((wx + 65)) $((wy + 73)) click 1  # Background page: Set Color
+    for _ in $(seq 1 30); do
+      [ "$(xdotool search --onlyvisible --name '^Color$' 2>/dev/null | wc -l)" -gt 0 ] && break
+      sleep 0.1
+    done
+    [ "$(xdotool search --onlyvisible --name '^Color$' 2>/dev/null | wc -l)" -gt 0 ] || fail "the chooser did not open"
+  fi
+  kill "-$1" "$app_pid"
+  wait_exit 3 "SIG$1 with the $2 window"
+  [ "$status" -eq 0 ] || fail "SIG$1 with the $2 window: exit status $status"
+  [ ! -s "$out/app.err" ] || fail "SIG$1 with the $2 window said: $(cat "$out/app.err")"
+  stop_all
+done
+echo "PASS"

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/user/dialog.h"
-
 BEGIN_MESSAGE_MAP(COrvelButton, CButton)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
@@ -170,14 +168,15 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
             // The walk cycles through the group back to this button; a walk that would come round to some
             // other control first is ended there, so that each control hears once.
             std::vector<HWND> told;
-            HWND current = m_hWnd;
+            CWnd* pCurrent = this;
             for (;;) {
-                HWND next = ::GetNextDlgGroupItem(pParent->GetSafeHwnd(), current, FALSE);
+                CWnd* pNext = pParent->GetNextDlgGroupItem(pCurrent, FALSE);
+                const HWND next = pNext != nullptr ? pNext->GetSafeHwnd() : nullptr;
                 if (next == nullptr || next == m_hWnd) break;
                 if (std::find(told.begin(), told.end(), next) != told.end()) break;
-                ::PostMessage(next, WM_ORVELBUTTON_UNCHECK, 0, 0);
+                pNext->PostMessage(WM_ORVELBUTTON_UNCHECK, 0, 0);
                 told.push_back(next);
-                current = next;
+                pCurrent = pNext;
             }
         }
     }

@@ -3,20 +3,32 @@
 #include "control/OrvelButton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/device.h"
-
 namespace {
 
+// The pixels of a 32-bit bitmap at least cx by cy, row after row of `width` x8r8g8b8 values; false for any
+// other bitmap.
+bool ColourBitmapPixels(HBITMAP bitmap, int cx, int cy, std::vector<std::uint32_t>& pixels, int& width) {
+    BITMAP info{};
+    if (bitmap == nullptr || ::GetObject(bitmap, sizeof(info), &info) == 0) return false;
+    if (info.bmBitsPixel != 32 || info.bmWidth < cx || info.bmHeight < cy) return false;
+    pixels.resize(size_t(info.bmWidth) * size_t(info.bmHeight));
+    const LONG bytes = LONG(pixels.size() * sizeof(std::uint32_t));
+    if (::GetBitmapBits(bitmap, bytes, pixels.data()) != bytes) return false;
+    width = info.bmWidth;
+    return true;
+}
+
 // Copies the top-left cx by cy pixels of a 32-bit picture as COLORREFs.
-void ConvertPixels(const gdi::PixelView& view, int cx, int cy, std::vector<COLORREF>& out) {
+void ConvertPixels(const std::vector<std::uint32_t>& picture, int width, int cx, int cy, std::vector<COLORREF>& out) {
     out.resize(size_t(cx) * size_t(cy));
     COLORREF* dst = out.data();
     for (int y = 0; y < cy; ++y, dst += cx) {
-        const std::uint32_t* row = view.pixels + size_t(y) * size_t(view.stride);
+        const std::uint32_t* row = picture.data() + size_t(y) * size_t(width);
         // x8r8g8b8 to 0x00BBGGRR: red and blue change places. A plain loop over the row, which the compiler
         // turns into a few vector instructions per group of pixels.
         for (int x = 0; x < cx; ++x) {
@@ -26,37 +38,37 @@ void ConvertPixels(const gdi::PixelView& view, int cx, int cy, std::vector<COLOR
     }
 }
 
-// The pixels of a DC's area as COLORREFs, exactly as GetPixel reports them: straight from the bitmap of a
-// memory DC that holds a 32-bit one, otherwise through a 32-bit copy, and one GetPixel at a time only when
-// no copy can be made.
+// The pixels of a DC's area as COLORREFs, exactly as GetPixel reports them: from the bitmap of a memory DC
+// that holds a 32-bit one, otherwise through a 32-bit copy, and one GetPixel at a time only when no copy
+// can be made.
 std::vector<COLORREF> ReadPixels(CDC* pDC, int cx, int cy) {
     std::vector<COLORREF> out;
+    std::vector<std::uint32_t> picture;
+    int width = 0;
     HDC source = pDC->GetSafeHdc();
-    if (::GetObjectType(source) == OBJ_MEMDC) {
-        const gdi::PixelView view = gdi::SurfacePixels(HBITMAP(::GetCurrentObject(source, OBJ_BITMAP)));
-        if (view.pixels != nullptr && view.width >= cx && view.height >= cy) {
-            ConvertPixels(view, cx, cy, out);
-            return out;
-        }
+    if (::GetObjectType(source) == OBJ_MEMDC &&
+        ColourBitmapPixels(HBITMAP(::GetCurrentObject(source, OBJ_BITMAP)), cx, cy, picture, width)) {
+        ConvertPixels(picture, width, cx, cy, out);
+        return out;
     }
-    const std::vector<COLORREF> blank(size_t(cx) * size_t(cy), 0);
-    HBITMAP copy = gdi::CreateColorBitmap(cx, cy, blank);
-    HDC copyDC = ::CreateCompatibleDC(source);
-    HGDIOBJ old = ::SelectObject(copyDC, copy);
-    ::SetTextColor(copyDC, RGB(0, 0, 0));  // a 1-bit source keeps black and white
-    ::SetBkColor(copyDC, RGB(255, 255, 255));
-    const BOOL copied = ::BitBlt(copyDC, 0, 0, cx, cy, source, 0, 0, SRCCOPY);
-    const gdi::PixelView view = gdi::SurfacePixels(copy);
-    if (copied && view.pixels != nullptr && view.width >= cx && view.height >= cy) {
-        ConvertPixels(view, cx, cy, out);
+    CBitmap copy;
+    copy.CreateBitmap(cx, cy, 1, 32, nullptr);
+    CDC copyDC;
+    copyDC.CreateCompatibleDC(pDC);
+    CBitmap* pOld = copyDC.SelectObject(&copy);
+    copyDC.SetTextColor(RGB(0, 0, 0));  // a 1-bit source keeps black and white
+    copyDC.SetBkColor(RGB(255, 255, 255));
+    const BOOL copied = copyDC.BitBlt(0, 0, cx, cy, pDC, 0, 0, SRCCOPY);
+    if (copied && ColourBitmapPixels(HBITMAP(copy.GetSafeHandle()), cx, cy, picture, width)) {
+        ConvertPixels(picture, width, cx, cy, out);
     } else {
         out.resize(size_t(cx) * size_t(cy));
         for (int y = 0; y < cy; ++y)
             for (int x = 0; x < cx; ++x) out[size_t(y) * size_t(cx) + size_t(x)] = pDC->GetPixel(x, y);
     }
-    ::SelectObject(copyDC, old);
-    ::DeleteDC(copyDC);
-    ::DeleteObject(copy);
+    if (pOld != nullptr) copyDC.SelectObject(pOld);
+    copyDC.DeleteDC();
+    copy.DeleteObject();
     return out;
 }
 

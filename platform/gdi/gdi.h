@@ -343,6 +343,9 @@ BOOL DeleteDC(HDC hdc);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // Planes must be 1; 1 bit per pixel (rows of 16-bit words, most significant bit first) or 32 (0x00RRGGBB).
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// Copies up to `count` bytes of a bitmap's pixels in the layout CreateBitmap takes, top row first; returns the
+// number of bytes copied, 0 for a bad handle.
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // An object that is still selected into a DC is freed when the last DC lets go of it; its handle goes
 // stale at that moment. Stock objects are never deleted.

@@ -389,6 +389,27 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     return h;
 }
 
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits) {
+    Bitmap* b = GetBitmap(bitmap);
+    if (!b || !bits || count <= 0) return 0;
+    auto* out = static_cast<std::uint8_t*>(bits);
+    if (!b->IsMono()) {
+        const std::size_t bytes = std::min(std::size_t(count), b->pixels.size() * 4);
+        std::memcpy(out, b->pixels.data(), bytes);
+        return LONG(bytes);
+    }
+    // Rows of 16-bit words, most significant bit first.
+    const std::size_t stride = std::size_t((b->width + 15) / 16) * 2;
+    const std::size_t bytes = std::min(std::size_t(count), stride * std::size_t(b->height));
+    std::memset(out, 0, bytes);
+    for (int y = 0; y < b->height; ++y)
+        for (int x = 0; x < b->width; ++x) {
+            const std::size_t at = std::size_t(y) * stride + std::size_t(x / 8);
+            if (at < bytes && b->bits[std::size_t(y) * b->width + x]) out[at] |= std::uint8_t(0x80 >> (x % 8));
+        }
+    return LONG(bytes);
+}
+
 HBRUSH CreateSolidBrush(COLORREF color) {
     auto b = std::make_unique<Brush>();
     b->color = color & 0xFFFFFF;

@@ -1,6 +1,9 @@
 // Objects behind checked handles: defaults of a new DC, compatible depths, selection and deletion, counts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "canvas.h"
 
 namespace {
@@ -46,6 +49,30 @@ TEST(CompatibleBitmap, TakesTheDepthOfWhatTheDCDrawsOn) {
         EXPECT_TRUE(DeleteObject(o));
     DeleteDC(surfaceDC);
     DeleteDC(mem);
+}
+
+TEST(BitmapBits, GiveBackWhatCreateBitmapTookAndNoMoreThanAsked) {
+    const std::uint32_t colour[6] = {0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203};
+    HBITMAP c = CreateBitmap(3, 2, 1, 32, colour);
+    std::uint32_t back[6] = {};
+    EXPECT_EQ(GetBitmapBits(c, sizeof back, back), LONG(sizeof back));
+    EXPECT_EQ(std::memcmp(back, colour, sizeof back), 0);
+    std::uint32_t first[2] = {0, 0xFFFFFFFF};
+    EXPECT_EQ(GetBitmapBits(c, 4, first), 4);
+    EXPECT_EQ(first[0], 0x112233u);
+    EXPECT_EQ(first[1], 0xFFFFFFFFu);  // untouched past the count
+    DeleteObject(c);
+
+    // 1-bit rows are 16-bit words, most significant bit first: 10 pixels take two bytes of each word.
+    const std::uint8_t mono[4] = {0xA5, 0xC0, 0x3C, 0x40};
+    HBITMAP m = CreateBitmap(10, 2, 1, 1, mono);
+    std::uint8_t monoBack[4] = {};
+    EXPECT_EQ(GetBitmapBits(m, sizeof monoBack, monoBack), 4);
+    EXPECT_EQ(std::memcmp(monoBack, mono, sizeof mono), 0);
+    DeleteObject(m);
+
+    EXPECT_EQ(GetBitmapBits(nullptr, 4, back), 0);
+    EXPECT_EQ(GetBitmapBits(c, 4, back), 0);  // deleted
 }
 
 TEST(Handles, NullStaleAndForeignHandlesFailQuietly) {

@@ -83,6 +83,9 @@ public:
     }
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
+    DWORD GetBitmapBits(DWORD count, LPVOID bits) const {
+        return DWORD(::GetBitmapBits(static_cast<HBITMAP>(GetSafeHandle()), LONG(count), bits));
+    }
     operator HBITMAP() const { return static_cast<HBITMAP>(GetSafeHandle()); }
 };
 

@@ -1,10 +1,16 @@
 #include "demo/DemoApp.h"
 
+#include "demo/CommandLine.h"
 #include "demo/DemoDlg.h"
 
 CDemoApp theApp;
 
 CDemoApp::CDemoApp() : CWinApp(nullptr) {}
+
+int CDemoApp::HandleCommandLine(int argc, char** argv)
+{
+    return demo::RunCommandLine(argc, argv, stdout, stderr);
+}
 
 BOOL CDemoApp::InitInstance()
 {

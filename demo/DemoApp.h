@@ -7,6 +7,7 @@ class CDemoApp : public CWinApp {
 public:
     CDemoApp();
 
+    int HandleCommandLine(int argc, char** argv) override;
     BOOL InitInstance() override;
 };
 

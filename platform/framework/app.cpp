@@ -24,6 +24,7 @@ CWinApp::~CWinApp() {
     if (g_app == this) g_app = nullptr;
 }
 
+int CWinApp::HandleCommandLine(int, char**) { return -1; }
 BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 
@@ -66,6 +67,11 @@ BOOL AfxWinInit(HINSTANCE hInstance) {
     if (g_idleHandler >= 0) user::RemoveIdleHandler(g_idleHandler);
     g_idleHandler = user::AddIdleHandler(&AfxOnIdle);
     return TRUE;
+}
+
+int AfxHandleCommandLine(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    return app ? app->HandleCommandLine(argc, argv) : -1;
 }
 
 int AfxRunApp() {

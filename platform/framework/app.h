@@ -9,6 +9,10 @@ public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
+    // Reads the command line before any display is opened. Returns -1 to go on and start the program, or
+    // the exit code to end with at once (an option that only prints, or one the program does not take).
+    // The default takes any arguments and ignores them.
+    virtual int HandleCommandLine(int argc, char** argv);
     // Returning FALSE ends the program once InitInstance is done.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
@@ -37,6 +41,8 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 // Control containment needs nothing here; kept so that start-up code reads as usual.
 inline void AfxEnableControlContainer() {}
 
+// The application object's HandleCommandLine, or -1 (go on) when there is none.
+int AfxHandleCommandLine(int argc, char** argv);
 // Start-up, callable from tests with the headless host already installed: AfxWinInit registers the system
 // control classes and remembers the module; AfxRunApp runs the application object's InitInstance (and Run if
 // it returns TRUE) and gives the exit code.

@@ -1,0 +1,65 @@
+#include "demo/CommandLine.h"
+
+#include <cstring>
+
+#include "platform/base/version.h"
+
+namespace demo {
+
+namespace {
+
+constexpr const char* kProgram = "OrvelButtonDemo";
+
+void PrintHelp(std::FILE* out) {
+    std::fprintf(out,
+                 "Usage: %s [OPTION]\n"
+                 "Shows off COrvelButton, an owner-drawn button whose look is kept per state (normal, pushed,\n"
+                 "mouse over, disabled), in one dialog with five pages that edit a sample button live.\n"
+                 "\n"
+                 "  -h, --help     print this help and exit\n"
+                 "      --version  print the version and exit\n"
+                 "\n"
+                 "It needs an X11 or Wayland display; SDL_VIDEODRIVER=x11 or SDL_VIDEODRIVER=wayland chooses one.\n"
+                 "Escape closes the dialog and ends the program.\n",
+                 kProgram);
+}
+
+void PrintVersion(std::FILE* out) {
+    std::fprintf(out,
+                 "%s %s\n"
+                 "Copyright (c) 2026 the OrvelButtonDemo developers\n"
+                 "License MIT: the LICENSE file that comes with the program.\n",
+                 kProgram, ORVEL_VERSION_STRING);
+}
+
+int Refuse(std::FILE* err, const char* what, const char* arg) {
+    std::fprintf(err, "%s: %s '%s'\nTry '%s --help' for more information.\n", kProgram, what, arg, kProgram);
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+            help = true;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            version = true;
+        } else {
+            return Refuse(err, arg[0] == '-' ? "unknown option" : "unexpected argument", arg);
+        }
+    }
+    if (help) {
+        PrintHelp(out);
+    } else if (version) {
+        PrintVersion(out);
+    } else {
+        return -1;
+    }
+    return kExitPrinted;
+}
+
+}  // namespace demo

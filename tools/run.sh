@@ -3,5 +3,5 @@
 # builds only the program, and starts OrvelButtonDemo. The tests' tools come with tools/test.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/setup.sh" --program "$here/build"
-exec "$here/build/OrvelButtonDemo" "$@"
+"$here/tools/setup.sh" --program "$here/build-release" -DCMAKE_BUILD_TYPE=Release
+exec "$here/build-release/OrvelButtonDemo" "$@"

@@ -171,9 +171,9 @@ TEST(ProgramResources, CursorsAre32By32WithTheirHotSpotsOnTheShape) {
     }
 }
 
-TEST(ProgramResources, TheProgramIconHoldsBothSizes) {
+TEST(ProgramResources, TheProgramIconHoldsEverySize) {
     auto data = res::FindData(res::Type::Icon, IDR_MAINFRAME);
-    for (int size : {32, 16}) {
+    for (int size : {32, 16, 256}) {
         auto icon = res::DecodeIcon(data, size);
         ASSERT_TRUE(icon) << size;
         EXPECT_EQ(icon->width, size);

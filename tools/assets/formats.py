@@ -74,12 +74,22 @@ def icon_file(images, cursor_hotspot=None):
     return head + entries + b"".join(blobs)
 
 
-def png_rgb(width, height, rgb_rows):
-    """rgb_rows: top row first, each a list of (r, g, b)."""
-    raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in rgb_rows)
+def _png(width, height, color_type, raw_rows):
+    raw = b"".join(b"\0" + row for row in raw_rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def png_rgb(width, height, rgb_rows):
+    """rgb_rows: top row first, each a list of (r, g, b)."""
+    return _png(width, height, 2, [bytes(c for px in row for c in px) for row in rgb_rows])
+
+
+def png_rgba(width, height, argb_rows):
+    """argb_rows: top row first, each a list of 0xAARRGGBB, as icon_file takes them."""
+    return _png(width, height, 6, [bytes(c for p in row for c in ((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24))
+                                   for row in argb_rows])

@@ -19,6 +19,7 @@ import cursors  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "resources")
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def write(path, data):
@@ -48,9 +49,12 @@ def main():
         write(os.path.join(OUT, "cursors", f"{name}.cur"), formats.icon_file([(32, 32, rows)], cursor_hotspot=hot))
         sheet[f"cursor {rid} {name}"] = (32, 32, argb_on_checks(rows, hot))
 
-    icon_images = [(s, s, cursors.program_icon(s)) for s in (32, 16)]
-    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file(icon_images))
-    for s, _, rows in icon_images:
+    # The program's icon, drawn afresh at every size the desktop's icon theme asks for: the resource holds 32, 16
+    # and 256 pixels, and each size is also a PNG for the launcher (the build installs them).
+    drawn = {s: cursors.program_icon(s) for s in DESKTOP_ICON_SIZES}
+    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file([(s, s, drawn[s]) for s in (32, 16, 256)]))
+    for s, rows in drawn.items():
+        write(os.path.join(OUT, "icons", "desktop", f"orvelbuttondemo-{s}.png"), formats.png_rgba(s, s, rows))
         sheet[f"icon 198 {s}x{s}"] = (s, s, argb_on_checks(rows, None))
 
     if "--sheet" in sys.argv:

@@ -42,6 +42,8 @@ test_packages=(
   "imagemagick       the end-to-end run's screenshots"
   "clang             the fuzz targets"
   "libclang-rt-14-dev the fuzz targets' libFuzzer"
+  "desktop-file-utils checks the launcher entry"
+  "appstream         checks the software-centre metadata"
 )
 
 wanted=("${program_packages[@]}")

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/base/version.h"
+#include "platform/framework/afxwin.h"  // the package version, ORVEL_VERSION_STRING
 
 namespace demo {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/gdi/region.h"
 
 namespace gdi {
 
@@ -26,13 +27,17 @@ struct PixelView {
 PixelView SurfacePixels(HBITMAP surface);
 
 // A DC that draws onto `surface` for one window: client point (0,0) lands on `origin` of the surface, and
-// nothing is drawn outside `visible` (surface coordinates; copied; NULL = the whole surface). The DC starts
+// nothing is drawn outside `visible` (surface coordinates; copied; nullptr = the whole surface). The DC starts
 // with the default objects of a fresh DC. SelectClipRgn on it takes regions in client coordinates and
 // intersects them with the visible area. DeleteDC frees it (the surface stays).
-HDC CreateSurfaceDC(HBITMAP surface, POINT origin, HRGN visible);
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible);
 // Moves or re-clips a surface DC in place (for a window DC that is kept while the window moves).
-BOOL SetSurfaceDCArea(HDC dc, POINT origin, HRGN visible);
+BOOL SetSurfaceDCArea(HDC dc, POINT origin, const Region* visible);
 
+// Regions and their handles, converted whole: a copy of a handle's region (empty for a bad handle), and a
+// new handle (DeleteObject frees it) that takes the region over.
+Region RegionOf(HRGN rgn);
+HRGN CreateRegionHandle(Region region);
 // The rectangles of a region, top to bottom, left to right (y-x banded, half-open).
 std::vector<RECT> RegionRects(HRGN rgn);
 

@@ -62,13 +62,13 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
 
 BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
     DeviceContext* dc = GetDC(hdc);
-    Region* region = GetRegion(rgn);
+    RegionObject* region = GetRegion(rgn);
     if (!dc || !region) return FALSE;
     const std::optional<COLORREF> color = BrushColor(brush);
     if (!color) return FALSE;
-    RegionSet device = region->set;
+    Region device = region->set;
     device.Translate(dc->origin.x, dc->origin.y);
-    FillDeviceRegion(*dc, device, *color);
+    FillDeviceRegion(*dc, std::move(device), *color);
     return TRUE;
 }
 

@@ -31,8 +31,8 @@ HandleTable<Bitmap>& Bitmaps() {
     static auto* table = new HandleTable<Bitmap>(kTagBitmap);
     return *table;
 }
-HandleTable<Region>& Regions() {
-    static auto* table = new HandleTable<Region>(kTagRegion);
+HandleTable<RegionObject>& Regions() {
+    static auto* table = new HandleTable<RegionObject>(kTagRegion);
     return *table;
 }
 HandleTable<Pen>& Pens() {
@@ -69,7 +69,7 @@ Bitmap* GetBitmap(std::uintptr_t h) {
     Bitmap* b = Bitmaps().Get(h);
     return b;
 }
-Region* GetRegion(HRGN h) { return Regions().Get(FromHandle(h)); }
+RegionObject* GetRegion(HRGN h) { return Regions().Get(FromHandle(h)); }
 Pen* GetPen(std::uintptr_t h) { return Pens().Get(h); }
 Brush* GetBrush(std::uintptr_t h) { return Brushes().Get(h); }
 Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
@@ -183,17 +183,17 @@ Bitmap* TargetOf(DeviceContext& dc) {
     return b ? b : GetBitmap(Stock().monoBitmap);
 }
 
-const RegionSet& EffectiveClip(DeviceContext& dc) {
+const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
         Bitmap* target = TargetOf(dc);
-        RegionSet clip(RECT{0, 0, target->width, target->height});
-        if (dc.visible) clip.Intersect(*dc.visible);
+        Region clip(RECT{0, 0, target->width, target->height});
+        if (dc.visible) clip &= *dc.visible;
         if (dc.state.clip) {
-            RegionSet user = *dc.state.clip;
+            Region user = *dc.state.clip;
             user.Translate(dc.origin.x, dc.origin.y);
-            clip.Intersect(user);
+            clip &= user;
         }
-        dc.effectiveClip = clip;
+        dc.effectiveClip = std::move(clip);
         dc.clipDirty = false;
     }
     return dc.effectiveClip;
@@ -265,31 +265,26 @@ BOOL DeleteDC(HDC hdc) {
 
 namespace gdi {
 
-HDC CreateSurfaceDC(HBITMAP surface, POINT origin, HRGN visible) {
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible) {
     Bitmap* b = GetBitmap(surface);
     if (!b || b->IsMono()) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
     dc->memory = false;
     dc->surface = FromHandle(surface);
     dc->origin = origin;
-    if (visible) {
-        Region* r = GetRegion(visible);
-        dc->visible = r ? r->set : RegionSet();
-    }
+    if (visible) dc->visible = *visible;
     Hold(dc->surface);
     return NewDC(std::move(dc));
 }
 
-BOOL SetSurfaceDCArea(HDC hdc, POINT origin, HRGN visible) {
+BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     DeviceContext* dc = GetDC(hdc);
     if (!dc || dc->memory) return FALSE;
     dc->origin = origin;
-    if (visible) {
-        Region* r = GetRegion(visible);
-        dc->visible = r ? r->set : RegionSet();
-    } else {
+    if (visible)
+        dc->visible = *visible;
+    else
         dc->visible.reset();
-    }
     InvalidateClip(*dc);
     return TRUE;
 }

@@ -9,13 +9,14 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/region_set.h"
+#include "platform/gdi/region.h"
 
 namespace gdi::detail {
 
 using orvel::FromHandle;
 using orvel::HandleTable;
 using orvel::ToHandle;
+using gdi::Region;
 
 class FontFace;
 
@@ -59,8 +60,8 @@ struct Font : ObjectBase {
     std::shared_ptr<FontFace> face;  // resolved on first use
 };
 
-struct Region : ObjectBase {
-    RegionSet set;
+struct RegionObject : ObjectBase {
+    Region set;
 };
 
 struct Icon {
@@ -78,25 +79,25 @@ struct DCState {
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
-    std::optional<RegionSet> clip;  // in the DC's coordinates
+    std::optional<Region> clip;  // in the DC's coordinates
 };
 
 struct DeviceContext {
     bool memory = true;
     std::uintptr_t surface = 0;  // surface DCs: the bitmap drawn on
     POINT origin{0, 0};          // where the DC's (0,0) lands on the bitmap
-    std::optional<RegionSet> visible;  // surface DCs: the visible area, in bitmap coordinates
+    std::optional<Region> visible;  // surface DCs: the visible area, in bitmap coordinates
     DCState state;
     std::vector<DCState> saved;
 
     // The area drawing may touch, in bitmap coordinates; rebuilt when anything it depends on changes.
-    RegionSet effectiveClip;
+    Region effectiveClip;
     bool clipDirty = true;
 };
 
 HandleTable<DeviceContext>& DCs();
 HandleTable<Bitmap>& Bitmaps();
-HandleTable<Region>& Regions();
+HandleTable<RegionObject>& Regions();
 HandleTable<Pen>& Pens();
 HandleTable<Brush>& Brushes();
 HandleTable<Font>& Fonts();
@@ -105,7 +106,7 @@ HandleTable<Icon>& Icons();
 DeviceContext* GetDC(HDC hdc);
 Bitmap* GetBitmap(std::uintptr_t h);
 inline Bitmap* GetBitmap(HBITMAP h) { return GetBitmap(FromHandle(h)); }
-Region* GetRegion(HRGN h);
+RegionObject* GetRegion(HRGN h);
 Pen* GetPen(std::uintptr_t h);
 Brush* GetBrush(std::uintptr_t h);
 Font* GetFont(std::uintptr_t h);
@@ -113,7 +114,7 @@ Font* GetFont(std::uintptr_t h);
 // The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
 Bitmap* TargetOf(DeviceContext& dc);
 // The DC's effective clip, in bitmap coordinates.
-const RegionSet& EffectiveClip(DeviceContext& dc);
+const Region& EffectiveClip(DeviceContext& dc);
 inline void InvalidateClip(DeviceContext& dc) { dc.clipDirty = true; }
 
 // Reference counting for DC states.

@@ -22,9 +22,8 @@ void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {
     ForEachClipBox(dc, deviceRect, [&](const RECT& box) { FillBox(target, box, color); });
 }
 
-void FillDeviceRegion(DeviceContext& dc, const RegionSet& deviceRegion, COLORREF color) {
-    RegionSet area = deviceRegion;
-    area.Intersect(EffectiveClip(dc));
+void FillDeviceRegion(DeviceContext& dc, Region area, COLORREF color) {
+    area &= EffectiveClip(dc);
     Bitmap& target = *TargetOf(dc);
     for (const pixman_box32_t& b : area.Boxes()) FillBox(target, RECT{b.x1, b.y1, b.x2, b.y2}, color);
 }
@@ -51,7 +50,7 @@ void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF patte
 
 void PlotPixels(DeviceContext& dc, std::span<const POINT> points, COLORREF color) {
     Bitmap& target = *TargetOf(dc);
-    const RegionSet& clip = EffectiveClip(dc);
+    const Region& clip = EffectiveClip(dc);
     if (clip.Empty()) return;
     const RECT bounds = clip.Bounds();
     const bool simple = clip.Boxes().size() == 1;

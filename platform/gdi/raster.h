@@ -57,7 +57,7 @@ inline bool RopUsesSource(std::uint8_t code) { return ((code >> 2) & 0x33) != (c
 void FillBox(Bitmap& target, const RECT& box, COLORREF color);
 // Fills with a colour wherever the clip allows.
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color);
-void FillDeviceRegion(DeviceContext& dc, const RegionSet& deviceRegion, COLORREF color);
+void FillDeviceRegion(DeviceContext& dc, Region deviceRegion, COLORREF color);
 // Applies a pattern-and-destination raster operation to a rectangle.
 void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF pattern, DWORD rop);
 // Plots single pixels (bitmap coordinates) in a colour, each one clipped.

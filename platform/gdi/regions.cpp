@@ -17,13 +17,13 @@ RECT Normalized(int l, int t, int r, int b) {
     return RECT{l, t, r, b};
 }
 
-HRGN AddRegion(RegionSet set) {
-    auto r = std::make_unique<Region>();
+HRGN AddRegion(Region set) {
+    auto r = std::make_unique<RegionObject>();
     r->set = std::move(set);
     return ToHandle<HRGN>(Regions().Add(std::move(r)));
 }
 
-// The coordinate range of regions (see RegionSet).
+// The coordinate range of regions (see Region).
 LONG Clamped(LONG v) {
     constexpr LONG kLimit = 1 << 30;
     return std::clamp(v, -kLimit, kLimit);
@@ -99,7 +99,7 @@ const RECT kEverything{-kFar, -kFar, kFar, kFar};
 }  // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    return AddRegion(RegionSet(Normalized(left, top, right, bottom)));
+    return AddRegion(Region(Normalized(left, top, right, bottom)));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
@@ -114,7 +114,7 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int widthEllip
     // Corners are only worth cutting on a box of a sensible size.
     if (widthEllipse == 0 || heightEllipse == 0 || (long long)box.right - box.left > kMaxShapeSide ||
         (long long)box.bottom - box.top > kMaxShapeSide)
-        return AddRegion(RegionSet(box));
+        return AddRegion(Region(box));
     return AddRegion(RegionFromRows(box, RoundedRows(box, std::abs(widthEllipse), std::abs(heightEllipse))));
 }
 
@@ -123,7 +123,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     box.right = std::max(box.left, box.right - 1);
     box.bottom = std::max(box.top, box.bottom - 1);
     if ((long long)box.right - box.left > kMaxShapeSide || (long long)box.bottom - box.top > kMaxShapeSide)
-        return AddRegion(RegionSet(box));
+        return AddRegion(Region(box));
     return AddRegion(RegionFromRows(box, RoundedRows(box, box.right - box.left, box.bottom - box.top)));
 }
 
@@ -141,7 +141,7 @@ HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data) {
         if (box.right > box.left && box.bottom > box.top)
             boxes.push_back(pixman_box32_t{box.left, box.top, box.right, box.bottom});
     }
-    RegionSet set;
+    Region set;
     if (boxes.empty()) return AddRegion(std::move(set));
     pixman_region32_fini(set.get());
     if (LayOutRows(boxes, set.get())) return AddRegion(std::move(set));
@@ -151,41 +151,41 @@ HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data) {
 }
 
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!r) return FALSE;
-    r->set = RegionSet(Normalized(left, top, right, bottom));
+    r->set = Region(Normalized(left, top, right, bottom));
     return TRUE;
 }
 
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
-    Region* d = GetRegion(dest);
-    Region* a = GetRegion(src1);
+    RegionObject* d = GetRegion(dest);
+    RegionObject* a = GetRegion(src1);
     if (!d || !a || mode < RGN_AND || mode > RGN_COPY) return ERROR;
     if (mode == RGN_COPY) {
         d->set = a->set;
         return d->set.Complexity();
     }
-    Region* b = GetRegion(src2);
+    RegionObject* b = GetRegion(src2);
     if (!b) return ERROR;
     if (d == a && mode != RGN_XOR) {
         // Into the first operand: pixman works in place, so the operand is not copied first.
         switch (mode) {
-        case RGN_AND: d->set.Intersect(b->set); break;
-        case RGN_OR: d->set.Union(b->set); break;
-        case RGN_DIFF: d->set.Subtract(b->set); break;
+        case RGN_AND: d->set &= b->set; break;
+        case RGN_OR: d->set |= b->set; break;
+        case RGN_DIFF: d->set -= b->set; break;
         }
         return d->set.Complexity();
     }
-    RegionSet result = a->set;
+    Region result = a->set;
     switch (mode) {
-    case RGN_AND: result.Intersect(b->set); break;
-    case RGN_OR: result.Union(b->set); break;
-    case RGN_DIFF: result.Subtract(b->set); break;
+    case RGN_AND: result &= b->set; break;
+    case RGN_OR: result |= b->set; break;
+    case RGN_DIFF: result -= b->set; break;
     case RGN_XOR: {
-        RegionSet both = a->set;
-        both.Intersect(b->set);
-        result.Union(b->set);
-        result.Subtract(both);
+        Region both = a->set;
+        both &= b->set;
+        result |= b->set;
+        result -= both;
         break;
     }
     }
@@ -194,46 +194,53 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
 }
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!r) return ERROR;
     r->set.Translate(dx, dy);
     return r->set.Complexity();
 }
 
 BOOL EqualRgn(HRGN a, HRGN b) {
-    Region* ra = GetRegion(a);
-    Region* rb = GetRegion(b);
+    RegionObject* ra = GetRegion(a);
+    RegionObject* rb = GetRegion(b);
     if (!ra || !rb) return FALSE;
     return ra->set == rb->set;
 }
 
 BOOL PtInRegion(HRGN rgn, int x, int y) {
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     return r && r->set.Contains(x, y);
 }
 
 BOOL RectInRegion(HRGN rgn, const RECT* rect) {
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!r || !rect) return FALSE;
-    RegionSet overlap(Normalized(rect->left, rect->top, rect->right, rect->bottom));
-    overlap.Intersect(r->set);
+    Region overlap(Normalized(rect->left, rect->top, rect->right, rect->bottom));
+    overlap &= r->set;
     return !overlap.Empty();
 }
 
 int GetRgnBox(HRGN rgn, LPRECT rect) {
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!r || !rect) return ERROR;
     *rect = r->set.Bounds();
     return r->set.Complexity();
 }
 
 namespace gdi {
-std::vector<RECT> RegionRects(HRGN rgn) {
-    std::vector<RECT> out;
-    if (Region* r = GetRegion(rgn))
-        for (const pixman_box32_t& b : r->set.Boxes()) out.push_back(RECT{b.x1, b.y1, b.x2, b.y2});
-    return out;
+
+Region RegionOf(HRGN rgn) {
+    const RegionObject* r = GetRegion(rgn);
+    return r ? r->set : Region();
 }
+
+HRGN CreateRegionHandle(Region region) { return AddRegion(std::move(region)); }
+
+std::vector<RECT> RegionRects(HRGN rgn) {
+    const RegionObject* r = GetRegion(rgn);
+    return r ? r->set.Rects() : std::vector<RECT>();
+}
+
 }  // namespace gdi
 
 // ---------------------------------------------------------------------------------------------------------
@@ -243,8 +250,8 @@ namespace {
 
 int VisibleComplexity(DeviceContext& dc) { return EffectiveClip(dc).Complexity(); }
 
-RegionSet CurrentClipOrEverything(const DeviceContext& dc) {
-    return dc.state.clip ? *dc.state.clip : RegionSet(kEverything);
+Region CurrentClipOrEverything(const DeviceContext& dc) {
+    return dc.state.clip ? *dc.state.clip : Region(kEverything);
 }
 
 }  // namespace
@@ -252,7 +259,7 @@ RegionSet CurrentClipOrEverything(const DeviceContext& dc) {
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     DeviceContext* dc = GetDC(hdc);
     if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!r) {
         // Only a copy of no region is meaningful: it removes the clip region.
         if (rgn || mode != RGN_COPY) return ERROR;
@@ -260,16 +267,16 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     } else if (mode == RGN_COPY) {
         dc->state.clip = r->set;
     } else {
-        RegionSet current = CurrentClipOrEverything(*dc);
+        Region current = CurrentClipOrEverything(*dc);
         switch (mode) {
-        case RGN_AND: current.Intersect(r->set); break;
-        case RGN_OR: current.Union(r->set); break;
-        case RGN_DIFF: current.Subtract(r->set); break;
+        case RGN_AND: current &= r->set; break;
+        case RGN_OR: current |= r->set; break;
+        case RGN_DIFF: current -= r->set; break;
         case RGN_XOR: {
-            RegionSet both = current;
-            both.Intersect(r->set);
-            current.Union(r->set);
-            current.Subtract(both);
+            Region both = current;
+            both &= r->set;
+            current |= r->set;
+            current -= both;
             break;
         }
         }
@@ -292,7 +299,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 int GetClipBox(HDC hdc, LPRECT rect) {
     DeviceContext* dc = GetDC(hdc);
     if (!dc || !rect) return ERROR;
-    const RegionSet& clip = EffectiveClip(*dc);
+    const Region& clip = EffectiveClip(*dc);
     *rect = clip.Bounds();
     if (!clip.Empty()) OffsetRect(rect, -dc->origin.x, -dc->origin.y);
     return clip.Complexity();
@@ -300,7 +307,7 @@ int GetClipBox(HDC hdc, LPRECT rect) {
 
 int GetClipRgn(HDC hdc, HRGN rgn) {
     DeviceContext* dc = GetDC(hdc);
-    Region* r = GetRegion(rgn);
+    RegionObject* r = GetRegion(rgn);
     if (!dc || !r) return -1;
     if (!dc->state.clip) return 0;
     r->set = *dc->state.clip;
@@ -310,8 +317,8 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = GetDC(hdc);
     if (!dc) return ERROR;
-    RegionSet current = CurrentClipOrEverything(*dc);
-    current.Intersect(Normalized(left, top, right, bottom));
+    Region current = CurrentClipOrEverything(*dc);
+    current &= Normalized(left, top, right, bottom);
     dc->state.clip = std::move(current);
     InvalidateClip(*dc);
     return VisibleComplexity(*dc);
@@ -320,8 +327,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = GetDC(hdc);
     if (!dc) return ERROR;
-    RegionSet current = CurrentClipOrEverything(*dc);
-    current.Subtract(RegionSet(Normalized(left, top, right, bottom)));
+    Region current = CurrentClipOrEverything(*dc);
+    current -= Region(Normalized(left, top, right, bottom));
     dc->state.clip = std::move(current);
     InvalidateClip(*dc);
     return VisibleComplexity(*dc);

@@ -29,7 +29,7 @@ std::vector<RowSpan> RoundedRows(const RECT& box, int cornerWidth, int cornerHei
     return rows;
 }
 
-RegionSet RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows) {
+Region RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows) {
     std::vector<pixman_box32_t> boxes;
     for (std::size_t i = 0; i < rows.size();) {
         std::size_t j = i + 1;
@@ -38,7 +38,7 @@ RegionSet RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows) {
             boxes.push_back(pixman_box32_t{rows[i].left, int(box.top + i), rows[i].right, int(box.top + j)});
         i = j;
     }
-    RegionSet set;
+    Region set;
     if (!boxes.empty()) {
         pixman_region32_fini(set.get());
         pixman_region32_init_rects(set.get(), boxes.data(), int(boxes.size()));

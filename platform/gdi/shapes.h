@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
-#include "platform/gdi/region_set.h"
+#include "platform/gdi/region.h"
 
 namespace gdi::detail {
 
@@ -20,6 +20,6 @@ struct RowSpan {
 constexpr int kMaxShapeSide = 1 << 16;
 std::vector<RowSpan> RoundedRows(const RECT& box, int cornerWidth, int cornerHeight);
 
-RegionSet RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows);
+Region RegionFromRows(const RECT& box, const std::vector<RowSpan>& rows);
 
 }  // namespace gdi::detail

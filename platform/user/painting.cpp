@@ -187,10 +187,7 @@ bool SurfacePlace(HWND hwnd, bool clipChildren, HWND& root, POINT& origin, Regio
 }
 
 HDC MakeSurfaceDC(HWND root, POINT origin, const Region& visible) {
-    HRGN clip = visible.ToHrgn();
-    HDC dc = gdi::CreateSurfaceDC(W(root)->surface, origin, clip);
-    if (clip) DeleteObject(clip);
-    return dc;
+    return gdi::CreateSurfaceDC(W(root)->surface, origin, &visible);
 }
 
 }  // namespace
@@ -208,7 +205,7 @@ BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
 BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
     if (!W(hwnd)) return FALSE;
     if (!rgn) return InvalidateRect(hwnd, nullptr, erase);
-    InvalidateWindow(hwnd, Region::FromHrgn(rgn), erase, false);
+    InvalidateWindow(hwnd, gdi::RegionOf(rgn), erase, false);
     return TRUE;
 }
 
@@ -220,7 +217,7 @@ BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
 
 BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
     if (!W(hwnd)) return FALSE;
-    Validate(hwnd, rgn ? Region::FromHrgn(rgn) : AreaFromRect(hwnd, nullptr));
+    Validate(hwnd, rgn ? gdi::RegionOf(rgn) : AreaFromRect(hwnd, nullptr));
     return TRUE;
 }
 
@@ -241,13 +238,13 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
 int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
     Window* w = W(hwnd);
     if (!w || !rgn) return ERROR;
-    HRGN copy = w->update.ToHrgn();
-    CombineRgn(rgn, copy, copy, RGN_OR);
+    HRGN copy = gdi::CreateRegionHandle(w->update);
+    CombineRgn(rgn, copy, nullptr, RGN_COPY);
     DeleteObject(copy);
     GetUpdateRect(hwnd, nullptr, erase);
     w = W(hwnd);
     if (!w) return ERROR;
-    return w->update.Empty() ? NULLREGION : (w->update.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION);
+    return w->update.Complexity();
 }
 
 BOOL UpdateWindow(HWND hwnd) {
@@ -268,7 +265,7 @@ BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags) {
     }
     Window* w = W(hwnd);
     if (!w) return FALSE;
-    const Region area = rgn ? Region::FromHrgn(rgn) : AreaFromRect(hwnd, rect);
+    const Region area = rgn ? gdi::RegionOf(rgn) : AreaFromRect(hwnd, rect);
     if (flags & RDW_INVALIDATE) InvalidateWindow(hwnd, area, (flags & RDW_ERASE) != 0, (flags & RDW_ALLCHILDREN) != 0);
     if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
     if (flags & RDW_VALIDATE) Validate(hwnd, area);
@@ -319,7 +316,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     Region visible;
     const bool clipChildren = (w->style & WS_CLIPCHILDREN) || (flags & DCX_CLIPCHILDREN);
     if (!SurfacePlace(hwnd, clipChildren, root, origin, visible)) return CreateCompatibleDC(nullptr);
-    if (clip) visible &= Region::FromHrgn(clip).Offset(origin.x, origin.y);
+    if (clip) visible &= gdi::RegionOf(clip).Offset(origin.x, origin.y);
     HDC dc = MakeSurfaceDC(root, origin, visible);
     if (dc) {
         S().windowDCs[dc] = hwnd;
@@ -353,7 +350,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
     if (w->shapeHandle && w->shapeHandle != rgn) DeleteObject(w->shapeHandle);
     w->shapeHandle = rgn;
     if (rgn)
-        w->shape = Region::FromHrgn(rgn);
+        w->shape = gdi::RegionOf(rgn);
     else
         w->shape.reset();
 
@@ -370,8 +367,8 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
 int GetWindowRgn(HWND hwnd, HRGN rgn) {
     Window* w = W(hwnd);
     if (!w || !rgn || !w->shape) return ERROR;
-    HRGN copy = w->shape->ToHrgn();
-    const int result = CombineRgn(rgn, copy, copy, RGN_OR);
+    HRGN copy = gdi::CreateRegionHandle(*w->shape);
+    const int result = CombineRgn(rgn, copy, nullptr, RGN_COPY);
     DeleteObject(copy);
     return result;
 }

@@ -12,10 +12,12 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/host/host.h"
-#include "platform/user/region.h"
+#include "platform/gdi/region.h"
 #include "platform/user/user.h"
 
 namespace user::detail {
+
+using gdi::Region;
 
 struct WindowClass {
     std::string name;

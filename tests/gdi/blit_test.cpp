@@ -209,8 +209,8 @@ TEST(Clipping, EveryCopyStaysInsideTheClipRegion) {
 
 TEST(SurfaceDC, DrawsInClientCoordinatesInsideTheVisibleArea) {
     HBITMAP surface = gdi::CreateSurface(10, 10);
-    HRGN visible = CreateRectRgn(3, 3, 8, 8);
-    HDC dc = gdi::CreateSurfaceDC(surface, POINT{3, 3}, visible);
+    const gdi::Region visible(RECT{3, 3, 8, 8});
+    HDC dc = gdi::CreateSurfaceDC(surface, POINT{3, 3}, &visible);
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
     RECT big{-5, -5, 50, 50};
     FillRect(dc, &big, brush);
@@ -231,7 +231,6 @@ TEST(SurfaceDC, DrawsInClientCoordinatesInsideTheVisibleArea) {
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
     DeleteObject(clip);
     DeleteObject(brush);
-    DeleteObject(visible);
     DeleteDC(dc);
     DeleteObject(surface);
 }

@@ -1,0 +1,129 @@
+// The one region type of every floor: a value type over pixman's 32-bit region, sorted, non-overlapping,
+// half-open boxes in y-x bands, the same sets of pixels as classic regions. HRGNs hold one each; the window
+// manager keeps its update areas, visible areas and shapes in them. Copies copy the boxes; moves hand them
+// over. Conversion to and from region handles is in device.h (RegionOf, CreateRegionHandle).
+#pragma once
+
+#include <pixman.h>
+
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace gdi {
+
+class Region {
+public:
+    Region() { pixman_region32_init(&r_); }
+    // Coordinates are limited to +-2^30 so that no width overflows; an empty or inverted rectangle gives
+    // the empty region.
+    explicit Region(const RECT& rc) {
+        const long long l = Limit(rc.left), t = Limit(rc.top), r = Limit(rc.right), b = Limit(rc.bottom);
+        if (r > l && b > t)
+            pixman_region32_init_rect(&r_, int(l), int(t), unsigned(r - l), unsigned(b - t));
+        else
+            pixman_region32_init(&r_);
+    }
+    Region(const Region& o) {
+        pixman_region32_init(&r_);
+        pixman_region32_copy(&r_, o.raw());
+    }
+    Region(Region&& o) noexcept : r_(o.r_) { pixman_region32_init(&o.r_); }
+    Region& operator=(const Region& o) {
+        if (this != &o) pixman_region32_copy(&r_, o.raw());
+        return *this;
+    }
+    Region& operator=(Region&& o) noexcept {
+        if (this != &o) {
+            pixman_region32_fini(&r_);
+            r_ = o.r_;
+            pixman_region32_init(&o.r_);
+        }
+        return *this;
+    }
+    ~Region() { pixman_region32_fini(&r_); }
+
+    pixman_region32_t* get() { return &r_; }
+    const pixman_region32_t* get() const { return &r_; }
+
+    bool Empty() const { return !pixman_region32_not_empty(raw()); }
+    std::span<const pixman_box32_t> Boxes() const {
+        int n = 0;
+        const pixman_box32_t* b = pixman_region32_rectangles(raw(), &n);
+        return {b, std::size_t(n)};
+    }
+    std::vector<RECT> Rects() const {
+        std::vector<RECT> out;
+        out.reserve(Boxes().size());
+        for (const pixman_box32_t& b : Boxes()) out.push_back(RECT{b.x1, b.y1, b.x2, b.y2});
+        return out;
+    }
+    RECT Bounds() const {
+        if (Empty()) return RECT{0, 0, 0, 0};
+        const pixman_box32_t* e = pixman_region32_extents(raw());
+        return RECT{e->x1, e->y1, e->x2, e->y2};
+    }
+    // NULLREGION, SIMPLEREGION or COMPLEXREGION.
+    int Complexity() const {
+        const std::size_t n = Boxes().size();
+        return n == 0 ? 1 : n == 1 ? 2 : 3;
+    }
+    bool Contains(int x, int y) const { return pixman_region32_contains_point(raw(), x, y, nullptr); }
+    bool Contains(POINT p) const { return Contains(p.x, p.y); }
+
+    Region& operator&=(const Region& o) {
+        pixman_region32_intersect(&r_, &r_, o.raw());
+        return *this;
+    }
+    Region& operator&=(const RECT& rc) { return *this &= Region(rc); }
+    Region& operator|=(const Region& o) {
+        pixman_region32_union(&r_, &r_, o.raw());
+        return *this;
+    }
+    Region& operator-=(const Region& o) {
+        pixman_region32_subtract(&r_, &r_, o.raw());
+        return *this;
+    }
+    friend Region operator&(Region a, const Region& b) {
+        a &= b;
+        return a;
+    }
+    friend Region operator|(Region a, const Region& b) {
+        a |= b;
+        return a;
+    }
+    friend Region operator-(Region a, const Region& b) {
+        a -= b;
+        return a;
+    }
+
+    void Translate(int dx, int dy) { pixman_region32_translate(&r_, dx, dy); }
+    Region Offset(int dx, int dy) const {
+        Region c(*this);
+        c.Translate(dx, dy);
+        return c;
+    }
+    void Clear() { pixman_region32_clear(&r_); }
+
+    // Both are in pixman's one banded form, so equal sets have equal box lists; comparing them as bytes is
+    // the same test as pixman_region32_equal, several times quicker on regions of many boxes.
+    bool operator==(const Region& o) const {
+        if (Empty() || o.Empty()) return Empty() && o.Empty();
+        const std::span<const pixman_box32_t> a = Boxes(), b = o.Boxes();
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+    }
+
+private:
+    static long long Limit(long long v) {
+        constexpr long long kLimit = 1LL << 30;
+        return v < -kLimit ? -kLimit : v > kLimit ? kLimit : v;
+    }
+    // pixman's read-only calls are declared without const.
+    pixman_region32_t* raw() const { return const_cast<pixman_region32_t*>(&r_); }
+
+    pixman_region32_t r_;
+};
+
+}  // namespace gdi

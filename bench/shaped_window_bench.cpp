@@ -132,8 +132,28 @@ void Shape_ExtCreateRegion(benchmark::State& state) {
 }
 BENCHMARK(Shape_ExtCreateRegion)->Arg(40)->Arg(512)->Unit(benchmark::kMicrosecond);
 
-// Only the call is timed; each iteration's region is made before it (the window takes it over).
+// Only the call is timed; each iteration's region is made before it (the window takes it over). The shape
+// alternates with the same shape one pixel to the right, so that every call changes what the window covers:
+// the old and new visible areas are worked out, the uncovered part exposed and the newly covered part
+// invalidated.
 void Shape_SetWindowRgn(benchmark::State& state) {
+    ShapedSample sample(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        HRGN rgn = sample.NewShape();
+        if (++i % 2) ::OffsetRgn(rgn, 1, 0);
+        const Clock::time_point start = Clock::now();
+        ::SetWindowRgn(sample.Button(), rgn, FALSE);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    ::SetWindowRgn(sample.Button(), sample.NewShape(), FALSE);
+    if (!sample.Shaped()) state.SkipWithError("the window did not take the shape");
+    sample.Count(state);
+}
+BENCHMARK(Shape_SetWindowRgn)->Arg(40)->Arg(512)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same shape again, as every paint of a clipped sample gives it.
+void Shape_SetWindowRgn_Same(benchmark::State& state) {
     ShapedSample sample(int(state.range(0)));
     for (auto _ : state) {
         HRGN rgn = sample.NewShape();
@@ -144,7 +164,7 @@ void Shape_SetWindowRgn(benchmark::State& state) {
     if (!sample.Shaped()) state.SkipWithError("the window did not take the shape");
     sample.Count(state);
 }
-BENCHMARK(Shape_SetWindowRgn)->Arg(40)->Arg(512)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Shape_SetWindowRgn_Same)->Arg(40)->Arg(512)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void Shape_GetDC(benchmark::State& state) {
     ShapedSample sample(int(state.range(0)));

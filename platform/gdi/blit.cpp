@@ -206,17 +206,28 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
         const int pixelsWidth = picture ? picture->width : source.width;
         const int pixelsHeight = picture ? picture->height : source.height;
         SetSourceTransform(image, local);
-        // The destination box's picture: area averages, or the nearest pixels through pixman.
-        auto sample = [&](const RECT& box, std::vector<std::uint32_t>& scratch) {
-            const int bw = box.right - box.left, bh = box.bottom - box.top;
+        // Where the transfer lands: the area within the clip. A clip of many boxes (a shaped window, a
+        // picture's own region) is handed to pixman whole, so that each step below is one call over all of
+        // them instead of one per box.
+        const Region& clip = EffectiveClip(*dst);
+        RECT bounds = clip.Bounds();
+        if (!IntersectRect(&bounds, &bounds, &area)) {
+            ResetSource(image);
+            return TRUE;
+        }
+        const int bw = bounds.right - bounds.left, bh = bounds.bottom - bounds.top;
+        const bool clipped = clip.Boxes().size() > 1;
+        // The picture of the destination's bounds: area averages, or the nearest pixels through pixman.
+        std::vector<std::uint32_t> scratch;
+        auto sample = [&] {
             if (average) {
-                AverageInto(pixels, pixelsWidth, pixelsHeight, local, box, scratch);
+                AverageInto(pixels, pixelsWidth, pixelsHeight, local, bounds, scratch);
                 return;
             }
             scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
             ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-            pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, box.left - g.dest.left,
-                                     box.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+            pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, bounds.left - g.dest.left,
+                                     bounds.top - g.dest.top, 0, 0, 0, 0, bw, bh);
         };
         if (plainCopy) {
             ImageRef mask;
@@ -225,32 +236,28 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
                 mask.image = pixman_image_create_solid_fill(&a);
             }
             const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
-            std::vector<std::uint32_t> scratch;
-            ForEachClipBox(*dst, area, [&](const RECT& box) {
-                const int bw = box.right - box.left, bh = box.bottom - box.top;
-                if (!average) {
-                    pixman_image_composite32(op, image, mask.image, target.image, box.left - g.dest.left,
-                                             box.top - g.dest.top, 0, 0, box.left, box.top, bw, bh);
-                    return;
-                }
-                sample(box, scratch);
+            if (clipped) pixman_image_set_clip_region32(target.image, const_cast<pixman_region32_t*>(clip.get()));
+            if (!average) {
+                pixman_image_composite32(op, image, mask.image, target.image, bounds.left - g.dest.left,
+                                         bounds.top - g.dest.top, 0, 0, bounds.left, bounds.top, bw, bh);
+            } else {
+                sample();
                 ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-                pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, box.left, box.top, bw, bh);
-            });
+                pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, bounds.left,
+                                         bounds.top, bw, bh);
+            }
+            if (clipped) pixman_image_set_clip_region32(target.image, nullptr);
         } else {
             // Sample into a scratch picture, then combine pixel by pixel.
             const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
             const std::uint32_t pattern = ToPixel(brush.value_or(0));
-            std::vector<std::uint32_t> scratch;
-            ForEachClipBox(*dst, area, [&](const RECT& box) {
-                const int bw = box.right - box.left, bh = box.bottom - box.top;
-                sample(box, scratch);
-                for (int y = 0; y < bh; ++y) {
-                    std::uint32_t* row = target.pixels.data() + std::size_t(box.top + y) * target.width;
-                    for (int x = 0; x < bw; ++x) {
-                        std::uint32_t& d = row[box.left + x];
-                        d = Rop3(code, pattern, scratch[std::size_t(y) * bw + x], d) & 0xFFFFFF;
-                    }
+            sample();
+            ForEachClipBox(*dst, bounds, [&](const RECT& box) {
+                for (LONG y = box.top; y < box.bottom; ++y) {
+                    std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+                    const std::uint32_t* from = scratch.data() + std::size_t(y - bounds.top) * bw;
+                    for (LONG x = box.left; x < box.right; ++x)
+                        row[x] = Rop3(code, pattern, from[x - bounds.left], row[x]) & 0xFFFFFF;
                 }
             });
         }

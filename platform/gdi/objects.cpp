@@ -186,13 +186,13 @@ Bitmap* TargetOf(DeviceContext& dc) {
 const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
         Bitmap* target = TargetOf(dc);
-        Region clip(RECT{0, 0, target->width, target->height});
-        if (dc.visible) clip &= *dc.visible;
-        if (dc.state.clip) {
-            Region user = *dc.state.clip;
-            user.Translate(dc.origin.x, dc.origin.y);
-            clip &= user;
-        }
+        const RECT bitmap{0, 0, target->width, target->height};
+        // One copy of the largest operand at most; the others cut it in place.
+        Region clip = dc.state.clip ? dc.state.clip->Offset(dc.origin.x, dc.origin.y)
+                      : dc.visible  ? *dc.visible
+                                    : Region(bitmap);
+        clip &= bitmap;
+        if (dc.visible && dc.state.clip) clip &= *dc.visible;
         dc.effectiveClip = std::move(clip);
         dc.clipDirty = false;
     }

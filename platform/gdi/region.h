@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -73,37 +74,52 @@ public:
     bool Contains(int x, int y) const { return pixman_region32_contains_point(raw(), x, y, nullptr); }
     bool Contains(POINT p) const { return Contains(p.x, p.y); }
 
+    // The set operations. Equal operands (a window's shape against its own visible area, say) are answered
+    // from the comparison, which is far quicker than pixman's band walk over regions of many boxes.
     Region& operator&=(const Region& o) {
-        pixman_region32_intersect(&r_, &r_, o.raw());
+        if (!(*this == o)) pixman_region32_intersect(&r_, &r_, o.raw());
         return *this;
     }
     Region& operator&=(const RECT& rc) { return *this &= Region(rc); }
     Region& operator|=(const Region& o) {
-        pixman_region32_union(&r_, &r_, o.raw());
+        if (!(*this == o)) pixman_region32_union(&r_, &r_, o.raw());
         return *this;
     }
     Region& operator-=(const Region& o) {
-        pixman_region32_subtract(&r_, &r_, o.raw());
+        if (*this == o)
+            Clear();
+        else
+            pixman_region32_subtract(&r_, &r_, o.raw());
         return *this;
     }
-    friend Region operator&(Region a, const Region& b) {
-        a &= b;
-        return a;
+    friend Region operator&(const Region& a, const Region& b) {
+        if (a == b) return a;
+        Region r;
+        pixman_region32_intersect(&r.r_, a.raw(), b.raw());
+        return r;
     }
-    friend Region operator|(Region a, const Region& b) {
-        a |= b;
-        return a;
+    friend Region operator&(const Region& a, const RECT& rc) { return a & Region(rc); }
+    friend Region operator|(const Region& a, const Region& b) {
+        if (a == b) return a;
+        Region r;
+        pixman_region32_union(&r.r_, a.raw(), b.raw());
+        return r;
     }
-    friend Region operator-(Region a, const Region& b) {
-        a -= b;
-        return a;
+    friend Region operator-(const Region& a, const Region& b) {
+        Region r;
+        if (!(a == b)) pixman_region32_subtract(&r.r_, a.raw(), b.raw());
+        return r;
     }
 
     void Translate(int dx, int dy) { pixman_region32_translate(&r_, dx, dy); }
-    Region Offset(int dx, int dy) const {
+    Region Offset(int dx, int dy) const& {
         Region c(*this);
         c.Translate(dx, dy);
         return c;
+    }
+    Region Offset(int dx, int dy) && {
+        Translate(dx, dy);
+        return std::move(*this);
     }
     void Clear() { pixman_region32_clear(&r_); }
 

@@ -53,8 +53,9 @@ namespace {
 // The window's rectangle on the screen, cut by its own shape.
 Region AreaOnScreen(const Window& w) {
     const POINT o = ClientOriginOnScreen(w);
-    Region r(RECT{o.x, o.y, o.x + w.width(), o.y + w.height()});
-    if (w.shape) r &= w.shape->Offset(o.x, o.y);
+    const RECT client{0, 0, w.width(), w.height()};
+    Region r = w.shape ? *w.shape & client : Region(client);
+    r.Translate(o.x, o.y);
     return r;
 }
 
@@ -97,7 +98,8 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
         for (HWND c : w->children)
             if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
     const POINT origin = SurfaceOriginOf(surfaceRoot);
-    return r.Offset(-origin.x, -origin.y);
+    r.Translate(-origin.x, -origin.y);
+    return r;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // clipped to its visible area; painting goes back to front (a parent before its children, lower siblings
 // before higher ones), so invalidating an area invalidates whatever would be painted over it afterwards.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/gdi/device.h"
 #include "platform/user/window_state.h"
@@ -15,9 +17,8 @@ namespace user::detail {
 namespace {
 
 Region ClientArea(const Window& w) {
-    Region r(RECT{0, 0, w.width(), w.height()});
-    if (w.shape) r &= *w.shape;
-    return r;
+    const RECT client{0, 0, w.width(), w.height()};
+    return w.shape ? *w.shape & client : Region(client);
 }
 
 }  // namespace
@@ -343,16 +344,20 @@ int ReleaseDC(HWND hwnd, HDC dc) {
 int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
     Window* w = W(hwnd);
     if (!w) return 0;
+    std::optional<Region> shape;
+    if (rgn) shape = gdi::RegionOf(rgn);
+    if (w->shapeHandle && w->shapeHandle != rgn) DeleteObject(w->shapeHandle);
+    w->shapeHandle = rgn;
+    if (shape == w->shape) {
+        // The same shape again (as a button that clips itself gives it on every paint): nothing moves.
+        if (redraw) InvalidateWindow(hwnd, ClientArea(*w), true, true);
+        return 1;
+    }
+
     HWND surfaceRoot = SurfaceRootOf(hwnd);
     const Region before = VisibleRegion(hwnd, false);
     const Region oldArea = ClientArea(*w);
-
-    if (w->shapeHandle && w->shapeHandle != rgn) DeleteObject(w->shapeHandle);
-    w->shapeHandle = rgn;
-    if (rgn)
-        w->shape = gdi::RegionOf(rgn);
-    else
-        w->shape.reset();
+    w->shape = std::move(shape);
 
     const Region newArea = ClientArea(*w);
     if (surfaceRoot && !w->hostWindow) ExposeSurfaceArea(surfaceRoot, before - VisibleRegion(hwnd, false));

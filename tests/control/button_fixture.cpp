@@ -161,6 +161,12 @@ bool ButtonTest::CaptureParent(const std::string& path) {
     return written;
 }
 
+gdi::ObjectCounts ButtonTest::Counts() {
+    PumpUntilIdle();
+    AfxOnIdle();
+    return gdi::LiveObjectCounts();
+}
+
 POINT ButtonTest::CenterOf(CWnd& wnd) {
     CRect rc;
     wnd.GetClientRect(&rc);

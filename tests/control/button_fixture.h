@@ -92,6 +92,8 @@ public:
     std::unique_ptr<Picture> Render(COrvelButton& button, UINT itemState = 0);
     // The centre of a button's client area in screen coordinates.
     POINT CenterOf(CWnd& wnd);
+    // The live graphics objects, once temporary wrappers have gone at idle time.
+    gdi::ObjectCounts Counts();
 
 private:
     void Attach(COrvelButton& button, DWORD style, CRect rect, const char* caption, UINT id);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "button_fixture.h"
+#include "support/state_codes.h"
 
 namespace control_test {
 namespace {
@@ -84,12 +85,16 @@ TEST_F(HostileTest, OutOfRangeValuesInEveryMemberPaintWithoutHarm) {
         {"huge client rectangle", [](COrvelButton& b) { b.m_rcClient.SetRect(0, 0, INT_MAX / 2, INT_MAX / 2); }},
         {"inverted glyph", [](COrvelButton& b) { b.m_rcCheck.SetRect(13, 13, 0, 0); }},
     };
+    const gdi::ObjectCounts before = Counts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         COrvelButton& b = Dressed();
         c.apply(b);
         Exercise(b);
+        EXPECT_TRUE(::IsWindow(b.GetSafeHwnd()));
         Destroy(b);
+        // Whatever the values, the button gave back every object it made for them.
+        EXPECT_EQ(Counts(), before);
     }
 }
 
@@ -110,7 +115,7 @@ TEST_F(HostileTest, LayersAndGettersRefuseStateCodesOutsideTheFour) {
     b.ApplySettings(nullptr, -1, FALSE);
     Picture picture(90, 52, RGB(9, 9, 9));
     CDC* pDC = CDC::FromHandle(picture.dc());
-    for (int bad : {INT_MIN, -1, 0, 259, 264, 1000, INT_MAX}) {
+    for (int bad : kStateCodesOutsideTheFour) {
         b.DrawBackground(pDC, b.m_rcClient, bad);
         b.DrawBorder(pDC, b.m_rcClient, bad);
         b.DrawBitmap(pDC, bad);
@@ -129,15 +134,27 @@ TEST_F(HostileTest, LayersAndGettersRefuseStateCodesOutsideTheFour) {
 }
 
 TEST_F(HostileTest, AButtonNeverAttachedCanBeSetUpPaintedAndDestroyed) {
-    COrvelButton unattached;
-    unattached.SetTexts("x", TRUE);
-    unattached.ApplySettings(nullptr, 0x1F, TRUE);
-    Picture picture(10, 10);
-    DRAWITEMSTRUCT dis{};
-    dis.hDC = picture.dc();
-    unattached.DrawItem(&dis);
-    unattached.LoadBitmaps(161, TRUE);
-    unattached.ApplySettings(nullptr, -1, FALSE);
+    const gdi::ObjectCounts before = Counts();
+    {
+        COrvelButton unattached;
+        unattached.SetTexts("x", TRUE);
+        unattached.ApplySettings(nullptr, 0x1F, TRUE);
+        EXPECT_EQ(unattached.m_bDrawText, 0);
+        EXPECT_EQ(unattached.m_bDrawBorder, 0);
+        EXPECT_EQ(unattached.m_bDrawFocusRect, 0);
+        EXPECT_EQ(unattached.m_bChecked, 0);  // without a window it is a push button, never checked
+        Picture picture(10, 10, RGB(9, 9, 9));
+        DRAWITEMSTRUCT dis{};
+        dis.hDC = picture.dc();
+        unattached.DrawItem(&dis);
+        EXPECT_EQ(picture.Count(RGB(9, 9, 9)), 100);  // no client rectangle: nothing to paint
+        unattached.LoadBitmaps(161, TRUE);
+        ASSERT_NE(unattached.m_pBitmap[0], nullptr);
+        EXPECT_EQ(unattached.m_pBitmap[3], unattached.m_pBitmap[0]);
+        unattached.ApplySettings(nullptr, -1, FALSE);
+        EXPECT_FALSE(unattached.m_rcBitmap[0].IsRectEmpty());
+    }
+    EXPECT_EQ(Counts(), before);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The style model: attachment defaults and kinds, the per-state setter convention, getters, colour arithmetic.
 #include <array>
+#include <climits>
 #include <memory>
 
 #include "button_fixture.h"
+#include "support/state_codes.h"
 
 namespace control_test {
 namespace {
@@ -184,18 +186,45 @@ TEST_F(ModelTest, FlagSettersStoreAllFourOrTheNormalFlagWithBAll) {
 
 TEST_F(ModelTest, GettersYieldZeroForCodesOutsideTheFourStates) {
     COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "x");
-    for (int bad : {0, 259, 264, -1, 1 << 30}) {
+    b.LoadBitmaps(161, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    for (int bad : kStateCodesOutsideTheFour) {
+        SCOPED_TRACE(bad);
         EXPECT_EQ(b.GetBackgroundColor(bad), 0u);
+        EXPECT_EQ(b.GetDrawBackground(bad), FALSE);
+        EXPECT_EQ(b.Get3DEffect(bad), 0);
         EXPECT_EQ(b.GetBorderSize(bad), 0);
-        EXPECT_EQ(b.GetBorderColor(bad, 1), 0u);
+        for (int nKind : {INT_MIN, 0, 1, 4, 5, INT_MAX}) EXPECT_EQ(b.GetBorderColor(bad, nKind), 0u);
         EXPECT_TRUE(b.GetText(bad).IsEmpty());
+        EXPECT_TRUE(b.GetFontName(bad).IsEmpty());
+        EXPECT_EQ(b.GetFontHeight(bad), 0);
+        EXPECT_EQ(b.GetTextColor(bad), 0u);
+        EXPECT_EQ(b.GetTextPosition(bad), 0u);
+        EXPECT_EQ(b.GetTextStyle(bad), 0u);
+        EXPECT_EQ(b.GetTextFollow(bad), FALSE);
         EXPECT_EQ(b.GetTextRect(bad), nullptr);
+        EXPECT_EQ(b.GetBitmap(bad), nullptr);
+        EXPECT_EQ(b.GetBitmapDC(bad), nullptr);
+        EXPECT_EQ(b.GetBitmapRgn(bad), nullptr);
+        EXPECT_EQ(b.GetBitmapRect(bad), nullptr);
         EXPECT_EQ(b.GetBitmapSize(bad), nullptr);
+        EXPECT_EQ(b.GetBitmapPosition(bad), 0u);
+        EXPECT_EQ(b.GetBitmapFollow(bad), FALSE);
+        EXPECT_EQ(b.GetTransparentColor1(bad), 0u);
+        EXPECT_EQ(b.GetTransparentColor2(bad), 0u);
+        EXPECT_EQ(b.GetTransparentMode(bad), FALSE);
+        EXPECT_EQ(b.GetAlpha(bad), 0);
+        EXPECT_EQ(b.GetClipping(bad), FALSE);
+        EXPECT_EQ(b.GetClipColor1(bad), 0u);
+        EXPECT_EQ(b.GetClipColor2(bad), 0u);
         EXPECT_EQ(b.GetShapeRgn(bad), nullptr);
-        EXPECT_EQ(b.GetFocusColor(bad, FOCUSCLR_TEXT), 0u);
+        for (int nWhat : {FOCUSCLR_BORDER1, FOCUSCLR_BACKGROUND, FOCUSCLR_TEXT}) EXPECT_EQ(b.GetFocusColor(bad, nWhat), 0u);
     }
+    // The valid codes still answer, so the zeros above are refusals and not a broken getter.
     EXPECT_EQ(b.GetText(STATE_OVER), CString("x"));
     EXPECT_EQ(b.GetTextRect(STATE_OVER), &b.m_rcText[2]);
+    EXPECT_EQ(b.GetAlpha(STATE_NORMAL), 255);
+    EXPECT_NE(b.GetBitmap(STATE_DISABLED), nullptr);
     // Border kinds are clamped to 1..4.
     b.m_crBorder[0][1] = RGB(1, 1, 1);
     b.m_crBorder[3][1] = RGB(4, 4, 4);

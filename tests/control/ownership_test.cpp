@@ -19,12 +19,6 @@ public:
 
 class OwnershipTest : public ButtonTest {
 public:
-    gdi::ObjectCounts Counts() {
-        PumpUntilIdle();  // temporary wrappers go at idle time
-        AfxOnIdle();
-        return gdi::LiveObjectCounts();
-    }
-
     // Back screen, a bitmap per state with alpha and transparency, clipping, caption, border, focus.
     CountingButton& FullyDressed(HBITMAP backScreen) {
         CountingButton& b = AddButtonOf<CountingButton>(BS_PUSHBUTTON, CRect(20, 20, 110, 72), "Dressed &up");

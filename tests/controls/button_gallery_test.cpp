@@ -74,7 +74,18 @@ protected:
     HWND dlg_ = nullptr;
 };
 
-TEST_F(ButtonGallery, WritesThePicture) { EXPECT_TRUE(Capture("buttons", Area())); }
+// Every button of the gallery paints something of its own: no part of the picture is a bare face.
+TEST_F(ButtonGallery, WritesThePictureWithEveryButtonPainted) {
+    for (HWND child = GetWindow(dlg_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rc{};
+        GetClientRect(child, &rc);
+        int painted = 0;
+        for (int y = 0; y < rc.bottom; ++y)
+            for (int x = 0; x < rc.right; ++x) painted += ClientPixel(child, x, y) != GetSysColor(COLOR_3DFACE);
+        EXPECT_GT(painted, 0) << "button " << GetDlgCtrlID(child);
+    }
+    EXPECT_TRUE(Capture("buttons", Area()));
+}
 
 // Guards against losing the classic bevels: a raised push button has a white top-left and a black
 // bottom-right; the default button has its extra black frame; a pressed one is flat with a grey frame.

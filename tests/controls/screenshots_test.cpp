@@ -2,6 +2,8 @@
 // ORVEL_UPDATE_SCREENSHOTS=1). Each test also checks the one thing its picture must show.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "controls_fixture.h"
 #include "platform/controls/color_chooser_parts.h"
 #include "platform/user/dialog.h"
@@ -83,6 +85,22 @@ TEST_F(Screenshots, Trackbars) {
     SendMessage(d, TBM_SETPOS, TRUE, 200);
     SetFocus(b);
     PumpUntilIdle();
+    // Each thumb stands where its position is along its channel; only the disabled one is hatched.
+    for (HWND bar : {a, b, c, d}) {
+        RECT thumb{}, channel{};
+        SendMessage(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        SendMessage(bar, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+        const LRESULT low = SendMessage(bar, TBM_GETRANGEMIN, 0, 0), high = SendMessage(bar, TBM_GETRANGEMAX, 0, 0);
+        const double along = double(SendMessage(bar, TBM_GETPOS, 0, 0) - low) / double(high - low);
+        const int thumbWidth = thumb.right - thumb.left;
+        const double centre = channel.left + thumbWidth / 2.0 + along * double(channel.right - channel.left - thumbWidth);
+        EXPECT_NEAR((thumb.left + thumb.right) / 2.0, centre, 2.0) << "trackbar " << GetDlgCtrlID(bar);
+        int hatched = 0;
+        for (int y = thumb.top + 2; y < thumb.bottom - 2; ++y)
+            for (int x = thumb.left + 2; x < thumb.right - 2; ++x)
+                hatched += ClientPixel(bar, x, y) == GetSysColor(COLOR_3DHILIGHT);
+        EXPECT_EQ(hatched > 0, bar == c) << "trackbar " << GetDlgCtrlID(bar);
+    }
     EXPECT_TRUE(Capture("controls-trackbar", ParentArea()));
 }
 
@@ -103,7 +121,13 @@ TEST_F(Screenshots, Tooltip) {
     EXPECT_TRUE(Capture("controls-tooltip", ParentArea()));
 }
 
-void CaptureChooser(Screenshots& test, DWORD flags, const char* name) {
+// What the chooser showed when it was captured: how many colours, and whether the custom colours handed in.
+struct ChooserPicture {
+    size_t colours = 0;
+    bool customShown = false;
+};
+
+ChooserPicture CaptureChooser(Screenshots& test, DWORD flags, const char* name) {
     CHOOSECOLOR cc{};
     cc.lStructSize = sizeof cc;
     COLORREF custom[16];
@@ -113,12 +137,18 @@ void CaptureChooser(Screenshots& test, DWORD flags, const char* name) {
     cc.Flags = CC_RGBINIT | flags;
     cc.hwndOwner = test.Parent();
     bool captured = false;
+    ChooserPicture shown;
     test.RunWhenModalIdle([&] {
         HWND chooser = FindWindow(WC_DIALOG, "Color");
         ASSERT_NE(chooser, nullptr);
         RECT rc;
         GetWindowRect(chooser, &rc);
         captured = test.Capture(name, rc);
+        std::set<COLORREF> colours;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) colours.insert(test.Pixel(x, y));
+        shown.colours = colours.size();
+        shown.customShown = colours.count(custom[1]) && colours.count(custom[2]);
         HWND cancel = GetDlgItem(chooser, IDCANCEL);
         RECT b;
         GetClientRect(cancel, &b);
@@ -126,10 +156,17 @@ void CaptureChooser(Screenshots& test, DWORD flags, const char* name) {
     });
     EXPECT_FALSE(ChooseColor(&cc));
     EXPECT_TRUE(captured);
+    EXPECT_TRUE(shown.customShown) << "the custom colours handed in are among the swatches";
+    return shown;
 }
 
-TEST_F(Screenshots, ColorChooserOpenedFull) { CaptureChooser(*this, CC_FULLOPEN, "controls-color-chooser"); }
-TEST_F(Screenshots, ColorChooserBasic) { CaptureChooser(*this, CC_SOLIDCOLOR, "controls-color-chooser-basic"); }
+// Opened full, the spectrum's thousands of colours show; the basic chooser has its swatches and little else.
+TEST_F(Screenshots, ColorChooserOpenedFull) {
+    EXPECT_GT(CaptureChooser(*this, CC_FULLOPEN, "controls-color-chooser").colours, 1000u);
+}
+TEST_F(Screenshots, ColorChooserBasic) {
+    EXPECT_LT(CaptureChooser(*this, CC_SOLIDCOLOR, "controls-color-chooser-basic").colours, 500u);
+}
 
 }  // namespace
 }  // namespace controls_test

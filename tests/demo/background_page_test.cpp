@@ -136,15 +136,17 @@ TEST_F(BackgroundPage, AnEditLeavesACheckBoxSampleUnchecked)
 
 TEST_F(BackgroundPage, AHundredEditsLeaveTheObjectCountsUnchanged)
 {
-    ClickCenter(Page().m_btnBorder1);
-    ClickCenter(Page().m_btnBorder2);
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 0; i < 100; ++i) {
-        COrvelButton CBackgroundPage::*const buttons[] = {&CBackgroundPage::m_btnBorder0, &CBackgroundPage::m_btnUp,
-                                                          &CBackgroundPage::m_btnBorder2, &CBackgroundPage::m_btnFollow};
-        ClickCenter(Page().*buttons[i % 4]);
-    }
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy(
+        [&] {
+            ClickCenter(Page().m_btnBorder1);
+            ClickCenter(Page().m_btnBorder2);
+        },
+        [&] {
+            COrvelButton CBackgroundPage::*const buttons[] = {&CBackgroundPage::m_btnBorder0, &CBackgroundPage::m_btnUp,
+                                                              &CBackgroundPage::m_btnBorder2, &CBackgroundPage::m_btnFollow};
+            for (int i = 0; i < 100; ++i)
+                ClickCenter(Page().*buttons[i % 4]);
+        });
 }
 
 }  // namespace

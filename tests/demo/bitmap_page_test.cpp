@@ -217,35 +217,41 @@ TEST_F(BitmapPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked)
 
 TEST_F(BitmapPage, BrowsingAHundredTimesLeavesTheObjectCountsUnchanged)
 {
-    Next();
-    Previous();
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 0; i < 100; ++i)
-        Next();
-    for (int i = 0; i < 100; ++i)
-        Previous();
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy(
+        [&] {
+            Next();
+            Previous();
+        },
+        [&] {
+            for (int i = 0; i < 100; ++i)
+                Next();
+            for (int i = 0; i < 100; ++i)
+                Previous();
+        });
 }
 
 TEST_F(BitmapPage, AHundredPicturesAndEditsLeaveTheObjectCountsUnchanged)
 {
-    Next();
-    ApplyShownPicture();
-    Previous();
-    ApplyShownPicture();
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 0; i < 20; ++i) {
-        Next();
-        ApplyShownPicture();                       // a picture for every state
-        ClickCenter(Page().m_btnBottomLeft);       // placement and refresh
-        ClickCenter(Page().m_btnTransparentMode);  // a region-feeding switch
-        Click(Page().m_picker.GetSafeHwnd(), i, i);
-    }
-    // Back to no picture, as at the start of the measurement.
-    while (!Page().IsNoneEntry())
-        Next();
-    ApplyShownPicture();
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy(
+        [&] {
+            Next();
+            ApplyShownPicture();
+            Previous();
+            ApplyShownPicture();
+        },
+        [&] {
+            for (int i = 0; i < 20; ++i) {
+                Next();
+                ApplyShownPicture();                       // a picture for every state
+                ClickCenter(Page().m_btnBottomLeft);       // placement and refresh
+                ClickCenter(Page().m_btnTransparentMode);  // a region-feeding switch
+                Click(Page().m_picker.GetSafeHwnd(), i, i);
+            }
+            // Back to no picture, as at the start of the measurement.
+            while (!Page().IsNoneEntry())
+                Next();
+            ApplyShownPicture();
+        });
 }
 
 }  // namespace

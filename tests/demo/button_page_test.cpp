@@ -266,12 +266,15 @@ TEST_F(ButtonPageTest, AHundredEditsLeaveTheObjectCountsUnchanged)
         case 5: Click(P().m_picker.GetSafeHwnd(), i % 60, i % 30); break;
         }
     };
-    for (int i = 0; i < 6; ++i)
-        edit(i);  // first paints may set up what later paints reuse
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 6; i < 106; ++i)
-        edit(i);
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy(
+        [&] {
+            for (int i = 0; i < 6; ++i)
+                edit(i);
+        },
+        [&] {
+            for (int i = 6; i < 106; ++i)
+                edit(i);
+        });
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ TEST_F(FocusPageTest, AHundredEditsLeaveTheObjectCountsUnchanged)
         if (i % 10 == 0)
             ClickCenter(P().m_btnReset);
     };
-    edit(0);  // first paints may set up what later paints reuse
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 1; i <= 100; ++i)
-        edit(i);
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy([&] { edit(0); },
+                             [&] {
+                                 for (int i = 1; i <= 100; ++i)
+                                     edit(i);
+                             });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The main dialog running modelessly on the headless desktop, driven the way a person drives it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/gdi/device.h"
 #include "support/main_dialog.h"
 
 namespace shell_test {
@@ -48,6 +50,16 @@ public:
         RECT rc;
         ::GetClientRect(hButton, &rc);
         Click(hButton, rc.right / 2, rc.bottom / 2);
+    }
+
+    // Runs `warmUp` (first paints may set up what later paints reuse), takes the live graphics objects, runs
+    // `edits` and expects the same objects alive after them: edits that leak show here.
+    void ExpectObjectCountsKeptBy(const std::function<void()>& warmUp, const std::function<void()>& edits)
+    {
+        warmUp();
+        const gdi::ObjectCounts before = gdi::LiveObjectCounts();
+        edits();
+        EXPECT_EQ(gdi::LiveObjectCounts(), before);
     }
 
     // The screen pixels of a window's client area, row after row.

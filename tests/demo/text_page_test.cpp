@@ -198,18 +198,21 @@ TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours)
 
 TEST_F(TextPage, AHundredEditsLeaveTheObjectCountsUnchanged)
 {
-    ClickCenter(Page().m_chkBold);
-    ClickCenter(Page().m_chkBold);
-    ClickCenter(Page().m_editText);
-    Type("a");
-    const gdi::ObjectCounts before = gdi::LiveObjectCounts();
-    for (int i = 0; i < 25; ++i) {
-        ClickCenter(Page().m_chkBold);
-        ClickCenter(Page().m_btnTopLeft);
-        ClickCenter(Page().m_btnWrapCenter);
-        Click(Page().m_picker.GetSafeHwnd(), i, i);
-    }
-    EXPECT_EQ(gdi::LiveObjectCounts(), before);
+    ExpectObjectCountsKeptBy(
+        [&] {
+            ClickCenter(Page().m_chkBold);
+            ClickCenter(Page().m_chkBold);
+            ClickCenter(Page().m_editText);
+            Type("a");
+        },
+        [&] {
+            for (int i = 0; i < 25; ++i) {
+                ClickCenter(Page().m_chkBold);
+                ClickCenter(Page().m_btnTopLeft);
+                ClickCenter(Page().m_btnWrapCenter);
+                Click(Page().m_picker.GetSafeHwnd(), i, i);
+            }
+        });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 
 #include "canvas.h"
+#include "support/seeded_random.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ namespace {
 
 TEST(HostileInput, RandomBytesInAnyFormatNeverBreakTextOutput) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> byte(0, 255), length(0, 40), flags(0, 0xFFFF);
+    auto byte = [&](std::mt19937& e) { return seeded::Between(e, 0, 255); };
+    auto length = [&](std::mt19937& e) { return seeded::Between(e, 0, 40); };
+    auto flags = [&](std::mt19937& e) { return seeded::Between(e, 0, 0xFFFF); };
     Canvas canvas(64, 32);
     LOGFONT lf{};
     lf.lfHeight = -11;

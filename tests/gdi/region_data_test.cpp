@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "support/seeded_random.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ HRGN FromList(const std::vector<char>& bytes) {
 // overlaps counted twice.
 TEST(ExtCreateRegion, EqualsTheUnionOfItsRectanglesInAnyOrder) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> coord(-20, 20);
+    auto coord = [](std::mt19937& e) { return seeded::Between(e, -20, 20); };
     for (int round = 0; round < 50; ++round) {
         std::vector<RECT> rects;
         HRGN expected = CreateRectRgn(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "canvas.h"
+#include "support/seeded_random.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ PixelSet PixelsOf(const RECT& r) {
 
 TEST(CombineRgn, MatchesSetAlgebraOnRandomRectangles) {
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> coord(-12, 12);
+    auto coord = [](std::mt19937& e) { return seeded::Between(e, -12, 12); };
     auto randomRect = [&] {
         int a = coord(random), b = coord(random), c = coord(random), d = coord(random);
         return RECT{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};

@@ -16,6 +16,7 @@
 #include "demo/pages/PageCommon.h"
 #include "dialog_session.h"
 #include "resources/resource.h"
+#include "support/seeded_random.h"
 
 namespace reliability {
 namespace {
@@ -302,50 +303,6 @@ TEST_F(HostileStyleTest, NamedHostileValuesPaintAsNothingOrSomethingButNeverHarm
     ExpectNothingOutlivesTheDialog();
 }
 
-TEST_F(HostileStyleTest, GettersAnswerZeroForStateCodesOutsideTheFour)
-{
-    COrvelButton& b = Sample();
-    b.LoadBitmaps(IDB_PICTURE_161, TRUE);
-    RefreshSample(b);
-    for (int bad : {INT_MIN, -1, 0, 3, 259, 264, 270, 1000, INT_MAX}) {
-        SCOPED_TRACE(bad);
-        EXPECT_EQ(b.GetBackgroundColor(bad), 0u);
-        EXPECT_EQ(b.GetDrawBackground(bad), FALSE);
-        EXPECT_EQ(b.Get3DEffect(bad), 0);
-        EXPECT_EQ(b.GetBorderSize(bad), 0);
-        for (int nKind : {INT_MIN, 0, 1, 4, 5, INT_MAX})
-            EXPECT_EQ(b.GetBorderColor(bad, nKind), 0u);
-        EXPECT_TRUE(b.GetText(bad).IsEmpty());
-        EXPECT_TRUE(b.GetFontName(bad).IsEmpty());
-        EXPECT_EQ(b.GetFontHeight(bad), 0);
-        EXPECT_EQ(b.GetTextColor(bad), 0u);
-        EXPECT_EQ(b.GetTextPosition(bad), 0u);
-        EXPECT_EQ(b.GetTextStyle(bad), 0u);
-        EXPECT_EQ(b.GetTextFollow(bad), FALSE);
-        EXPECT_EQ(b.GetTextRect(bad), nullptr);
-        EXPECT_EQ(b.GetBitmap(bad), nullptr);
-        EXPECT_EQ(b.GetBitmapDC(bad), nullptr);
-        EXPECT_EQ(b.GetBitmapRgn(bad), nullptr);
-        EXPECT_EQ(b.GetBitmapRect(bad), nullptr);
-        EXPECT_EQ(b.GetBitmapSize(bad), nullptr);
-        EXPECT_EQ(b.GetBitmapPosition(bad), 0u);
-        EXPECT_EQ(b.GetBitmapFollow(bad), FALSE);
-        EXPECT_EQ(b.GetTransparentColor1(bad), 0u);
-        EXPECT_EQ(b.GetTransparentColor2(bad), 0u);
-        EXPECT_EQ(b.GetTransparentMode(bad), FALSE);
-        EXPECT_EQ(b.GetAlpha(bad), 0);
-        EXPECT_EQ(b.GetClipping(bad), FALSE);
-        EXPECT_EQ(b.GetClipColor1(bad), 0u);
-        EXPECT_EQ(b.GetClipColor2(bad), 0u);
-        EXPECT_EQ(b.GetShapeRgn(bad), nullptr);
-        for (int nWhat : {FOCUSCLR_BORDER1, FOCUSCLR_BACKGROUND, FOCUSCLR_TEXT})
-            EXPECT_EQ(b.GetFocusColor(bad, nWhat), 0u);
-    }
-    // The valid codes still answer, so the zeros above are refusals and not a broken getter.
-    EXPECT_EQ(b.GetAlpha(STATE_NORMAL), 255);
-    EXPECT_NE(b.GetBitmap(STATE_DISABLED), nullptr);
-}
-
 // ---- the seeded random mix
 
 class HostileMix {
@@ -365,7 +322,7 @@ public:
     }
 
 private:
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    int Uniform(int lo, int hi) { return seeded::Between(rng_, lo, hi); }
     // A value from the sane range half the time, else an extreme.
     int Value(int lo, int hi)
     {

@@ -6,6 +6,7 @@
 #include "platform/controls/color_chooser_parts.h"
 #include "platform/controls/commctrl.h"
 #include "platform/user/dialog.h"
+#include "support/seeded_random.h"
 
 namespace reliability {
 
@@ -35,9 +36,9 @@ BOOL CALLBACK CollectVisible(HWND hwnd, LPARAM lParam)
 
 Monkey::Monkey(DialogSession& test, std::uint64_t seed) : t_(test), seed_(seed), rng_(seed) {}
 
-int Monkey::Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+int Monkey::Uniform(int lo, int hi) { return seeded::Between(rng_, lo, hi); }
 
-bool Monkey::Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+bool Monkey::Chance(double p) { return seeded::Chance(rng_, p); }
 
 void Monkey::Note(std::string what)
 {

@@ -50,16 +50,21 @@ TEST_F(QueueTest, ANestedLoopPumpsTheSameQueueAndLeavesTheQuitForItsOwner) {
     PumpUntilIdle();
     Log().clear();
     PostMessage(hwnd, WM_USER + 5, 0, 0);
-    bool loopEnded = false;
     RunWhenModalIdle([&] { PostQuitMessage(3); });
     // A modal loop of our own, like a dialog's, running inside the test.
     MSG m;
-    while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
-    loopEnded = true;
-    EXPECT_TRUE(loopEnded);
+    BOOL got;
+    while ((got = GetMessage(&m, nullptr, 0, 0)) > 0) DispatchMessage(&m);
+    EXPECT_EQ(got, FALSE);  // the quit ends the loop
     EXPECT_EQ(m.message, WM_QUIT);
     EXPECT_EQ(m.wParam, 3u);
     EXPECT_EQ(Count(hwnd, WM_USER + 5), 1);
+    // The quit went to the loop that took it: none is left over, and the queue goes on.
+    MSG left;
+    EXPECT_FALSE(PeekMessage(&left, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+    PostMessage(hwnd, WM_USER + 6, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(hwnd, WM_USER + 6), 1);
 }
 
 TEST_F(QueueTest, MessagesForADestroyedWindowAreDroppedAndItsHandleGoesStale) {

@@ -26,10 +26,13 @@ program_packages=(
   "libfreetype-dev   glyph rendering"
   "libfontconfig-dev font lookup"
   "libharfbuzz-dev   text shaping"
+  "libfribidi-dev    right-to-left and mixed-direction text"
+  "libunibreak-dev   line breaks and word boundaries"
   "libpng-dev        the icon files for the desktop"
   "fonts-liberation2 the dialogs' fonts"
   "fonts-dejavu-core the fallback font"
   "fonts-droid-fallback the fallback font for other scripts"
+  "fonts-noto-color-emoji the colour emoji"
 )
 test_packages=(
   "libgtest-dev      the unit tests (GoogleTest)"

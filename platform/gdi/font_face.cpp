@@ -2,10 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
-#include <hb-ft.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -16,18 +14,12 @@
 #include <optional>
 #include <set>
 
+#include "platform/gdi/face_file.h"
+#include "platform/gdi/glyph_mask.h"
+
 namespace gdi::detail {
 
 namespace {
-
-FT_Library Library() {
-    static FT_Library library = [] {
-        FT_Library l = nullptr;
-        FT_Init_FreeType(&l);
-        return l;
-    }();
-    return library;
-}
 
 FcConfig* Config() {
     // A configuration of our own, kept for the program's life.
@@ -75,13 +67,7 @@ Substitute SubstituteFamily(std::string_view requested, BYTE pitchAndFamily) {
     return {"Liberation Sans"};
 }
 
-struct Match {
-    std::string file;
-    int index = 0;
-    std::string family;
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-};
+using Match = FaceMatch;
 
 std::optional<Match> MatchPattern(FcPattern* pattern) {
     FcConfigSubstitute(Config(), pattern, FcMatchPattern);
@@ -90,6 +76,8 @@ std::optional<Match> MatchPattern(FcPattern* pattern) {
     FcPattern* found = FcFontMatch(Config(), pattern, &result);
     if (!found) return std::nullopt;
     Match m;
+    m.weight = FC_WEIGHT_REGULAR;
+    m.slant = FC_SLANT_ROMAN;
     FcChar8* file = nullptr;
     FcChar8* family = nullptr;
     if (FcPatternGetString(found, FC_FILE, 0, &file) != FcResultMatch) {
@@ -122,62 +110,13 @@ struct DesignMetrics {
     double strikePosition = 530, strikeSize = 102;
 };
 
-}  // namespace
-
-class FaceFile {
-public:
-    FT_Face face = nullptr;
-    hb_font_t* hb = nullptr;
-    bool embolden = false;
-    bool oblique = false;
-    long boldExtra26 = 0;
-    double xScale = 1.0;  // horizontal squeeze of outlines and advances; 1 for a face drawn as designed
-    std::unordered_map<std::uint32_t, RenderedGlyph> glyphs;
-
-    static std::shared_ptr<FaceFile> Open(const Match& m, long em26, bool embolden, bool oblique, double xScale) {
-        static auto& cache = *new std::map<std::string, std::shared_ptr<FaceFile>>;
-        const std::string key = m.file + "#" + std::to_string(m.index) + "@" + std::to_string(em26) +
-                                (embolden ? "b" : "") + (oblique ? "i" : "") + "x" + std::to_string(xScale);
-        if (auto it = cache.find(key); it != cache.end()) return it->second;
-        if (cache.size() > 64)
-            std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
-        auto f = std::make_shared<FaceFile>();
-        if (FT_New_Face(Library(), m.file.c_str(), m.index, &f->face) != 0) {
-            f->face = nullptr;
-            return nullptr;
-        }
-        // A narrower horizontal size rather than a transform: HarfBuzz then shapes at the width that is drawn.
-        FT_Set_Char_Size(f->face, std::max(1L, std::lround(double(em26) * xScale)), em26, 72, 72);
-        f->hb = hb_ft_font_create_referenced(f->face);
-        hb_ft_font_set_load_flags(f->hb, FT_LOAD_TARGET_LIGHT);
-        f->embolden = embolden;
-        f->oblique = oblique;
-        f->xScale = xScale;
-        if (embolden) f->boldExtra26 = std::max(64L, em26 / 24);
-        cache.emplace(key, f);
-        return f;
-    }
-
-    FaceFile() = default;
-    FaceFile(const FaceFile&) = delete;
-    FaceFile& operator=(const FaceFile&) = delete;
-    ~FaceFile() {
-        if (hb) hb_font_destroy(hb);
-        if (face) FT_Done_Face(face);
-    }
-
-    bool Has(std::uint32_t codepoint) const { return FT_Get_Char_Index(face, codepoint) != 0; }
-};
-
-namespace {
-
 DesignMetrics ReadDesignMetrics(const Match& m) {
     static auto& cache = *new std::map<std::string, DesignMetrics>;
     const std::string key = m.file + "#" + std::to_string(m.index);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     DesignMetrics d;
     FT_Face face = nullptr;
-    if (FT_New_Face(Library(), m.file.c_str(), m.index, &face) == 0) {
+    if (FT_New_Face(FreeTypeLibrary(), m.file.c_str(), m.index, &face) == 0) {
         if (face->units_per_EM > 0) d.unitsPerEm = face->units_per_EM;
         d.winAscent = face->ascender;
         d.winDescent = -face->descender;
@@ -232,22 +171,12 @@ FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double xScale,
     return m;
 }
 
-// Decodes one code point of valid UTF-8 at `i`, advancing `i`.
-std::uint32_t Decode(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int n = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
-    if (i + std::size_t(n) > s.size()) n = int(s.size() - i);
-    std::uint32_t cp = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-    i += std::size_t(std::max(n, 1));
-    return cp;
-}
-
 }  // namespace
 
-std::string SanitizeUtf8(std::string_view s) {
+std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* cleanOffsets) {
     std::string out;
     out.reserve(s.size());
+    if (cleanOffsets) cleanOffsets->clear();
     std::size_t i = 0;
     auto cont = [&](std::size_t k) {
         return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
@@ -265,6 +194,9 @@ std::string SanitizeUtf8(std::string_view s) {
             const auto b1 = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
             const bool ok1 = (b == 0xF0) ? (b1 >= 0x90 && b1 <= 0xBF) : (b == 0xF4) ? (b1 >= 0x80 && b1 <= 0x8F) : cont(i + 1);
             n = ok1 && cont(i + 2) && cont(i + 3) ? 4 : 0;
+        }
+        if (cleanOffsets) {
+            for (int k = 0; k < std::max(n, 1); ++k) cleanOffsets->push_back(n == 0 ? out.size() + 2 : out.size() + std::size_t(k));
         }
         if (n == 0) {
             out += "\xEF\xBF\xBD";
@@ -318,107 +250,56 @@ std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
     return font;
 }
 
-FaceFile* FontFace::FaceFor(std::uint32_t codepoint) {
-    if (codepoint < 0x20 || primary_->Has(codepoint)) return primary_.get();
+namespace {
+
+// Characters that belong with the one before them: combining marks, joiners, variation selectors, emoji
+// modifiers and tags. They stay in its face when it has them, so that a sequence shapes as one.
+bool ContinuesCluster(char32_t c) {
+    if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
+        (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F))
+        return true;
+    const hb_unicode_general_category_t category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
+    return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+
+// Characters shown as colour pictures by default: they come from a colour face when one is installed.
+bool PrefersColor(char32_t c) {
+    return (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F680 && c <= 0x1F6FF) ||
+           (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x1FA70 && c <= 0x1FAFF);
+}
+
+}  // namespace
+
+FaceFile* FontFace::FaceFor(char32_t codepoint, FaceFile* previous) {
+    if (previous && ContinuesCluster(codepoint) && previous->Has(codepoint)) return previous;
+    if (codepoint < 0x20) return primary_.get();
+    if (!PrefersColor(codepoint) && primary_->Has(codepoint)) return primary_.get();
+    FaceFile* fallback = FallbackFor(codepoint);
+    return fallback ? fallback : primary_.get();
+}
+
+// A face that has the character, from fontconfig (a colour one first for emoji); null when none has it.
+FaceFile* FontFace::FallbackFor(char32_t codepoint) {
     auto it = fallback_.find(codepoint);
-    if (it == fallback_.end()) {
-        std::shared_ptr<FaceFile> file;
+    if (it != fallback_.end()) return it->second.get();
+    std::shared_ptr<FaceFile> file;
+    for (const bool color : {true, false}) {
+        if (color && !PrefersColor(codepoint)) continue;
         FcPattern* pattern = StylePattern("", weight_, italic_);
         FcCharSet* chars = FcCharSetCreate();
-        FcCharSetAddChar(chars, codepoint);
+        FcCharSetAddChar(chars, FcChar32(codepoint));
         FcPatternAddCharSet(pattern, FC_CHARSET, chars);
         FcCharSetDestroy(chars);
+        if (color) FcPatternAddBool(pattern, FC_COLOR, FcTrue);
         if (std::optional<Match> m = MatchPattern(pattern)) {
             std::shared_ptr<FaceFile> candidate = FaceFile::Open(*m, em26_, false, false, primary_->xScale);
             if (candidate && candidate->Has(codepoint)) file = candidate;
         }
         FcPatternDestroy(pattern);
-        it = fallback_.emplace(codepoint, file).first;
+        if (file) break;
     }
-    return it->second ? it->second.get() : primary_.get();
-}
-
-ShapedText FontFace::Shape(std::string_view text) {
-    // Only short texts are kept, and the whole store is dropped when it is full, so it stays small.
-    constexpr std::size_t kLongestKept = 256, kMostKept = 1024;
-    const bool keep = text.size() <= kLongestKept;
-    if (keep) {
-        const auto it = shaped_.find(std::string(text));
-        if (it != shaped_.end()) return it->second;
-    }
-    ShapedText out;
-    if (text.empty()) return out;
-    long pen26 = 0;
-    auto toPixels = [](long v26) { return int(std::floor((double(v26) + 32.0) / 64.0)); };
-    hb_buffer_t* buffer = hb_buffer_create();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t runStart = i;
-        std::size_t next = i;
-        FaceFile* face = FaceFor(Decode(text, next));
-        i = next;
-        while (i < text.size()) {
-            std::size_t j = i;
-            if (FaceFor(Decode(text, j)) != face) break;
-            i = j;
-        }
-        hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf8(buffer, text.data(), int(text.size()), unsigned(runStart), int(i - runStart));
-        hb_buffer_guess_segment_properties(buffer);
-        hb_shape(face->hb, buffer, nullptr, 0);
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-        for (unsigned k = 0; k < count; ++k) {
-            PlacedGlyph g;
-            g.face = face;
-            g.glyph = infos[k].codepoint;
-            g.cluster = infos[k].cluster;
-            g.x = toPixels(pen26 + positions[k].x_offset);
-            g.y = -toPixels(positions[k].y_offset);
-            const long advance = positions[k].x_advance + face->boldExtra26;
-            g.advance = toPixels(pen26 + advance) - toPixels(pen26);
-            pen26 += advance;
-            out.glyphs.push_back(g);
-        }
-    }
-    hb_buffer_destroy(buffer);
-    out.width = toPixels(pen26);
-    if (keep) {
-        if (shaped_.size() >= kMostKept) shaped_.clear();
-        shaped_.emplace(std::string(text), out);
-    }
-    return out;
-}
-
-const RenderedGlyph& FontFace::Render(const PlacedGlyph& placed) {
-    FaceFile& f = *placed.face;
-    if (auto it = f.glyphs.find(placed.glyph); it != f.glyphs.end()) return it->second;
-    if (f.glyphs.size() > 4096) f.glyphs.clear();
-    RenderedGlyph out;
-    if (FT_Load_Glyph(f.face, placed.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
-        FT_GlyphSlot slot = f.face->glyph;
-        if (f.embolden) FT_GlyphSlot_Embolden(slot);
-        if (f.oblique) FT_GlyphSlot_Oblique(slot);
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
-            const FT_Bitmap& bm = slot->bitmap;
-            out.width = int(bm.width);
-            out.height = int(bm.rows);
-            out.left = slot->bitmap_left;
-            out.top = slot->bitmap_top;
-            out.coverage.assign(std::size_t(out.width) * std::size_t(out.height), 0);
-            for (int y = 0; y < out.height; ++y) {
-                const unsigned char* row = bm.buffer + std::ptrdiff_t(y) * bm.pitch;
-                for (int x = 0; x < out.width; ++x) {
-                    std::uint8_t v = 0;
-                    if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) v = row[x];
-                    else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) v = (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
-                    out.coverage[std::size_t(y) * out.width + x] = v;
-                }
-            }
-        }
-    }
-    return f.glyphs.emplace(placed.glyph, std::move(out)).first->second;
+    return fallback_.emplace(codepoint, file).first->second.get();
 }
 
 std::vector<std::string> InstalledFamilies() {

@@ -1,5 +1,5 @@
 // Fonts: a LOGFONT resolved through a face-name substitution table and fontconfig to a FreeType face at a
-// pixel size, with fallback faces for characters it lacks, HarfBuzz shaping and a glyph cache.
+// pixel size, with fallback faces for characters it lacks, and lines shaped in visual order.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 namespace gdi::detail {
 
 class FaceFile;
+struct GlyphMask;
 
 struct FontMetrics {
     int ascent = 0;
@@ -31,27 +32,21 @@ struct FontMetrics {
     bool italic = false;
 };
 
-// A glyph as coverage values (0..255), placed relative to the pen position on the baseline.
-struct RenderedGlyph {
-    int width = 0;
-    int height = 0;
-    int left = 0;  // from the pen position to the first column
-    int top = 0;   // from the baseline up to the first row
-    std::vector<std::uint8_t> coverage;
-};
-
 struct PlacedGlyph {
     FaceFile* face = nullptr;
     std::uint32_t glyph = 0;
-    int x = 0;        // pen position in whole pixels from the start of the text
+    int x = 0;        // pen position in whole pixels from the left end of the line
     int y = 0;        // vertical offset from the baseline, downward positive
     int advance = 0;  // in whole pixels, up to the next glyph's pen position
-    std::uint32_t cluster = 0;  // byte offset of the character it came from
+    std::uint32_t cluster = 0;  // byte offset of the first character it came from
+    bool rightToLeft = false;   // part of a right-to-left run
 };
 
+// A shaped line: its glyphs from left to right as drawn, and the picture of them made on the first draw.
 struct ShapedText {
     std::vector<PlacedGlyph> glyphs;
     int width = 0;
+    mutable std::shared_ptr<const GlyphMask> mask;
 };
 
 class FontFace {
@@ -61,16 +56,22 @@ public:
 
     const FontMetrics& Metrics() const { return metrics_; }
     const std::string& FamilyName() const { return family_; }
-    // `text` must be valid UTF-8 (see SanitizeUtf8).
-    ShapedText Shape(std::string_view text);
-    const RenderedGlyph& Render(const PlacedGlyph& glyph);
+    // One line: bidirectional runs in visual order, each split by script and by the face that has its
+    // characters, shaped by HarfBuzz. `text` must be valid UTF-8 (see SanitizeUtf8). Shaped lines are
+    // kept, so a caption drawn on every paint is shaped once.
+    std::shared_ptr<const ShapedText> Shape(std::string_view text, bool rightToLeft = false);
 
     FontFace(std::shared_ptr<FaceFile> primary, std::string family, FontMetrics metrics, std::string request,
              int weight, bool italic, long em26);
     ~FontFace();
 
 private:
-    FaceFile* FaceFor(std::uint32_t codepoint);
+    struct Segment;
+    FaceFile* FaceFor(char32_t codepoint, FaceFile* previous);
+    FaceFile* FallbackFor(char32_t codepoint);
+    ShapedText ShapeLine(std::string_view text, bool rightToLeft);
+    void AppendSegments(std::string_view text, std::size_t start, std::size_t end, bool rightToLeft,
+                        std::vector<Segment>& out);
 
     std::shared_ptr<FaceFile> primary_;
     std::string family_;
@@ -79,13 +80,19 @@ private:
     int weight_;
     bool italic_;
     long em26_;
-    std::unordered_map<std::uint32_t, std::shared_ptr<FaceFile>> fallback_;
-    // Captions are measured and drawn again on every paint; shaping them once per face is enough.
-    std::unordered_map<std::string, ShapedText> shaped_;
+    std::unordered_map<char32_t, std::shared_ptr<FaceFile>> fallback_;
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<const ShapedText>, KeyHash, std::equal_to<>> shaped_[2];
+    std::size_t shapedBytes_ = 0;
 };
 
-// Replaces every byte that does not start a well-formed UTF-8 sequence with U+FFFD.
-std::string SanitizeUtf8(std::string_view text);
+// Replaces every byte that does not start a well-formed UTF-8 sequence with U+FFFD. With `cleanOffsets`,
+// says for every byte of `text` which byte of the result stands for it.
+std::string SanitizeUtf8(std::string_view text, std::vector<std::size_t>* cleanOffsets = nullptr);
 
 // The installed families, one each, sorted.
 std::vector<std::string> InstalledFamilies();

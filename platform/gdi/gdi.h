@@ -238,6 +238,7 @@ constexpr UINT DT_PREFIXONLY = 0x00200000;
 // ExtTextOut options.
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
+constexpr UINT ETO_RTLREADING = 0x0080;
 
 // DrawFrameControl.
 constexpr UINT DFC_CAPTION = 1;
@@ -417,6 +418,10 @@ BOOL TextOut(HDC hdc, int x, int y, LPCTSTR text, int count);
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR text, UINT count,
                 const INT* dx);
 BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size);
+// With `dx`, one entry per byte: where the caret stands after the character that holds it, on the line as
+// drawn (for left-to-right text, the extent of the text up to and with that byte). `fit` counts the
+// bytes whose entry is within `maxExtent`.
+BOOL GetTextExtentExPoint(HDC hdc, LPCTSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size);
 BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics);
 int GetTextFace(HDC hdc, int count, LPTSTR faceName);
 using FONTENUMPROC = int(CALLBACK*)(const LOGFONT* font, const TEXTMETRIC* metrics, DWORD fontType, LPARAM lParam);

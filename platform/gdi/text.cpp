@@ -1,11 +1,16 @@
 // Text output: DrawText, TextOut, ExtTextOut and the measuring calls. Text is UTF-8; bad bytes show as
-// U+FFFD. Glyph coverage is blended in the text colour over what lies below.
+// U+FFFD. Lines are broken in logical order, then each is shaped in visual order and drawn as one picture
+// blended in the text colour over what lies below.
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/glyph_mask.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/text_segments.h"
 
 using namespace gdi::detail;
 
@@ -31,27 +36,6 @@ std::string_view TextOf(LPCTSTR text, int count) {
     return std::string_view(text, std::size_t(count));
 }
 
-// Blends a shaped line with its baseline at `baseline`, starting at `x` (DC coordinates); nothing outside
-// `limit` (bitmap coordinates) is touched.
-void PaintGlyphs(DeviceContext& dc, FontFace& face, const ShapedText& shaped, int x, int baseline, COLORREF color,
-                 const RECT& limit) {
-    Bitmap& target = *TargetOf(dc);
-    const int ox = x + dc.origin.x, oy = baseline + dc.origin.y;
-    for (const PlacedGlyph& g : shaped.glyphs) {
-        const RenderedGlyph& r = face.Render(g);
-        if (r.width == 0 || r.height == 0) continue;
-        const int gx = ox + g.x + r.left, gy = oy + g.y - r.top;
-        RECT box{gx, gy, gx + r.width, gy + r.height};
-        if (!IntersectRect(&box, &box, &limit)) continue;
-        ForEachClipBox(dc, box, [&](const RECT& b) {
-            for (LONG py = b.top; py < b.bottom; ++py) {
-                const std::uint8_t* row = r.coverage.data() + std::size_t(py - gy) * r.width;
-                for (LONG px = b.left; px < b.right; ++px) BlendPixel(target, px, py, color, row[px - gx]);
-            }
-        });
-    }
-}
-
 void FillLimited(DeviceContext& dc, RECT rc, const RECT& limit, COLORREF color) {
     rc = ToDevice(dc, rc);
     if (IntersectRect(&rc, &rc, &limit)) FillDeviceRect(dc, rc, color);
@@ -61,18 +45,30 @@ struct Decorations {
     bool underline = false;
     bool strikeOut = false;
     int mnemonic = -1;  // byte offset of the character to underline, -1 for none
+    bool rightToLeft = false;  // the paragraph reads from right to left
 };
+
+// The glyphs of the cluster that holds byte `offset`, wherever the line's order put them.
+void ClusterSpan(const ShapedText& shaped, int offset, int& left, int& right) {
+    int cluster = -1;
+    for (const PlacedGlyph& g : shaped.glyphs)
+        if (int(g.cluster) <= offset) cluster = std::max(cluster, int(g.cluster));
+    left = INT_MAX, right = INT_MIN;
+    for (const PlacedGlyph& g : shaped.glyphs)
+        if (int(g.cluster) == cluster) left = std::min(left, g.x), right = std::max(right, g.x + g.advance);
+}
 
 // One line of text at (x, top): background, glyphs, underline, strike-out and the mnemonic underline.
 void PaintLine(DeviceContext& dc, FontFace& face, std::string_view text, int x, int top, const Decorations& deco,
                const RECT& limit) {
     const FontMetrics& m = face.Metrics();
-    const ShapedText shaped = face.Shape(text);
+    const std::shared_ptr<const ShapedText> line = face.Shape(text, deco.rightToLeft);
+    const ShapedText& shaped = *line;
     if (dc.state.bkMode == OPAQUE)
         FillLimited(dc, RECT{x, top, x + shaped.width, top + m.height}, limit, dc.state.bkColor);
     const int baseline = top + m.ascent;
     const COLORREF color = dc.state.textColor;
-    PaintGlyphs(dc, face, shaped, x, baseline, color, limit);
+    DrawShapedLine(dc, shaped, x, baseline, color, limit);
     const int underTop = baseline + m.underlineOffset;
     if (deco.underline)
         FillLimited(dc, RECT{x, underTop, x + shaped.width, underTop + m.underlineThickness}, limit, color);
@@ -81,9 +77,8 @@ void PaintLine(DeviceContext& dc, FontFace& face, std::string_view text, int x, 
         FillLimited(dc, RECT{x, strikeTop, x + shaped.width, strikeTop + m.strikeThickness}, limit, color);
     }
     if (deco.mnemonic >= 0 && !deco.underline) {
-        int left = INT32_MAX, right = INT32_MIN;
-        for (const PlacedGlyph& g : shaped.glyphs)
-            if (int(g.cluster) == deco.mnemonic) left = std::min(left, g.x), right = std::max(right, g.x + g.advance);
+        int left = 0, right = 0;
+        ClusterSpan(shaped, deco.mnemonic, left, right);
         if (left < right) FillLimited(dc, RECT{x + left, underTop, x + right, underTop + 1}, limit, color);
     }
 }
@@ -137,23 +132,48 @@ struct Line {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-// Greedy word wrapping of one paragraph [start, end): a line ends before the word that would overflow;
-// a single word wider than the line stays whole.
+// Logical widths: the advance of every glyph whose character comes before byte `end` of the line.
+int WidthBefore(const ShapedText& shaped, std::size_t end) {
+    int width = 0;
+    for (const PlacedGlyph& g : shaped.glyphs)
+        if (g.cluster < end) width += g.advance;
+    return width;
+}
+
+// The end of the longest run of whole characters from the line's start that fits `width`; at least one.
+std::size_t CutToFit(FontFace& face, std::string_view text, int width, bool rightToLeft) {
+    const std::shared_ptr<const ShapedText> shaped = face.Shape(text, rightToLeft);
+    const std::vector<std::size_t> clusters = gdi::GraphemeBoundaries(text);
+    std::size_t cut = clusters.size() > 1 ? clusters[1] : text.size();
+    for (std::size_t k = 2; k < clusters.size() && WidthBefore(*shaped, clusters[k]) <= width; ++k) cut = clusters[k];
+    return cut;
+}
+
+// Greedy wrapping of one paragraph [start, end) at the Unicode line-break opportunities: a line ends before
+// the piece that would overflow, its trailing spaces left out; a piece wider than a line on its own is cut
+// between characters.
 void WrapParagraph(FontFace& face, const std::string& text, std::size_t start, std::size_t end, int width,
-                   std::vector<Line>& lines) {
+                   bool rightToLeft, std::vector<Line>& lines) {
+    const std::string_view paragraph = std::string_view(text).substr(start, end - start);
+    const std::vector<gdi::LineBreak> breaks = gdi::LineBreakOpportunities(paragraph);
     std::size_t lineStart = start;
+    std::size_t next = 0;  // the first opportunity after lineStart
     while (true) {
         while (lineStart < end && IsSpace(text[lineStart]) && lineStart != start) ++lineStart;
-        std::size_t lineEnd = lineStart;  // end of the last word that fits
-        std::size_t pos = lineStart;
-        while (pos < end) {
-            std::size_t wordEnd = pos;
-            while (wordEnd < end && IsSpace(text[wordEnd])) ++wordEnd;
-            while (wordEnd < end && !IsSpace(text[wordEnd])) ++wordEnd;
-            const int w = face.Shape(std::string_view(text).substr(lineStart, wordEnd - lineStart)).width;
-            if (w > width && lineEnd > lineStart) break;
-            lineEnd = wordEnd;
-            pos = wordEnd;
+        while (next < breaks.size() && start + breaks[next].offset <= lineStart) ++next;
+        std::size_t lineEnd = lineStart;  // end of the last piece that fits
+        for (; next < breaks.size(); ++next) {
+            std::size_t pieceEnd = start + breaks[next].offset;
+            while (pieceEnd > lineStart && IsSpace(text[pieceEnd - 1])) --pieceEnd;
+            const std::string_view candidate = std::string_view(text).substr(lineStart, pieceEnd - lineStart);
+            if (candidate.empty()) continue;
+            if (face.Shape(candidate, rightToLeft)->width > width) {
+                // Without room for a single character the piece stays whole.
+                if (lineEnd == lineStart) lineEnd = width > 0 ? lineStart + CutToFit(face, candidate, width, rightToLeft) : pieceEnd;
+                break;
+            }
+            lineEnd = std::max(pieceEnd, lineEnd);
+            if (breaks[next].mandatory) break;
         }
         lines.push_back(Line{lineStart, lineEnd - lineStart});
         if (lineEnd >= end) return;
@@ -164,14 +184,52 @@ void WrapParagraph(FontFace& face, const std::string& text, std::size_t start, s
 }
 
 // Cuts a line down to what fits with "..." after it, at a character boundary.
-std::string WithEllipsis(FontFace& face, const std::string& text, int width) {
-    const ShapedText shaped = face.Shape(text);
-    if (shaped.width <= width) return text;
-    const int room = width - face.Shape("...").width;
+std::string WithEllipsis(FontFace& face, const std::string& text, int width, bool rightToLeft) {
+    const std::shared_ptr<const ShapedText> shaped = face.Shape(text, rightToLeft);
+    if (shaped->width <= width) return text;
+    const int room = width - face.Shape("...")->width;
+    std::map<std::uint32_t, int> advances;  // by cluster, in logical order
+    for (const PlacedGlyph& g : shaped->glyphs) advances[g.cluster] += g.advance;
     std::size_t cut = text.size();
-    for (const PlacedGlyph& g : shaped.glyphs)
-        if (g.x + g.advance > room) cut = std::min<std::size_t>(cut, g.cluster);
+    int pen = 0;
+    for (const auto& [cluster, advance] : advances) {
+        if (pen + advance > room) {
+            cut = cluster;
+            break;
+        }
+        pen += advance;
+    }
     return text.substr(0, cut) + "...";
+}
+
+// For every byte of the line, where the caret goes after the character that holds it: the trailing edge of
+// its cluster as drawn (the right edge in a left-to-right run, the left edge in a right-to-left one), shared
+// out by bytes among the characters of a cluster of several.
+std::vector<int> TrailingEdges(const ShapedText& shaped, std::string_view text) {
+    struct Extent {
+        int left = INT_MAX, right = INT_MIN;
+        bool rightToLeft = false;
+    };
+    std::map<std::uint32_t, Extent> clusters;
+    for (const PlacedGlyph& g : shaped.glyphs) {
+        Extent& e = clusters[g.cluster];
+        e.left = std::min(e.left, g.x);
+        e.right = std::max(e.right, g.x + g.advance);
+        e.rightToLeft = g.rightToLeft;
+    }
+    std::vector<int> edges(text.size(), 0);
+    for (auto it = clusters.begin(); it != clusters.end(); ++it) {
+        const std::size_t first = std::min<std::size_t>(it->first, text.size());
+        const auto after = std::next(it);
+        const std::size_t last = after == clusters.end() ? text.size() : std::min<std::size_t>(after->first, text.size());
+        const Extent& e = it->second;
+        const long long span = (long long)e.right - e.left, bytes = (long long)(last - first);
+        for (std::size_t i = first; i < last; ++i) {
+            const long long part = span * (long long)(i - first + 1) / std::max(1LL, bytes);
+            edges[i] = int(e.rightToLeft ? e.right - part : e.left + part);
+        }
+    }
+    return edges;
 }
 
 // Text is laid out in a copy of the caller's rectangle held within this reach: no surface comes near it, so
@@ -204,6 +262,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
         if (!(format & DT_HIDEPREFIX)) deco.mnemonic = mark;
     }
     if (format & DT_EXPANDTABS) ExpandTabs(text, deco.mnemonic);
+    deco.rightToLeft = (format & DT_RTLREADING) != 0;
 
     const bool single = format & DT_SINGLELINE;
     std::vector<Line> lines;
@@ -218,7 +277,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
             if (end == std::string::npos) end = text.size();
             std::size_t paragraphEnd = end;
             if (paragraphEnd > start && text[paragraphEnd - 1] == '\r') --paragraphEnd;
-            if (format & DT_WORDBREAK) WrapParagraph(*face, text, start, paragraphEnd, width, lines);
+            if (format & DT_WORDBREAK) WrapParagraph(*face, text, start, paragraphEnd, width, deco.rightToLeft, lines);
             else lines.push_back(Line{start, paragraphEnd - start});
             if (end == text.size()) break;
             start = end + 1;
@@ -230,8 +289,8 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     int widest = 0;
     for (const Line& line : lines) {
         std::string s = text.substr(line.start, line.length);
-        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) s = WithEllipsis(*face, s, rectWidth);
-        widest = std::max(widest, face->Shape(s).width);
+        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) s = WithEllipsis(*face, s, rectWidth, deco.rightToLeft);
+        widest = std::max(widest, face->Shape(s, deco.rightToLeft)->width);
         shown.push_back(std::move(s));
     }
     const int total = int(lines.size()) * lineHeight;
@@ -252,7 +311,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     if (!(format & DT_NOCLIP)) limit = ToDevice(*dc, *rect);
 
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int w = face->Shape(shown[i]).width;
+        const int w = face->Shape(shown[i], deco.rightToLeft)->width;
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rectWidth - w) / 2;
         else if (format & DT_RIGHT) x = rect->right - w;
@@ -278,6 +337,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR r
     Decorations deco;
     deco.underline = lf->lfUnderline != 0;
     deco.strikeOut = lf->lfStrikeOut != 0;
+    deco.rightToLeft = (options & ETO_RTLREADING) != 0;
     PaintLine(*dc, *face, SanitizeUtf8(std::string_view(rawText, count)), x, y, deco, limit);
     return TRUE;
 }
@@ -293,8 +353,33 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size) {
     if (!dc || !size || (!text && count != 0)) return FALSE;
     FontFace* face = FaceOf(*dc);
     if (!face) return FALSE;
-    size->cx = face->Shape(SanitizeUtf8(TextOf(text, count < 0 ? 0 : count))).width;
+    size->cx = face->Shape(SanitizeUtf8(TextOf(text, count < 0 ? 0 : count)))->width;
     size->cy = face->Metrics().height;
+    return TRUE;
+}
+
+BOOL GetTextExtentExPoint(HDC hdc, LPCTSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size) {
+    DeviceContext* dc = GetDC(hdc);
+    if (!dc || !size || (!text && count > 0)) return FALSE;
+    FontFace* face = FaceOf(*dc);
+    if (!face) return FALSE;
+    const std::string_view raw = TextOf(text, count < 0 ? 0 : count);
+    // The caller's bytes are measured as drawn; bad bytes stand for U+FFFD, so positions are found in the
+    // cleaned text and handed back per byte of the caller's.
+    std::vector<std::size_t> cleanOffsets;
+    const std::string clean = SanitizeUtf8(raw, &cleanOffsets);
+    const std::shared_ptr<const ShapedText> shaped = face->Shape(clean);
+    size->cx = shaped->width;
+    size->cy = face->Metrics().height;
+    const std::vector<int> edges = TrailingEdges(*shaped, clean);
+    std::vector<int> perByte(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) perByte[i] = edges[cleanOffsets[i]];
+    if (dx) std::copy(perByte.begin(), perByte.end(), dx);
+    if (fit) {
+        int n = 0;
+        while (n < int(perByte.size()) && perByte[std::size_t(n)] <= maxExtent) ++n;
+        *fit = n;
+    }
     return TRUE;
 }
 

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string source(reinterpret_cast<const char*>(data), size);
     try {
-        // Files named by the script are looked for in a folder that does not exist.
+        // Files named by the script are looked for in a folder that does not exist; names outside the script's
+        // folder are refused by the parser itself, as they are when the build runs it.
         rc::Script script = rc::ParseScriptSource(source, "/nonexistent/fuzz/input.rc");
         (void)rc::EmitDialogs(script, "input.rc");
         (void)rc::EmitData(script, "input.rc");

@@ -82,6 +82,14 @@ TEST_F(ResourceCompiler, AGoodScriptBecomesTables) {
     EXPECT_NE(data.find("{Type::Wave, 7, kWave7, 12}"), std::string::npos);
 }
 
+TEST_F(ResourceCompiler, NamesInsideTheFolderAndParenthesizedValuesCompile) {
+    fs::create_directories(dir_ / "sub");
+    Result r = Compile("INCLUDE \"sub/../ids.h\"\nBITMAP " + std::string(64, '(') + "IDB_ONE" + std::string(64, ')') +
+                       " \"./one.bmp\"\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(Generated("resources_data.cpp").find("{Type::Bitmap, 1, kBitmap1, 62}"), std::string::npos);
+}
+
 TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
     struct Case {
         const char* fault;
@@ -103,6 +111,13 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
         {"items on a button", "DIALOG 5 0,0,1,1\nBEGIN\n PUSHBUTTON \"a\", 9, 0,0,1,1\n ITEMS \"x\"\nEND\n", 4,
          "ITEMS belongs to a combo box"},
         {"id out of range", "BITMAP 70000 \"one.bmp\"\n", 1, "out of range"},
+        // Values are read recursively: this once overflowed the compiler's stack.
+        {"60,000 nested parentheses", "\nBITMAP " + std::string(60000, '(') + "1" + std::string(60000, ')') + " \"one.bmp\"\n",
+         2, "parentheses nested deeper than 64"},
+        {"absolute INCLUDE", "INCLUDE \"/dev/zero\"\n", 1, "\"/dev/zero\" is not a file name relative to the script's folder"},
+        {"INCLUDE out of the folder", "INCLUDE \"sub/../../test/ids.h\"\n", 1, "is outside the script's folder"},
+        {"absolute file", "ICON 1 \"/etc/hostname\"\n", 1, "is not a file name relative to the script's folder"},
+        {"file out of the folder", "WAVE 1 \"../one.wav\"\n", 1, "is outside the script's folder"},
     };
     for (const auto& c : cases) {
         Result r = Compile(c.script);

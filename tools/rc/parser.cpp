@@ -7,11 +7,15 @@
 #include <set>
 #include <sstream>
 
+#include "header.h"
 #include "lexer.h"
 #include "style_names.h"
 
 namespace rc {
 namespace {
+
+// Values are read recursively; the limit keeps a hostile script from exhausting the stack.
+constexpr int kMostParentheses = 64;
 
 constexpr std::uint32_t WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_TABSTOP = 0x00010000,
                         WS_GROUP = 0x00020000, WS_BORDER = 0x00800000;
@@ -92,13 +96,15 @@ private:
         return Next().text;
     }
 
-    // A number, or a name from the included id header.
-    long long Value(const char* what) {
+    // A number, or a name from the included id header, in as many parentheses as a person would write.
+    long long Value(const char* what, int depth = 0) {
         const Token& t = Peek();
         if (t.kind == TokenKind::Number) return Next().number;
         if (t.kind == TokenKind::LParen) {
+            if (depth == kMostParentheses)
+                Fail(t, "parentheses nested deeper than " + std::to_string(kMostParentheses));
             Next();
-            long long v = Value(what);
+            long long v = Value(what, depth + 1);
             Expect(TokenKind::RParen, "')'");
             return v;
         }
@@ -169,30 +175,26 @@ private:
         Fail(t, "unknown statement " + t.text);
     }
 
-    // The id header: "#define NAME value" lines, where value is a number, (number) or an earlier name.
+    // The id header: see header.h for what it may hold.
     void Include() {
         int line = Next().line;
-        std::string name = String("a header file name");
-        auto file = dir_ / name;
+        const auto file = InScriptFolder(line, String("a header file name"));
         bool ok = false;
         std::string text = ReadText(file, ok);
         if (!ok) Fail(line, "cannot read " + file.string());
         script_.dependencies.push_back(file.string());
-        std::istringstream in(text);
-        std::string row;
-        while (std::getline(in, row)) {
-            std::istringstream words(row);
-            std::string directive, symbol, value;
-            if (!(words >> directive >> symbol >> value) || directive != "#define") continue;
-            if (value.size() > 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
-            try {
-                std::size_t used = 0;
-                long long v = std::stoll(value, &used, 0);
-                if (used == value.size()) symbols_[symbol] = v;
-            } catch (const std::exception&) {
-                if (auto it = symbols_.find(value); it != symbols_.end()) symbols_[symbol] = it->second;
-            }
-        }
+        ReadHeaderSymbols(text, symbols_);
+    }
+
+    // A script reads only files inside its own folder: a name that is absolute or climbs out with ".." is a
+    // fault, so that a script cannot make the build read other files of the machine.
+    std::filesystem::path InScriptFolder(int line, const std::string& name) const {
+        const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+        if (name.empty() || relative.has_root_path() || relative.has_root_name())
+            Fail(line, "\"" + name + "\" is not a file name relative to the script's folder");
+        if (!relative.empty() && *relative.begin() == "..")
+            Fail(line, "\"" + name + "\" is outside the script's folder");
+        return dir_ / relative;
     }
 
     static bool LooksLike(FileKind kind, const std::vector<std::uint8_t>& b) {
@@ -216,8 +218,7 @@ private:
         if (id <= 0) Fail(line, "resource ids start at 1");
         if (!fileIds_[static_cast<int>(kind)].insert(id).second)
             Fail(line, std::string("duplicate ") + kindName + " id " + std::to_string(id));
-        std::string name = String("a file name");
-        auto file = dir_ / name;
+        const auto file = InScriptFolder(line, String("a file name"));
         bool ok = false;
         std::string bytes = ReadText(file, ok);
         if (!ok) Fail(line, "missing file " + file.string());

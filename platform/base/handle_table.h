@@ -2,10 +2,15 @@
 //
 // A handle packs a kind tag, a generation and a slot index. Looking up a handle that was never issued, that
 // belongs to another kind, or whose object has been removed yields nullptr, so a stale handle fails quietly.
+//
+// A stale handle must never name a later object. Each removal moves its slot to the next generation, freed
+// slots are reused oldest first (so one slot is not worn through while others rest), and a slot whose 32-bit
+// generation has run out is retired instead of starting over: a handle stays stale for good.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -14,7 +19,8 @@ namespace orvel {
 class HandleCodec {
 public:
     static constexpr int kIndexBits = 24;
-    static constexpr int kGenerationBits = 16;
+    static constexpr int kGenerationBits = 32;
+    static_assert(8 + kGenerationBits + kIndexBits <= 8 * sizeof(std::uintptr_t));
     static constexpr std::uintptr_t kIndexMask = (std::uintptr_t(1) << kIndexBits) - 1;
     static constexpr std::uintptr_t kGenerationMask = (std::uintptr_t(1) << kGenerationBits) - 1;
 
@@ -37,8 +43,8 @@ public:
     std::uintptr_t Add(std::unique_ptr<T> object) {
         std::uint32_t index;
         if (!free_.empty()) {
-            index = free_.back();
-            free_.pop_back();
+            index = free_.front();
+            free_.pop_front();
         } else {
             index = std::uint32_t(slots_.size());
             slots_.push_back(Slot{});
@@ -54,7 +60,7 @@ public:
         const std::uint32_t index = HandleCodec::Index(h);
         if (index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[index];
-        if (!slot.object || (slot.generation & HandleCodec::kGenerationMask) != HandleCodec::Generation(h))
+        if (!slot.object || slot.generation != HandleCodec::Generation(h))
             return nullptr;
         return slot.object.get();
     }
@@ -65,15 +71,19 @@ public:
         const std::uint32_t index = HandleCodec::Index(h);
         Slot& slot = slots_[index];
         std::unique_ptr<T> object = std::move(slot.object);
-        slot.generation = (slot.generation + 1) & HandleCodec::kGenerationMask;
-        if (slot.generation == 0) slot.generation = 1;
-        free_.push_back(index);
+        if (slot.generation == kLastGeneration) {
+            ++retired_;
+        } else {
+            ++slot.generation;
+            free_.push_back(index);
+        }
         --live_;
         return object;
     }
 
     bool Owns(std::uintptr_t h) const { return HandleCodec::Kind(h) == kind_; }
     std::size_t LiveCount() const { return live_; }
+    std::size_t RetiredCount() const { return retired_; }
     std::uint8_t KindTag() const { return kind_; }
 
     template <class F>
@@ -83,14 +93,16 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kLastGeneration = std::uint32_t(HandleCodec::kGenerationMask);
     struct Slot {
         std::unique_ptr<T> object;
         std::uint32_t generation = 1;
     };
     std::uint8_t kind_;
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    std::deque<std::uint32_t> free_;
     std::size_t live_ = 0;
+    std::size_t retired_ = 0;
 };
 
 template <class Handle>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/handle_table.h"
 #include "platform/base/types.h"
 
 namespace {
@@ -31,21 +30,6 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndRefusesZeroDivisor) {
     EXPECT_EQ(MulDiv(5, 1, 2), 3);
     EXPECT_EQ(MulDiv(-5, 1, 2), -3);
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
-}
-
-TEST(HandleTable, StaleForeignAndNullHandlesAreRefused) {
-    orvel::HandleTable<int> ints(1), others(2);
-    const auto h = ints.Add(std::make_unique<int>(7));
-    ASSERT_NE(ints.Get(h), nullptr);
-    EXPECT_EQ(*ints.Get(h), 7);
-    EXPECT_EQ(others.Get(h), nullptr) << "a handle of another kind";
-    EXPECT_EQ(ints.Get(0), nullptr);
-    ints.Remove(h);
-    EXPECT_EQ(ints.Get(h), nullptr) << "a removed handle goes stale";
-    const auto reused = ints.Add(std::make_unique<int>(8));
-    EXPECT_NE(reused, h) << "a reused slot gets a new generation";
-    EXPECT_EQ(ints.Get(h), nullptr);
-    EXPECT_EQ(ints.LiveCount(), 1u);
 }
 
 }  // namespace

@@ -128,11 +128,14 @@ std::string HeadlessHost::WindowTitle(WindowId window) const {
 
 std::vector<WindowId> HeadlessHost::Windows() const { return stacking_; }
 
-CursorId HeadlessHost::CreateCursor(PixelsRef, POINT) { return nextCursor_++; }
+CursorId HeadlessHost::CreateCursor(PixelsRef, POINT) {
+    createdCursors_.insert(nextCursor_);
+    return nextCursor_++;
+}
 
 CursorId HeadlessHost::GetSystemCursor(SystemCursor which) { return CursorId(1 + int(which)); }
 
-void HeadlessHost::DestroyCursor(CursorId) {}
+void HeadlessHost::DestroyCursor(CursorId cursor) { createdCursors_.erase(cursor); }
 
 void HeadlessHost::PlaySound(const Sound& sound) {
     playing_ = !sound.samples.empty();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     std::string WindowTitle(WindowId window) const;
     std::vector<WindowId> Windows() const;  // bottom to top
     CursorId CurrentCursor() const { return cursor_; }
+    // Cursors made by CreateCursor and not yet destroyed.
+    std::size_t CreatedCursorCount() const { return createdCursors_.size(); }
     int PresentCount() const { return presents_; }
 
     static constexpr std::uint32_t kDesktopColor = 0x00008080;
@@ -94,6 +97,7 @@ private:
     std::vector<WindowId> stacking_;  // bottom to top
     WindowId nextWindow_ = 1;
     CursorId nextCursor_ = 100;
+    std::set<CursorId> createdCursors_;
     CursorId cursor_ = 0;
     std::string clipboard_;
     std::vector<SoundRecord> sounds_;

@@ -276,6 +276,16 @@ host::CursorId HostCursorFor(HCURSOR cursor) {
     return id;
 }
 
+// The host's copies of cursors that have been destroyed go too; the one on screen has been replaced by then.
+void DropHostCursorsOfDestroyedCursors() {
+    State& s = S();
+    std::erase_if(s.hostCursors, [&](const auto& entry) {
+        if (gdi::GetIconImage(entry.first) || entry.second == s.hostCursor) return false;
+        Host()->DestroyCursor(entry.second);
+        return true;
+    });
+}
+
 }  // namespace
 
 namespace user::detail {
@@ -286,8 +296,18 @@ void ApplyCursor() {
         s.hostCursor = id;
         Host()->SetCursor(id);
     }
+    DropHostCursorsOfDestroyedCursors();
 }
 }  // namespace user::detail
+
+// A destroyed cursor that is on screen gives way to the arrow at once.
+BOOL DestroyCursor(HCURSOR cursor) {
+    if (!gdi::DestroyIconObject(cursor)) return FALSE;
+    ApplyCursor();
+    return TRUE;
+}
+
+BOOL DestroyIcon(HICON icon) { return DestroyCursor(icon); }
 
 HCURSOR SetCursor(HCURSOR cursor) {
     State& s = S();

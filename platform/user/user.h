@@ -129,6 +129,9 @@ int GetWindowRgn(HWND hwnd, HRGN rgn);  // copies into rgn; ERROR when the windo
 // ---- Mouse, cursor, keyboard ------------------------------------------------------------------------------------
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// For cursors and icons loaded without LR_SHARED; shared ones belong to the process.
+BOOL DestroyCursor(HCURSOR cursor);
+BOOL DestroyIcon(HICON icon);
 BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
 int ShowCursor(BOOL show);

@@ -1,4 +1,5 @@
 // Real input through the headless host: capture, hit testing, hover and leave, double clicks, focus, keys.
+#include "platform/gdi/device.h"
 #include "test_windows.h"
 
 using namespace usertest;
@@ -257,6 +258,24 @@ TEST_F(InputTest, TheWindowUnderTheMouseSetsTheCursorAfterItsParentDeclines) {
     EXPECT_EQ(LOWORD(DWORD_PTR(setCursor->lParam)), HTCLIENT);
     EXPECT_EQ(HIWORD(DWORD_PTR(setCursor->lParam)), WM_MOUSEMOVE);
     EXPECT_EQ(Count(top, WM_SETCURSOR), 1);  // asked first, through the default processing
+}
+
+TEST_F(InputTest, ADestroyedCursorLeavesTheHostAndTheScreen) {
+    gdi::IconImage image;
+    image.width = image.height = 2;
+    image.argb.assign(4, 0xFF000000u);
+    image.isCursor = true;
+    const std::size_t before = Host().CreatedCursorCount();
+    for (int round = 0; round < 3; ++round) {
+        HCURSOR own = gdi::CreateIconFromImage(image);
+        SetCursor(own);
+        const host::CursorId shown = Host().CurrentCursor();
+        EXPECT_EQ(Host().CreatedCursorCount(), before + 1);
+        EXPECT_TRUE(DestroyCursor(own));
+        EXPECT_NE(Host().CurrentCursor(), shown) << "the host still shows a destroyed cursor";
+        EXPECT_EQ(Host().CreatedCursorCount(), before) << "the host keeps a copy of a destroyed cursor";
+        EXPECT_FALSE(DestroyCursor(own));
+    }
 }
 
 TEST_F(InputTest, TheWheelGoesToTheFocusAndBubblesToItsParent) {

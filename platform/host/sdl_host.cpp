@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/host/host.h"
+#include "platform/host/text_input.h"
 
 namespace host {
 
@@ -67,33 +68,6 @@ int VirtualKey(SDL_Keycode k) {
         case SDLK_APPLICATION: return 0x5D;
         default: return 0;
     }
-}
-
-// Decodes UTF-8 text input; bytes that do not form a character are dropped.
-std::vector<char32_t> CodePoints(const char* text) {
-    std::vector<char32_t> out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    while (*s) {
-        const unsigned char b = *s;
-        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0) {
-            ++s;
-            continue;
-        }
-        char32_t cp = extra == 0 ? b : char32_t(b & (0x3F >> extra));
-        int k = 1;
-        for (; k <= extra; ++k) {
-            if ((s[k] & 0xC0) != 0x80) break;
-            cp = (cp << 6) | (s[k] & 0x3F);
-        }
-        if (k <= extra) {
-            s += k;
-            continue;
-        }
-        s += extra + 1;
-        out.push_back(cp);
-    }
-    return out;
 }
 
 // ALSA reports every step of a failed device search on stderr by itself; the host says in one line of its own
@@ -451,7 +425,7 @@ private:
                 break;
             }
             case SDL_TEXTINPUT:
-                for (char32_t cp : CodePoints(e.text.text)) {
+                for (char32_t cp : DecodeTextInput(e.text.text)) {
                     Event t;
                     t.kind = Event::Kind::Text;
                     t.window = e.text.windowID;

@@ -1,0 +1,13 @@
+// Text that the machine's input method sends as UTF-8, into the characters a window receives.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Well-formed UTF-8 gives its characters. Every maximal run of bytes that does not form a character gives one
+// U+FFFD, so overlong forms, surrogates and values above U+10FFFF never reach a window.
+std::vector<char32_t> DecodeTextInput(std::string_view utf8);
+
+}  // namespace host

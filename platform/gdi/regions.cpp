@@ -79,8 +79,7 @@ bool LayOutRows(const std::vector<pixman_box32_t>& boxes, pixman_region32_t* reg
     if (n == 1) {
         const pixman_box32_t only = out[0];
         std::free(block);
-        pixman_region32_init_rect(region, only.x1, only.y1, unsigned(only.x2 - only.x1),
-                                  unsigned(only.y2 - only.y1));
+        pixman_region32_init_with_extents(region, &only);  // its width may not fit in an int
         return true;
     }
     block->size = long(boxes.size());

@@ -116,6 +116,19 @@ TEST(ExtCreateRegion, AnEmptyListIsAnEmptyRegion) {
     DeleteObject(rgn);
 }
 
+// The fuzzer's first finding: one rectangle spanning the whole coordinate range, wider than an int can say.
+TEST(ExtCreateRegion, ARectangleAcrossTheWholeRangeIsKept) {
+    const LONG far = 1 << 30;
+    HRGN rgn = FromList(RegionData({RECT{-far, 5, far, 6}}));
+    ASSERT_NE(rgn, nullptr);
+    RECT box;
+    EXPECT_EQ(GetRgnBox(rgn, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, -far);
+    EXPECT_EQ(box.right, far);
+    EXPECT_TRUE(PtInRegion(rgn, far - 1, 5));
+    DeleteObject(rgn);
+}
+
 // Guards against reading past the caller's bytes or taking a list it does not understand.
 TEST(ExtCreateRegion, AMalformedListGivesNoRegion) {
     const std::vector<char> good = RegionData({RECT{0, 0, 4, 4}, RECT{8, 0, 9, 1}});

@@ -11,7 +11,6 @@
 namespace controls {
 namespace {
 
-constexpr std::size_t kExactMeasureLimit = 256;  // code points measured as one run; longer text char by char
 constexpr UINT_PTR kDragScrollTimer = 1;
 constexpr UINT kDragScrollInterval = 50;
 
@@ -54,25 +53,20 @@ RECT TextArea(HWND hwnd) {
     return rc;
 }
 
+// The line is measured as it is drawn, in one piece whatever its length: the caret place after every byte.
 const std::vector<int>& Offsets(HWND hwnd, Edit& e) {
     if (e.offsetsValid) return e.offsets;
     const std::string& s = e.text.Text();
-    e.offsets.assign(s.size() + 1, 0);
+    std::vector<int> after(s.size());
     HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, FontOf(e));
-    const bool exact = CountCodePoints(s) <= kExactMeasureLimit;
-    int run = 0;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        const std::size_t next = e.text.NextChar(pos);
-        const int x = exact ? int(TextSize(dc, std::string_view(s).substr(0, next)).cx)
-                            : run + int(TextSize(dc, std::string_view(s).substr(pos, next - pos)).cx);
-        run = x;
-        for (std::size_t i = pos + 1; i <= next; ++i) e.offsets[i] = x;
-        pos = next;
-    }
+    SIZE size{};
+    GetTextExtentExPoint(dc, s.data(), int(s.size()), 0, nullptr, after.data(), &size);
     SelectObject(dc, old);
     DeleteDC(dc);
+    e.offsets.assign(s.size() + 1, 0);
+    for (std::size_t i = 1; i <= s.size(); ++i) e.offsets[i] = after[i - 1];
+    e.offsets[s.size()] = int(size.cx);
     e.offsetsValid = true;
     return e.offsets;
 }

@@ -36,15 +36,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
     return len;
 }
 
-enum class CharClass { Space, Word, Punctuation };
-
-CharClass ClassOf(char32_t cp) {
-    if (cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000) return CharClass::Space;
-    if (cp >= 0x80 || cp == '_' || (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'))
-        return CharClass::Word;
-    return CharClass::Punctuation;
-}
-
 }  // namespace
 
 std::size_t CountCodePoints(std::string_view text) {
@@ -106,9 +97,38 @@ std::size_t EditText::Snap(std::size_t pos) const {
     return pos;
 }
 
+void EditText::TextChanged() { segmentsValid_ = false; }
+
+const std::vector<std::size_t>& EditText::Clusters() const {
+    if (!segmentsValid_) {
+        clusters_ = gdi::GraphemeBoundaries(text_);
+        // Runs of spaces and runs of other characters are one stop each, as Ctrl+arrows take them.
+        words_.clear();
+        for (const Segment& s : gdi::WordSegments(text_)) {
+            if (!words_.empty() && words_.back().kind == s.kind && s.kind != Segment::Kind::Word) words_.back().end = s.end;
+            else words_.push_back(s);
+        }
+        segmentsValid_ = true;
+    }
+    return clusters_;
+}
+
+const std::vector<EditText::Segment>& EditText::Words() const {
+    Clusters();
+    return words_;
+}
+
+const EditText::Segment& EditText::WordHolding(std::size_t pos) const {
+    const std::vector<Segment>& words = Words();
+    const auto it = std::upper_bound(words.begin(), words.end(), pos,
+                                     [](std::size_t p, const Segment& s) { return p < s.end; });
+    return it == words.end() ? words.back() : *it;
+}
+
 void EditText::SetText(std::string_view text) {
     text_ = SanitizeUtf8(text, limit_);
     caret_ = anchor_ = 0;
+    TextChanged();
 }
 
 void EditText::Select(std::size_t anchor, std::size_t caret) {
@@ -128,6 +148,7 @@ bool EditText::ReplaceSelection(std::string_view insert) {
     const std::string clean = SanitizeUtf8(insert, room);
     if (start == end && clean.empty()) return false;
     text_.replace(start, end - start, clean);
+    TextChanged();
     caret_ = anchor_ = start + clean.size();
     return true;
 }
@@ -149,37 +170,29 @@ bool EditText::DeleteForward() {
 }
 
 std::size_t EditText::NextChar(std::size_t pos) const {
-    pos = Snap(pos);
-    if (pos >= text_.size()) return text_.size();
-    ++pos;
-    while (pos < text_.size() && IsContinuation(static_cast<unsigned char>(text_[pos]))) ++pos;
-    return pos;
+    const std::vector<std::size_t>& clusters = Clusters();
+    const auto it = std::upper_bound(clusters.begin(), clusters.end(), Snap(pos));
+    return it == clusters.end() ? text_.size() : *it;
 }
 
 std::size_t EditText::PrevChar(std::size_t pos) const {
-    pos = Snap(pos);
-    if (pos == 0) return 0;
-    --pos;
-    while (pos > 0 && IsContinuation(static_cast<unsigned char>(text_[pos]))) --pos;
-    return pos;
+    const std::vector<std::size_t>& clusters = Clusters();
+    const auto it = std::lower_bound(clusters.begin(), clusters.end(), Snap(pos));
+    return it == clusters.begin() ? 0 : *std::prev(it);
 }
 
 std::size_t EditText::NextWordStart(std::size_t pos) const {
     pos = Snap(pos);
     if (pos >= text_.size()) return text_.size();
-    const CharClass start = ClassOf(DecodeUtf8At(text_, pos));
-    if (start != CharClass::Space)
-        while (pos < text_.size() && ClassOf(DecodeUtf8At(text_, pos)) == start) pos = NextChar(pos);
-    while (pos < text_.size() && ClassOf(DecodeUtf8At(text_, pos)) == CharClass::Space) pos = NextChar(pos);
+    if (WordHolding(pos).kind != Segment::Kind::Space) pos = WordHolding(pos).end;
+    if (pos < text_.size() && WordHolding(pos).kind == Segment::Kind::Space) pos = WordHolding(pos).end;
     return pos;
 }
 
 std::size_t EditText::PrevWordStart(std::size_t pos) const {
     pos = Snap(pos);
-    while (pos > 0 && ClassOf(DecodeUtf8At(text_, PrevChar(pos))) == CharClass::Space) pos = PrevChar(pos);
-    if (pos == 0) return 0;
-    const CharClass cls = ClassOf(DecodeUtf8At(text_, PrevChar(pos)));
-    while (pos > 0 && ClassOf(DecodeUtf8At(text_, PrevChar(pos))) == cls) pos = PrevChar(pos);
+    if (pos > 0 && WordHolding(pos - 1).kind == Segment::Kind::Space) pos = WordHolding(pos - 1).start;
+    if (pos > 0) pos = WordHolding(pos - 1).start;
     return pos;
 }
 
@@ -187,11 +200,8 @@ std::pair<std::size_t, std::size_t> EditText::WordAt(std::size_t pos) const {
     pos = Snap(pos);
     if (text_.empty()) return {0, 0};
     if (pos >= text_.size()) pos = PrevChar(text_.size());
-    const CharClass cls = ClassOf(DecodeUtf8At(text_, pos));
-    std::size_t first = pos, last = NextChar(pos);
-    while (first > 0 && ClassOf(DecodeUtf8At(text_, PrevChar(first))) == cls) first = PrevChar(first);
-    while (last < text_.size() && ClassOf(DecodeUtf8At(text_, last)) == cls) last = NextChar(last);
-    return {first, last};
+    const Segment& word = WordHolding(pos);
+    return {word.start, word.end};
 }
 
 }  // namespace controls

@@ -1,11 +1,15 @@
 // The text, caret and selection of a single-line edit field, kept apart from the window so that every
 // editing rule can be checked on its own. Positions are byte offsets into UTF-8 text and always sit on
-// the start of a code point.
+// the start of a code point; the caret moves, and Backspace and Delete remove, a whole user-perceived
+// character (grapheme cluster) at a time.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/gdi/text_segments.h"
 
 namespace controls {
 
@@ -32,23 +36,35 @@ public:
     // points; invalid UTF-8 bytes are dropped). The caret ends after the inserted text. Returns whether the
     // text changed.
     bool ReplaceSelection(std::string_view insert);
-    // Backspace and Delete: the selection, or one code point before / after the caret.
+    // Backspace and Delete: the selection, or one character before / after the caret.
     bool DeleteBackward();
     bool DeleteForward();
 
     void SetLimit(std::size_t codePoints) { limit_ = codePoints == 0 ? kDefaultLimit : codePoints; }
     std::size_t Limit() const { return limit_; }
 
+    // The next and previous grapheme cluster boundaries.
     std::size_t NextChar(std::size_t pos) const;
     std::size_t PrevChar(std::size_t pos) const;
-    // Ctrl+Right: to the start of the next word; Ctrl+Left: to the start of this or the previous word.
+    // Ctrl+Right: to the start of the next word; Ctrl+Left: to the start of this or the previous word. Words
+    // are the Unicode word segments; a run of spaces or of other characters (punctuation) counts as one.
     std::size_t NextWordStart(std::size_t pos) const;
     std::size_t PrevWordStart(std::size_t pos) const;
     // The word, run of spaces or run of punctuation that holds `pos` (double click), as [first, second).
     std::pair<std::size_t, std::size_t> WordAt(std::size_t pos) const;
 
 private:
+    using Segment = gdi::WordSegment;
     std::size_t Snap(std::size_t pos) const;
+    void TextChanged();
+    const std::vector<std::size_t>& Clusters() const;
+    const std::vector<Segment>& Words() const;
+    // The word segment holding byte `pos` (pos < size).
+    const Segment& WordHolding(std::size_t pos) const;
+
+    mutable std::vector<std::size_t> clusters_;
+    mutable std::vector<Segment> words_;
+    mutable bool segmentsValid_ = false;
 
     std::string text_;
     std::size_t caret_ = 0;

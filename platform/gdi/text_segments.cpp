@@ -111,6 +111,26 @@ bool OnlyPlainWords(std::string_view text) {
     });
 }
 
+WordSegment::Kind KindOf(char32_t c) {
+    if (c == '\t') return WordSegment::Kind::Space;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR: return WordSegment::Kind::Space;
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_LETTER_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION: return WordSegment::Kind::Word;
+        default: return WordSegment::Kind::Other;
+    }
+}
+
 }  // namespace
 
 std::vector<std::size_t> GraphemeBoundaries(std::string_view text) {
@@ -138,20 +158,24 @@ std::vector<std::size_t> GraphemeBoundaries(std::string_view text) {
     return out;
 }
 
-std::vector<std::size_t> WordBoundaries(std::string_view text) {
+std::vector<WordSegment> WordSegments(std::string_view text) {
+    std::vector<WordSegment> out;
+    if (text.empty()) return out;
     const std::vector<std::size_t> clusters = GraphemeBoundaries(text);
-    if (text.empty()) return clusters;
     InitUnibreak();
     const Utf32Text wide = ForUnibreak(text);
     std::vector<char> breaks(wide.chars.size());
     set_wordbreaks_utf32(wide.chars.data(), wide.chars.size(), "", breaks.data());
-    std::vector<std::size_t> out{0};
     // breaks[k] tells whether a word may end after character k; only cluster boundaries count.
-    for (std::size_t k = 0; k + 1 < wide.chars.size(); ++k) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < wide.chars.size(); ++k) {
         const std::size_t at = wide.offsets[k + 1];
-        if (breaks[k] == WORDBREAK_BREAK && std::binary_search(clusters.begin(), clusters.end(), at)) out.push_back(at);
+        const bool last = k + 1 == wide.chars.size();
+        if (!last && (breaks[k] != WORDBREAK_BREAK || !std::binary_search(clusters.begin(), clusters.end(), at))) continue;
+        std::size_t i = start;
+        out.push_back(WordSegment{start, at, KindOf(DecodeUtf8(text, i))});
+        start = at;
     }
-    out.push_back(text.size());
     return out;
 }
 

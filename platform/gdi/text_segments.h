@@ -1,6 +1,6 @@
 // Where text may be divided, by the Unicode rules: between user-perceived characters (grapheme clusters),
-// between words, and where a line may end. Text is valid UTF-8; every answer is a list of byte offsets in
-// increasing order that always starts with 0 and ends with the text's size.
+// between words, and where a line may end. Text is valid UTF-8; every answer is in increasing order of
+// byte offsets and covers the whole text.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,15 @@ namespace gdi {
 // and joined parts are each one cluster.
 std::vector<std::size_t> GraphemeBoundaries(std::string_view text);
 
-// Boundaries of words, runs of spaces and single other characters, on grapheme boundaries only.
-std::vector<std::size_t> WordBoundaries(std::string_view text);
+// The text cut at its word boundaries (on grapheme boundaries only): words, spaces and other characters,
+// each piece [start, end) with what it is.
+struct WordSegment {
+    enum class Kind { Word, Space, Other };
+    std::size_t start = 0;
+    std::size_t end = 0;
+    Kind kind = Kind::Other;
+};
+std::vector<WordSegment> WordSegments(std::string_view text);
 
 // Offsets before which a line may end (after spaces, between ideographs, after hyphens...), and whether
 // it must end there (a line feed). The text's end is always the last one.

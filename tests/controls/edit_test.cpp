@@ -123,6 +123,97 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_LT(caret.x, 10);
 }
 
+TEST_F(EditTest, BackspaceAndArrowsTakeAUserPerceivedCharacterWhole) {
+    // A flag (two regional indicators), e with a combining acute, a thumb with a skin tone.
+    const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", accented = "e\xCC\x81",
+                      thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+    for (const std::string& cluster : {flag, accented, thumb}) {
+        SCOPED_TRACE(cluster);
+        SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(("a" + cluster).c_str()));
+        Click(edit, 5, 10);
+        Key(VK_END);
+        Key(VK_LEFT);
+        EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1})) << "Left steps over the whole cluster";
+        Key(VK_RIGHT);
+        EXPECT_EQ(Selection().first, DWORD(1 + cluster.size()));
+        Key(VK_BACK);
+        EXPECT_EQ(TextOf(edit), "a") << "Backspace removes the whole cluster";
+    }
+}
+
+// A line of `count` characters of mixed widths, so that rounding per character would drift.
+std::string LongLine(std::size_t count) {
+    const std::string pattern = "Wide and narrow: ilj WMW mmm. ";
+    std::string out;
+    while (out.size() < count) out += pattern;
+    out.resize(count);
+    return out;
+}
+
+int LineWidth(HWND edit, const std::string& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = reinterpret_cast<HFONT>(SendMessage(edit, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+TEST_F(EditTest, LinesOfAnyLengthAreMeasuredWhereTheyAreDrawn) {
+    for (const std::size_t count : {255u, 256u, 257u, 400u, 30000u}) {
+        SCOPED_TRACE(count);
+        const std::string text = LongLine(count);
+        SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        Click(edit, 5, 10);
+        Key(VK_END);
+        RECT client;
+        GetClientRect(edit, &client);
+        POINT caret{};
+        GetCaretPos(&caret);
+        const int end = XOfChar(int(count));
+        EXPECT_EQ(caret.x, end);
+        EXPECT_GT(caret.x, client.right / 2) << "End shows the end of the line";
+        EXPECT_LT(caret.x, client.right);
+        // EM_POSFROMCHAR packs x in 16 bits, so the start's place is known only for the shorter lines.
+        const int width = LineWidth(edit, text);
+        if (width < 30000) EXPECT_EQ(end - XOfChar(0), width) << "the caret places add up to the drawn line";
+
+        // The last characters are drawn just left of the caret.
+        PumpUntilIdle();
+        int lastInk = -1;
+        for (int y = 3; y < client.bottom - 3; ++y)
+            for (int x = 3; x < client.right - 3; ++x)
+                if (ClientPixel(edit, x, y) != GetSysColor(COLOR_WINDOW)) lastInk = std::max(lastInk, x);
+        EXPECT_GE(lastInk, end - 8);
+        EXPECT_LT(lastInk, end + 1);
+
+        // Shift+Left three times: the band covers exactly the last three characters' places.
+        KeyDown(VK_SHIFT);
+        for (int i = 0; i < 3; ++i) Key(VK_LEFT);
+        KeyUp(VK_SHIFT);
+        EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{DWORD(count - 3), DWORD(count)}));
+        PumpUntilIdle();
+        // The band is the highlight colour, and its inverse where the caret stands at its left edge.
+        const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT), underCaret = highlight ^ 0xFFFFFF;
+        int bandLeft = client.right, bandRight = -1;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                if (ClientPixel(edit, x, y) == highlight || ClientPixel(edit, x, y) == underCaret) {
+                    bandLeft = std::min(bandLeft, x);
+                    bandRight = std::max(bandRight, x + 1);
+                }
+        EXPECT_EQ(bandLeft, XOfChar(int(count - 3)));
+        EXPECT_EQ(bandRight, end);
+
+        // A click on a character's place puts the caret there.
+        const int target = int(count) - 10;
+        Click(edit, XOfChar(target), client.bottom / 2);
+        EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{DWORD(target), DWORD(target)}));
+    }
+}
+
 TEST_F(EditTest, DragHeldPastTheEdgeKeepsSelectingAndScrolling) {
     const std::string text = "The quick brown fox jumps over the lazy dog and keeps on running";
     SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));

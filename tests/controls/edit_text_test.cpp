@@ -65,6 +65,24 @@ TEST(EditText, WordMovesStopWhereCtrlArrowsStop) {
     }
 }
 
+TEST(EditText, WordMovesFollowTheUnicodeWordRules) {
+    struct Case {
+        const char* text;
+        std::size_t from, next;
+    } cases[] = {
+        {"don't stop", 0, 6},                       // an apostrophe inside a word keeps it whole
+        {"3.14 pi", 0, 5},                          // so does a decimal point between digits
+        {"\xE4\xBD\xA0\xE5\xA5\xBD", 0, 3},          // 你好: one ideograph at a time
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", 0, 9},  // an emoji with its skin tone, then the space
+    };
+    for (const Case& c : cases) {
+        EditText t;
+        t.SetText(c.text);
+        EXPECT_EQ(t.NextWordStart(c.from), c.next) << c.text;
+        EXPECT_EQ(t.PrevWordStart(c.next), c.from) << c.text;
+    }
+}
+
 TEST(EditText, DoubleClickWordCoversTheRunUnderThePoint) {
     EditText t;
     t.SetText("h\xC3\xA9llo world");

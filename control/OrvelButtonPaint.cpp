@@ -68,8 +68,10 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     CBitmap* pOldBitmap = dcCompose.SelectObject(&bmpCompose);
     CDC* pDC = &dcCompose;
 
-    // 5. Back screen.
-    if (m_bmpBackScreen.GetSafeHandle() != nullptr) DrawBackScreen(state, pDC);
+    // 5. Back screen, unless the face fill below covers every pixel of it.
+    const bool faceCovers = !rounded && GetDrawBackground(state) && m_rcClient.left <= 0 && m_rcClient.top <= 0 &&
+                            m_rcClient.right >= width && m_rcClient.bottom >= height;
+    if (m_bmpBackScreen.GetSafeHandle() != nullptr && !faceCovers) DrawBackScreen(state, pDC);
 
     // 6. Background (with rounded corners, background and border together).
     if (rounded)

@@ -4,6 +4,9 @@
 
 namespace gdi::detail {
 
+// From this width on, pixman's vector fill pays for its dispatch.
+constexpr LONG kPixmanFillWidth = 64;
+
 void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
     if (target.IsMono()) {
         const std::uint8_t bit = ToMonoBit(color);
@@ -13,8 +16,17 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
         }
         return;
     }
-    pixman_fill(target.pixels.data(), target.width, 32, box.left, box.top, box.right - box.left,
-                box.bottom - box.top, ToPixel(color));
+    const std::uint32_t pixel = ToPixel(color);
+    const LONG width = box.right - box.left;
+    if (width >= kPixmanFillWidth) {
+        pixman_fill(target.pixels.data(), target.width, 32, box.left, box.top, width, box.bottom - box.top, pixel);
+        return;
+    }
+    // Borders, lines and focus frames: a plain loop costs a fraction of pixman's dispatch.
+    for (LONG y = box.top; y < box.bottom; ++y) {
+        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+        std::fill(row + box.left, row + box.right, pixel);
+    }
 }
 
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {

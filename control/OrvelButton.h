@@ -141,6 +141,11 @@ public:
     CRect m_rcFocus;
     BYTE m_bFocusEffect;
     BYTE m_bDrawFocusRect;
+    // 1: the focus rectangle and mnemonic underlines wait for the window's keyboard cues, as the system's
+    // own controls do; 0: they are part of the button's look and show whenever it is focused.
+    BYTE m_bFollowCues;
+    // The cues the current paint leaves out (ODS_NOFOCUSRECT, ODS_NOACCEL), from its draw request.
+    UINT m_nHiddenCues;
 
     // ---- Background colour and media
     COLORREF m_crBackground[4];

@@ -45,6 +45,8 @@ COrvelButton::COrvelButton() {
     m_nFocusTextStyle = 0;
     m_nFocusTextSize = 0;
     m_bFocusEffect = m_bDrawFocusRect = 0;
+    m_bFollowCues = 1;
+    m_nHiddenCues = 0;
     m_hInstance = nullptr;
     m_nPushedSound = m_nOverSound = 0;
     m_hCursor = nullptr;

@@ -43,6 +43,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     else
         m_nState = STATE_NORMAL;
     m_bFocused = (itemState & ODS_FOCUS) ? 1 : 0;
+    m_nHiddenCues = m_bFollowCues ? (itemState & (ODS_NOFOCUSRECT | ODS_NOACCEL)) : 0;
     const int state = m_nState;
     const bool rounded = m_nCornerWidth != 0 || m_nCornerHeight != 0;
 
@@ -109,7 +110,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     pWindowDC->BitBlt(0, 0, width, height, pDC, 0, 0, SRCCOPY);
 
     // 12. Focus rectangle on the finished picture.
-    if (m_bFocused && m_bDrawFocusRect) DrawFocus(pWindowDC, state);
+    if (m_bFocused && m_bDrawFocusRect && !(m_nHiddenCues & ODS_NOFOCUSRECT)) DrawFocus(pWindowDC, state);
 
     // 13. Clean-up.
     if (pOldBitmap != nullptr) dcCompose.SelectObject(pOldBitmap);

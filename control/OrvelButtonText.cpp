@@ -102,17 +102,18 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
 
     // 6. Caption: disabled captions are embossed, a white copy below and right of a darker one.
     const CString& caption = m_strText[s];
+    const UINT nFormat = m_nTextPosition[s] | ((m_nHiddenCues & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
     if (nState == STATE_DISABLED) {
         const COLORREF disabledBack = m_crBackground[s];
         r.OffsetRect(1, 1);
         pDC->SetTextColor(ShadeColor(disabledBack, 1, EFFECT_UP));
-        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+        pDC->DrawText(caption, caption.GetLength(), &r, nFormat);
         r.OffsetRect(-1, -1);
         pDC->SetTextColor(ShadeColor(disabledBack, 4, EFFECT_UP));
-        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+        pDC->DrawText(caption, caption.GetLength(), &r, nFormat);
         pDC->SetTextColor(colour);
     } else {
-        pDC->DrawText(caption, caption.GetLength(), &r, m_nTextPosition[s]);
+        pDC->DrawText(caption, caption.GetLength(), &r, nFormat);
     }
 
     // 7. Glyph of a check box or radio; a disabled one is always the unchecked inactive glyph.

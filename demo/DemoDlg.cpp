@@ -60,6 +60,8 @@ BOOL CDemoDlg::OnInitDialog()
     // and the sample starts with its fill on.
     m_btnSample.ApplySettings(static_cast<HBITMAP>(m_bmpBackground.GetSafeHandle()), -1, FALSE);
     m_btnSample.SetDrawBackground(TRUE, TRUE, FALSE, FALSE, FALSE);
+    // The sample's focus rectangle is part of the look the pages give it: it shows to a mouse user too.
+    m_btnSample.m_bFollowCues = FALSE;
 
     m_chkAllStates.SetCheck(BST_CHECKED);
     OnAllStates();

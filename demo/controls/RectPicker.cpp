@@ -45,8 +45,9 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         pDC->FillSolidRect(rcPicked.left, rcPicked.top, kPointSize, kPointSize, RGB(0, 0, 0));
     }
 
-    // Only a keyboard user ever sees this: clicks never give the picker the focus.
-    if (lpDrawItemStruct->itemState & ODS_FOCUS) {
+    // Only a keyboard user ever sees this: clicks never give the picker the focus, and the keyboard cues
+    // hide it until the keyboard is used.
+    if ((lpDrawItemStruct->itemState & ODS_FOCUS) && !(lpDrawItemStruct->itemState & ODS_NOFOCUSRECT)) {
         CRect rcFocus(rcInside);
         rcFocus.DeflateRect(1, 1);
         pDC->DrawFocusRect(&rcFocus);

@@ -51,7 +51,9 @@ void RepaintButton(CWnd& wnd)
 
 void SetUpPageButton(COrvelButton& btn, BOOL bCheck)
 {
-    btn.ApplySettings(NULL, 0x10, bCheck);
+    // The page's own buttons show where the focus is once the keyboard is used (the keyboard cues hide their
+    // focus rectangle until then), so nothing is switched off.
+    btn.ApplySettings(NULL, 0, bCheck);
 }
 
 void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId)

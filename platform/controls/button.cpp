@@ -38,6 +38,8 @@ UINT ItemState(HWND h, const ButtonState& s) {
     if (s.pushed) state |= ODS_SELECTED;
     if (s.focused) state |= ODS_FOCUS;
     if (!::IsWindowEnabled(h)) state |= ODS_DISABLED;
+    if (!controls::ShowsFocusCue(h)) state |= ODS_NOFOCUSRECT;
+    if (controls::MnemonicFormat(h)) state |= ODS_NOACCEL;
     return state;
 }
 
@@ -70,6 +72,8 @@ void Paint(HWND h, const ButtonState& s, HDC dc) {
     picture.check = s.check;
     picture.pushed = s.pushed;
     picture.focused = s.focused;
+    picture.showFocus = controls::ShowsFocusCue(h);
+    picture.mnemonicFormat = controls::MnemonicFormat(h);
     picture.enabled = ::IsWindowEnabled(h) != FALSE;
     picture.font = s.font;
     picture.bitmap = s.bitmap;
@@ -211,6 +215,8 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
 
     case WM_GETDLGCODE:
         return DialogCode(h);
+    case WM_UPDATEUISTATE:
+        return controls::RepaintForCues(h, wParam, lParam);
     case WM_NCHITTEST:
         // A group box frames the controls inside it; the mouse goes through to them.
         return type == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);

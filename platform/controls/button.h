@@ -19,6 +19,8 @@ struct ButtonPicture {
     UINT check = 0;  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
     bool pushed = false;
     bool focused = false;
+    bool showFocus = true;    // the keyboard cues let the focus rectangle show
+    UINT mnemonicFormat = 0;  // DT_HIDEPREFIX while mnemonic underlines are hidden
     bool enabled = true;
     HFONT font = nullptr;
     HBITMAP bitmap = nullptr;  // with BS_BITMAP

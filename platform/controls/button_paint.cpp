@@ -127,12 +127,12 @@ void PaintPushButton(HWND h, HDC dc, const ButtonPicture& p, const RECT& client)
     InflateRect(&textArea, -2, -1);
     if (!DrawImage(dc, p, interior, shift) && !text.empty()) {
         const UINT format = TextFormat(p.style, DT_CENTER, DT_VCENTER) |
-                            ((p.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE);
+                            ((p.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE) | p.mnemonicFormat;
         RECT bounds = TextBounds(dc, text, textArea, format);
         OffsetRect(&bounds, shift, shift);
         DrawCaption(dc, text, bounds, format, p.enabled, ::GetSysColor(COLOR_BTNTEXT));
     }
-    if (p.focused) {
+    if (p.focused && p.showFocus) {
         RECT focus = rc;
         InflateRect(&focus, -3, -3);
         ::DrawFocusRect(dc, &focus);
@@ -168,11 +168,11 @@ void PaintCheckOrRadio(HWND h, HDC dc, const ButtonPicture& p, const RECT& clien
     const std::string text = user::WindowText(h);
     if (text.empty() && !DrawImage(dc, p, textArea, 0)) return;
     if (text.empty()) return;
-    const UINT format =
-        TextFormat(p.style, DT_LEFT, DT_VCENTER) | ((p.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE);
+    const UINT format = TextFormat(p.style, DT_LEFT, DT_VCENTER) |
+                        ((p.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE) | p.mnemonicFormat;
     RECT bounds = TextBounds(dc, text, textArea, format);
     DrawCaption(dc, text, bounds, format, p.enabled, textColor);
-    if (p.focused) {
+    if (p.focused && p.showFocus) {
         RECT focus = bounds;
         InflateRect(&focus, 1, 1);
         IntersectRect(&focus, &focus, &client);
@@ -190,7 +190,8 @@ void PaintGroupBox(HWND h, HDC dc, const ButtonPicture& p, const RECT& client, H
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (text.empty()) return;
     RECT titleArea{client.left + 8, client.top, client.right - 8, client.top + extent.cy};
-    const UINT format = (TextFormat(p.style, DT_LEFT, DT_TOP) & ~(DT_VCENTER | DT_BOTTOM)) | DT_SINGLELINE;
+    const UINT format =
+        (TextFormat(p.style, DT_LEFT, DT_TOP) & ~(DT_VCENTER | DT_BOTTOM)) | DT_SINGLELINE | p.mnemonicFormat;
     RECT bounds = TextBounds(dc, text, titleArea, format);
     // The title interrupts the frame: clear a little space around it in the parent's colour.
     RECT gap = bounds;

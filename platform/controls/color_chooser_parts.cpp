@@ -42,7 +42,9 @@ namespace {
 
 HWND DialogOf(HWND part) { return GetParent(part); }
 
-void FocusFrame(HDC dc, RECT rc) {
+// The dotted frame of a focused part, while the keyboard cues show.
+void FocusFrame(HWND part, HDC dc, RECT rc) {
+    if (!ShowsFocusCue(part)) return;
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     DrawFocusRect(dc, &rc);
@@ -114,7 +116,7 @@ void PaintGrid(HWND grid) {
         }
         DrawSunken(dc, swatch);
         FillSolid(dc, swatch, view.colors[i]);
-        if (focused && (selected || (view.selected && *view.selected < 0 && i == 0))) FocusFrame(dc, cell);
+        if (focused && (selected || (view.selected && *view.selected < 0 && i == 0))) FocusFrame(grid, dc, cell);
     }
     EndPaint(grid, &ps);
 }
@@ -128,6 +130,8 @@ LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(grid, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(grid, nullptr, TRUE);
@@ -206,7 +210,7 @@ void PaintSpectrum(HWND spectrum) {
     if (GetFocus() == spectrum) {
         RECT focus;
         GetClientRect(spectrum, &focus);
-        FocusFrame(dc, focus);
+        FocusFrame(spectrum, dc, focus);
     }
     EndPaint(spectrum, &ps);
 }
@@ -229,6 +233,8 @@ LRESULT CALLBACK SpectrumProc(HWND spectrum, UINT message, WPARAM wParam, LPARAM
             return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(spectrum, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(spectrum, nullptr, TRUE);
@@ -291,7 +297,7 @@ void PaintLuminance(HWND bar) {
         const int y = LuminanceY(rc, s->hls.lum);
         for (int i = 0; i < 5; ++i) FillSolid(dc, {rc.right + 2 + i, y - i, rc.right + 3 + i, y + i + 1}, RGB(0, 0, 0));
     }
-    if (GetFocus() == bar) FocusFrame(dc, client);
+    if (GetFocus() == bar) FocusFrame(bar, dc, client);
     EndPaint(bar, &ps);
 }
 
@@ -312,6 +318,8 @@ LRESULT CALLBACK LuminanceProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
             return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(bar, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(bar, nullptr, TRUE);

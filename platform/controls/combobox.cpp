@@ -258,7 +258,7 @@ void Paint(HWND hwnd, ComboBox& c) {
             DrawText(dc, text.c_str(), int(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
             SelectObject(dc, old);
         }
-        if (showFocus) {
+        if (showFocus && ShowsFocusCue(hwnd)) {
             SetTextColor(dc, RGB(0, 0, 0));
             SetBkColor(dc, RGB(255, 255, 255));
             DrawFocusRect(dc, &band);
@@ -377,6 +377,8 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS | (c.dropped ? DLGC_WANTALLKEYS : 0);
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
             if (c.edit) {
                 SetFocus(c.edit);

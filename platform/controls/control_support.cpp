@@ -17,6 +17,19 @@ LRESULT NotifyParent(HWND control, UINT code) {
     return SendMessage(parent, WM_NOTIFY, WPARAM(header.idFrom), reinterpret_cast<LPARAM>(&header));
 }
 
+bool ShowsFocusCue(HWND control) {
+    return !(::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+}
+
+UINT MnemonicFormat(HWND control) {
+    return (::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
+}
+
+LRESULT RepaintForCues(HWND control, WPARAM wParam, LPARAM lParam) {
+    ::InvalidateRect(control, nullptr, TRUE);
+    return ::DefWindowProc(control, WM_UPDATEUISTATE, wParam, lParam);
+}
+
 bool ControlKeyDown() { return GetKeyState(VK_CONTROL) < 0; }
 bool ShiftKeyDown() { return GetKeyState(VK_SHIFT) < 0; }
 

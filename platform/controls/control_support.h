@@ -45,6 +45,13 @@ LRESULT NotifyParent(HWND control, UINT code);
 bool ControlKeyDown();
 bool ShiftKeyDown();
 
+// The keyboard cues of the control's window: whether to draw the focus rectangle, and the DrawText flag that
+// hides mnemonic underlines while they are off.
+bool ShowsFocusCue(HWND control);
+UINT MnemonicFormat(HWND control);
+// Repaints a control whose picture shows cues when they change; the default passes the change on.
+LRESULT RepaintForCues(HWND control, WPARAM wParam, LPARAM lParam);
+
 // The font a control draws with: the one given by WM_SETFONT, or the dialog font.
 HFONT DefaultControlFont();
 

@@ -260,7 +260,7 @@ void Paint(HWND hwnd, ListBox& l) {
         text.left += 2;
         const std::string& s = l.items.Text(i);
         DrawText(dc, s.c_str(), int(s.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        if (selected && l.focused && !l.combo) {
+        if (selected && l.focused && !l.combo && ShowsFocusCue(hwnd)) {
             SetTextColor(dc, RGB(0, 0, 0));
             SetBkColor(dc, RGB(255, 255, 255));
             DrawFocusRect(dc, &row);
@@ -316,6 +316,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             l.focused = message == WM_SETFOCUS;

@@ -67,7 +67,7 @@ void PaintText(HWND h, HDC dc, const StaticState& s, const RECT& client) {
     const std::string text = user::WindowText(h);
     if (text.empty()) return;
     const HGDIOBJ oldFont = ::SelectObject(dc, s.font ? s.font : controls::DefaultControlFont());
-    const UINT format = TextFormat(StyleOf(h));
+    const UINT format = TextFormat(StyleOf(h)) | controls::MnemonicFormat(h);
     ::SetBkMode(dc, TRANSPARENT);
     RECT rc = client;
     if (!::IsWindowEnabled(h)) {
@@ -162,6 +162,8 @@ LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
         ReleaseOwnedBitmap(*s);
         States().Destroy(h);
         return ::DefWindowProc(h, message, wParam, lParam);
+    case WM_UPDATEUISTATE:
+        return controls::RepaintForCues(h, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_SETFONT:

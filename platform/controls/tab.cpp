@@ -150,7 +150,7 @@ void Paint(HWND hwnd, const TabControl& t) {
         InflateRect(&big, 2, 0);
         big.top -= kRowTop;
         big.bottom += 1;  // over the frame's top line, joining the page
-        DrawTab(dc, big, t.items[std::size_t(t.current)].text, true, t.focused, enabled);
+        DrawTab(dc, big, t.items[std::size_t(t.current)].text, true, t.focused && ShowsFocusCue(hwnd), enabled);
     }
     SelectObject(dc, oldFont);
     EndPaint(hwnd, &ps);
@@ -268,6 +268,8 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
                 return DLGC_WANTARROWS | DLGC_WANTMESSAGE;
             return DLGC_WANTARROWS;
         }
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             t.focused = message == WM_SETFOCUS;

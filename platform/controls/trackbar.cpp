@@ -129,7 +129,7 @@ void Paint(HWND hwnd, const Trackbar& t) {
         for (int y = thumb.top; y < thumb.bottom; ++y)
             for (int x = thumb.left + ((y + thumb.left) & 1); x < thumb.right; x += 2) SetPixelV(dc, x, y, light);
     }
-    if (t.focused) {
+    if (t.focused && ShowsFocusCue(hwnd)) {
         RECT focus = rc;
         InflateRect(&focus, -1, -1);
         SetTextColor(dc, RGB(0, 0, 0));
@@ -237,6 +237,8 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             t.focused = message == WM_SETFOCUS;

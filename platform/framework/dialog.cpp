@@ -19,15 +19,6 @@ const res::DialogTemplate* TemplateNamed(LPCTSTR name) {
     return res::FindDialogTemplate(RESOURCE_ID(name));
 }
 
-// Offers a message to PreTranslateMessage of its window and of each parent up to the dialog.
-bool PreTranslateUpTo(HWND stop, MSG& msg) {
-    for (HWND h = msg.hwnd; h; h = ::GetParent(h)) {
-        if (CWnd* w = CWnd::FromHandlePermanent(h); w && w->PreTranslateMessage(&msg)) return true;
-        if (h == stop) break;
-    }
-    return false;
-}
-
 }  // namespace
 
 CDialog::CDialog() = default;
@@ -62,7 +53,7 @@ INT_PTR CDialog::DoModal() {
         if (m_hWnd) Detach();
         return -1;
     }
-    const INT_PTR result = user::RunModalDialog(dlg, owner, [dlg](MSG& msg) { return PreTranslateUpTo(dlg, msg); });
+    const INT_PTR result = user::RunModalDialog(dlg, owner, [dlg](MSG& msg) { return WalkPreTranslateTree(dlg, &msg) != FALSE; });
     if (m_hWnd) Detach();
     return result;
 }

@@ -249,6 +249,15 @@ LRESULT CWnd::Default() {
 
 void CWnd::PreSubclassWindow() {}
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+    if (!pMsg) return FALSE;
+    for (HWND h = pMsg->hwnd; h; h = ::GetParent(h)) {
+        if (CWnd* w = FromHandlePermanent(h); w && w->PreTranslateMessage(pMsg)) return TRUE;
+        if (h == hWndStop) break;
+    }
+    return FALSE;
+}
 void CWnd::PostNcDestroy() {}
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

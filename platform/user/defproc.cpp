@@ -55,6 +55,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
             return 0;
         case WM_SYSKEYDOWN:
+            // Alt is the first key of a keyboard user: the cues show from here on.
+            if (wParam == WPARAM(VK_MENU))
+                SendMessage(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
             if (wParam == WPARAM(VK_F4) && (lParam & (LPARAM(1) << 29))) {
                 HWND root = RootOf(hwnd);
                 if (IsWindowEnabled(root)) PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -133,6 +136,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return LRESULT(old);
         }
         case WM_GETICON: return LRESULT(wParam == ICON_SMALL ? w->iconSmall : w->iconBig);
+        case WM_CHANGEUISTATE: return ChangeUIState(hwnd, wParam);
+        case WM_UPDATEUISTATE: return UpdateUIState(hwnd, wParam);
+        case WM_QUERYUISTATE: return QueryUIState(hwnd);
         case WM_GETFONT: return 0;
         case WM_GETDLGCODE: return 0;
         default: return 0;

@@ -143,6 +143,9 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
         }
     }
 
+    // A dialog opened with the mouse starts without keyboard cues; a page shares its top-level window's.
+    if (!child) ::SendMessage(dlg, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+
     HWND first = ::GetNextDlgTabItem(dlg, nullptr, FALSE);
     const LRESULT wantsFocus = ::SendMessage(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!::IsWindow(dlg)) return nullptr;

@@ -124,6 +124,31 @@ bool ActivateMnemonic(HWND hDlg, int ch) {
 
 bool ShiftDown() { return ::GetKeyState(VK_SHIFT) < 0; }
 
+// The control of hDlg's tab order that holds h: h itself, or the control whose inner window it is (the edit
+// of a combo box), found by going up until the parent is hDlg or a page inside it.
+HWND TabOrderControlOf(HWND hDlg, HWND h) {
+    while (h && h != hDlg) {
+        HWND parent = ::GetParent(h);
+        if (!parent) return nullptr;
+        if (parent == hDlg || (IsControlParent(parent) && ::IsChild(hDlg, parent))) return h;
+        h = parent;
+    }
+    return nullptr;
+}
+
+// The dialog whose Enter and Esc a key pressed in h is: the innermost dialog that holds h, so that a page's
+// keys go to the page, and a page's own OK and Cancel decide what they do.
+HWND InnermostDialogOf(HWND hDlg, HWND h) {
+    for (HWND d = h; d && d != hDlg; d = ::GetParent(d))
+        if (user::IsDialogWindow(d)) return d;
+    return hDlg;
+}
+
+// From the first keyboard navigation on, focus rectangles and mnemonics show.
+void ShowKeyboardCues(HWND hDlg) {
+    ::SendMessage(hDlg, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+}
+
 // Enter and Esc become the command of the default button (or the focused push button) and of IDCANCEL.
 void SendButtonCommand(HWND hDlg, UINT id) {
     HWND button = ::GetDlgItem(hDlg, int(id));
@@ -144,15 +169,16 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous) {
     if (n == 0) return nullptr;
     auto isStop = [](HWND c) { return IsUsable(c) && (StyleOf(c) & WS_TABSTOP); };
     size_t at = n;  // not found: start before the first (or after the last)
+    HWND from = TabOrderControlOf(hDlg, hCtl);
     for (size_t i = 0; i < n; ++i)
-        if (controls[i] == hCtl) at = i;
+        if (controls[i] == from) at = i;
     for (size_t k = 1; k <= n; ++k) {
         size_t i;
         if (at == n) i = previous ? n - k : k - 1;
         else i = previous ? (at + n - k) % n : (at + k) % n;
         if (isStop(controls[i])) return controls[i];
     }
-    return hCtl;
+    return from ? from : hCtl;
 }
 
 HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous) {
@@ -185,10 +211,12 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
     if (!msg || !::IsWindow(hDlg)) return FALSE;
     if (msg->hwnd != hDlg && !::IsChild(hDlg, msg->hwnd)) return FALSE;
     HWND focus = msg->hwnd;
+    HWND keysDialog = InnermostDialogOf(hDlg, focus);
     switch (msg->message) {
     case WM_KEYDOWN: {
         const int vk = int(msg->wParam);
         const LRESULT code = DlgCode(focus, msg->wParam, msg);
+        if (vk == VK_TAB || vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN) ShowKeyboardCues(hDlg);
         if (code & DLGC_WANTMESSAGE) break;
         switch (vk) {
         case VK_TAB:
@@ -212,18 +240,18 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
         }
         case VK_RETURN: {
             // A focused push button is pressed where it is (a page's button tells its page); otherwise the
-            // command goes to the dialog whose loop this is, never to a page inside it.
+            // command goes to the innermost dialog that holds the focus: a page decides for itself.
             if (focus != hDlg && IsPushButton(focus) && ::IsWindowEnabled(focus)) {
                 ::SendMessage(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED),
                               reinterpret_cast<LPARAM>(focus));
                 return TRUE;
             }
-            const LRESULT def = ::SendMessage(hDlg, DM_GETDEFID, 0, 0);
-            SendButtonCommand(hDlg, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
+            const LRESULT def = ::SendMessage(keysDialog, DM_GETDEFID, 0, 0);
+            SendButtonCommand(keysDialog, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
             return TRUE;
         }
         case VK_ESCAPE:
-            SendButtonCommand(hDlg, IDCANCEL);
+            SendButtonCommand(keysDialog, IDCANCEL);
             return TRUE;
         default:
             break;
@@ -232,6 +260,7 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
     }
     case WM_SYSKEYDOWN: {
         const int vk = int(msg->wParam);
+        ShowKeyboardCues(hDlg);
         if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
             if (ActivateMnemonic(hDlg, vk)) return TRUE;
             ::MessageBeep(0);

@@ -28,6 +28,9 @@ BOOL ReleaseCapture() {
     HWND old = s.capture;
     s.capture = nullptr;
     if (W(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    // The window under the pointer hears of it at once, as if the mouse had moved, so that hover tracking
+    // starts from where the pointer is rather than from where it goes next.
+    if (old) QueueMouseMoveAtCursor();
     return TRUE;
 }
 

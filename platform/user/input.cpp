@@ -140,6 +140,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
                 return false;
             }
             if (e.kind == K::ButtonDown) {
+                s.lastInputFromKeyboard = false;
                 Activate(target);
                 if (!W(target)) return false;
                 if (IsDoubleClick(target, message, e.point, now)) message += 2;  // xBUTTONDOWN -> xBUTTONDBLCLK
@@ -174,6 +175,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
             const bool wasDown = (s.keys[vk] & 0x80) != 0 || (down && e.repeat);
             SetModifiers(e.modifiers);
             SetKey(vk, down);
+            if (down) s.lastInputFromKeyboard = true;
             HWND target = KeyTarget();
             if (!target) return false;
             const bool alt = (s.keys[VK_MENU] & 0x80) != 0 || (vk == VK_MENU && !down);
@@ -226,6 +228,13 @@ bool ConvertInput(const host::Event& e, MSG& out) {
         case K::Quit: PostQuitMessage(0); return false;
     }
     return false;
+}
+
+void QueueMouseMoveAtCursor() {
+    State& s = S();
+    HWND target = MouseTarget(s.cursorPos);
+    if (!target) return;
+    s.input.push_back(MSG{target, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(target, s.cursorPos), Now(), s.cursorPos});
 }
 
 }  // namespace user::detail

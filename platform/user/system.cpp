@@ -98,6 +98,7 @@ void ResetDesktop() {
     for (auto& k : s.keys) k = 0;
     s.lastClick = ClickMemory{};
     s.lastMouseWindow = nullptr;
+    s.lastInputFromKeyboard = false;
     s.timers.clear();
     s.hovers.clear();
     s.caret = Caret{};

@@ -62,6 +62,7 @@ struct Window {
     HBITMAP surface = nullptr;      // with hostWindow: the picture the window and its family are composed on
     HICON iconBig = nullptr;        // WM_SETICON; the caller keeps ownership
     HICON iconSmall = nullptr;
+    WORD uiState = 0;  // top-levels: the keyboard cues hidden (UISF_HIDEFOCUS, UISF_HIDEACCEL)
 
     int width() const { return rect.right - rect.left; }
     int height() const { return rect.bottom - rect.top; }
@@ -131,6 +132,7 @@ struct State {
     std::uint8_t keys[256] = {};  // bit 0x80 down, bit 0x01 toggled
     ClickMemory lastClick;
     HWND lastMouseWindow = nullptr;
+    bool lastInputFromKeyboard = false;  // the last key or button press came from the keyboard
 
     std::vector<Timer> timers;
     UINT_PTR nextTimerId = 1;
@@ -177,6 +179,12 @@ bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea);  // where the caret sh
 bool ConvertInput(const host::Event& e, MSG& out);  // false when the event makes no message
 void OnWindowGone(HWND hwnd);  // capture, focus, hover, timers and caret let go of a dying window
 void CheckHoverAndLeave();
+// A mouse move where the pointer is, queued as input, so that hover tracking sees the window under it.
+void QueueMouseMoveAtCursor();
+// Keyboard cues
+LRESULT ChangeUIState(HWND hwnd, WPARAM wParam);
+LRESULT UpdateUIState(HWND hwnd, WPARAM wParam);
+LRESULT QueryUIState(HWND hwnd);
 bool TakeDueTimer(HWND filter, MSG& out);
 DWORD NextTimerOrHoverDue();
 WPARAM MouseKeyFlags();

@@ -51,6 +51,22 @@ TEST_F(InputTest, HoverShowsTheOverLookAndLeavingTakesItBack) {
     EXPECT_EQ(Shown(b), kFace);
 }
 
+// The over look stuck after a click when the pointer left in one jump: the press had ended hover tracking and
+// no move over the button came to start it again. Releasing the capture now lets the button see the pointer.
+TEST_F(InputTest, OverLookEndsWhenThePointerJumpsAwayRightAfterAClick) {
+    for (DWORD style : {DWORD(BS_PUSHBUTTON), DWORD(BS_AUTOCHECKBOX)}) {
+        COrvelButton& b = Dressed(style, CRect(10, 10, 70, 42));
+        Hover(b);
+        Click(b.GetSafeHwnd(), 31, 16);
+        MoveAway();
+        Advance(50);
+        PumpUntilIdle();
+        EXPECT_FALSE(b.m_bHover) << "style " << style;
+        EXPECT_NE(Shown(b), kOver) << "style " << style;
+        b.DestroyWindow();
+    }
+}
+
 TEST_F(InputTest, PressDraggedOutAndReleasedOutsideNeitherTogglesNorClicks) {
     COrvelButton& b = Dressed(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
     Hover(b);

@@ -247,17 +247,19 @@ TEST_F(OwnerDrawButton, PictureDcIsClippedToTheButton) {
 }
 
 // Guards against state changes that the owner never hears of: pushing, focusing and disabling each ask for a
-// picture with the matching action and state.
+// picture with the matching action and state. The dialog was opened without the keyboard, so every request
+// also says that the keyboard cues are hidden.
 TEST_F(OwnerDrawButton, EveryStateChangeAsksForAPicture) {
+    const UINT kHiddenCues = ODS_NOFOCUSRECT | ODS_NOACCEL;
     SetFocus(nullptr);
     Draws().clear();
     SetFocus(button_);
     ASSERT_FALSE(Draws().empty());
     EXPECT_EQ(Draws().back().action, UINT(ODA_FOCUS));
-    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS));
+    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS) | kHiddenCues);
     SendMessage(button_, BM_SETSTATE, TRUE, 0);
     EXPECT_EQ(Draws().back().action, UINT(ODA_SELECT));
-    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS | ODS_SELECTED));
+    EXPECT_EQ(Draws().back().state, UINT(ODS_FOCUS | ODS_SELECTED) | kHiddenCues);
     SendMessage(button_, BM_SETSTATE, FALSE, 0);
     EnableWindow(button_, FALSE);
     PumpUntilIdle();

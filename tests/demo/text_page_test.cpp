@@ -101,7 +101,8 @@ TEST_F(TextPage, PositionButtonsShowTheirArrowsWithAOnePixelBorder)
         EXPECT_NE(pButton->m_pBitmap[0], nullptr);
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ(pButton->m_nBorderSize[s], 1);
-        EXPECT_EQ(pButton->m_bDrawFocusRect, 0);
+        // The focus rectangle is on; the keyboard cues keep it hidden until the keyboard is used.
+        EXPECT_EQ(pButton->m_bDrawFocusRect, 1);
         // The black arrow is drawn on the button's face.
         EXPECT_TRUE(ShowsColor(*pButton, RGB(0, 0, 0)));
     }

@@ -160,16 +160,23 @@ TEST_F(ModalDialog, FocusChosenByTheInitialisationIsKept) {
     EXPECT_EQ(focus, IDCANCEL);
 }
 
-// Guards against Enter or Esc in a page ending the page instead of the dialog that holds it.
-TEST_F(ModalDialog, EnterAndEscapeInAPageReachTheDialog) {
+// Guards against Enter or Esc in a page going past the page to the dialog that holds it: the page's own OK
+// and Cancel decide (one that does nothing keeps the dialog open), and the dialog's controls still end it.
+TEST_F(ModalDialog, EnterAndEscapeInAPageGoToThePage) {
     const auto page = Template(WS_CHILD | WS_VISIBLE | DS_SETFONT, 60, 30,
                                {Item(300, "Button", kAutoCheck, "In page", 0, 0, 50, 12)});
-    class PagedDialog : public CDialog {
+    class QuietPage : public CDialog {
+    public:
+        int oks = 0, cancels = 0;
+        void OnOK() override { ++oks; }
+        void OnCancel() override { ++cancels; }
+    };
+    class PagedDialog : public CountingDialog {
     public:
         const res::DialogTemplate* pageTemplate = nullptr;
-        CDialog page;
+        QuietPage page;
         BOOL OnInitDialog() override {
-            CDialog::OnInitDialog();
+            CountingDialog::OnInitDialog();
             page.CreateIndirect(pageTemplate, this);
             page.GetDlgItem(300)->SetFocus();
             return FALSE;
@@ -179,8 +186,18 @@ TEST_F(ModalDialog, EnterAndEscapeInAPageReachTheDialog) {
         PagedDialog dlg;
         dlg.pageTemplate = &page;
         dlg.InitModalIndirect(&t_);
+        bool openAfterPageKey = false;
         RunWhenModalIdle([&] { QueueKey(key); });
+        RunWhenModalIdle([&] {
+            openAfterPageKey = ::IsWindowVisible(dlg.m_hWnd) && ::IsWindowVisible(dlg.page.m_hWnd);
+            dlg.GetDlgItem(100)->SetFocus();
+            QueueKey(key);
+        });
         EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+        EXPECT_TRUE(openAfterPageKey) << "key " << key;
+        EXPECT_EQ(dlg.page.oks + dlg.page.cancels, 1) << "key " << key;
+        EXPECT_EQ(key == VK_RETURN ? dlg.page.oks : dlg.page.cancels, 1) << "key " << key;
+        EXPECT_EQ(dlg.oks + dlg.cancels, 1) << "key " << key;
     }
 }
 

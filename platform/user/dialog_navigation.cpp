@@ -1,6 +1,8 @@
 // Keyboard navigation in dialogs: the tab and group walks, Enter and Esc, mnemonics, and the default push
 // button's look following the focus.
 #include <cctype>
+#include <cstdlib>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -64,11 +66,19 @@ void FocusControl(HWND hDlg, HWND target) {
     user::UpdateDefaultPushButton(hDlg, target);
 }
 
+// A group box answers as a static does; its class tells it from a static frame of the same style number.
+bool IsGroupBox(HWND h) {
+    char cls[16] = {};
+    ::GetClassName(h, cls, int(sizeof cls));
+    return ::strcasecmp(cls, "Button") == 0 && (StyleOf(h) & kButtonTypeMask) == BS_GROUPBOX;
+}
+
 // The mnemonic of a control's text: the character after a single '&', lower-cased; 0 when none.
 int MnemonicOf(HWND h) {
     const LRESULT code = DlgCode(h);
-    if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticNoPrefix)) return 0;
-    if ((code & DLGC_STATIC) && (StyleOf(h) & kStaticTypeMask) > 2 && (StyleOf(h) & kStaticTypeMask) != 0x0B)
+    const bool isStatic = (code & DLGC_STATIC) && !IsGroupBox(h);
+    if (isStatic && (StyleOf(h) & kStaticNoPrefix)) return 0;
+    if (isStatic && (StyleOf(h) & kStaticTypeMask) > 2 && (StyleOf(h) & kStaticTypeMask) != 0x0B)
         return 0;  // icons, bitmaps and frames show no text
     const std::string text = user::WindowText(h);
     for (size_t i = 0; i + 1 < text.size() && text[i]; ++i) {
@@ -82,48 +92,6 @@ int MnemonicOf(HWND h) {
     return 0;
 }
 
-// Acts on a mnemonic as Windows does: a label or group box passes the focus to the next control that takes
-// it; a button takes the focus and is clicked (a push button, check box or radio button alike).
-bool ActivateMnemonic(HWND hDlg, int ch) {
-    if (ch <= 0) return false;
-    ch = std::tolower(ch);
-    std::vector<HWND> controls;
-    CollectControls(hDlg, controls);
-    if (controls.empty()) return false;
-    HWND focus = ::GetFocus();
-    size_t start = 0;
-    for (size_t i = 0; i < controls.size(); ++i)
-        if (controls[i] == focus) start = i + 1;
-    for (size_t n = 0; n < controls.size(); ++n) {
-        HWND c = controls[(start + n) % controls.size()];
-        if (!::IsWindowVisible(c) || MnemonicOf(c) != ch) continue;
-        const LRESULT code = DlgCode(c);
-        const bool groupBox = (code & DLGC_STATIC) || ((StyleOf(c) & kButtonTypeMask) == BS_GROUPBOX &&
-                                                       (code & DLGC_BUTTON));
-        if (groupBox) {
-            // The labelled control is the next one in template order that can take the focus.
-            const size_t at = (start + n) % controls.size();
-            for (size_t k = 1; k < controls.size(); ++k) {
-                HWND next = controls[(at + k) % controls.size()];
-                if (!IsUsable(next)) continue;
-                const LRESULT nextCode = DlgCode(next);
-                if (nextCode & DLGC_STATIC) continue;
-                if ((StyleOf(next) & kButtonTypeMask) == BS_GROUPBOX && (nextCode & DLGC_BUTTON)) continue;
-                FocusControl(::GetParent(next), next);
-                return true;
-            }
-            return true;
-        }
-        if (!::IsWindowEnabled(c)) continue;
-        FocusControl(::GetParent(c), c);
-        if (code & DLGC_BUTTON) ::SendMessage(c, BM_CLICK, 0, 0);
-        return true;
-    }
-    return false;
-}
-
-bool ShiftDown() { return ::GetKeyState(VK_SHIFT) < 0; }
-
 // The control of hDlg's tab order that holds h: h itself, or the control whose inner window it is (the edit
 // of a combo box), found by going up until the parent is hDlg or a page inside it.
 HWND TabOrderControlOf(HWND hDlg, HWND h) {
@@ -135,6 +103,88 @@ HWND TabOrderControlOf(HWND hDlg, HWND h) {
     }
     return nullptr;
 }
+
+bool IsLabel(HWND h) { return (DlgCode(h) & DLGC_STATIC) || IsGroupBox(h); }
+bool TakesFocus(HWND h) { return IsUsable(h) && !IsLabel(h); }
+RECT ScreenRect(HWND h) {
+    RECT rc{};
+    ::GetWindowRect(h, &rc);
+    return rc;
+}
+
+// The control a label names. A group box names the first control inside its frame, in tab order. A label
+// names the control that follows it as a reader goes: the nearest one to its right on its row, else the
+// nearest one below it, under its middle; where neither is there, the next control in template order.
+HWND LabelledControl(const std::vector<HWND>& controls, size_t at) {
+    HWND label = controls[at];
+    const RECT l = ScreenRect(label);
+    HWND parent = ::GetParent(label);
+    if (IsGroupBox(label)) {
+        for (HWND c : controls) {
+            const RECT r = ScreenRect(c);
+            if (::GetParent(c) == parent && TakesFocus(c) && (StyleOf(c) & WS_TABSTOP) && r.left >= l.left &&
+                r.right <= l.right && r.top >= l.top && r.bottom <= l.bottom)
+                return c;
+        }
+        return nullptr;
+    }
+    HWND best = nullptr;
+    long bestDistance = 0;
+    for (HWND c : controls) {
+        if (::GetParent(c) != parent || !TakesFocus(c)) continue;
+        const RECT r = ScreenRect(c);
+        if (r.top < l.bottom && r.bottom > l.top && r.left > l.left) {
+            const long distance = r.left - l.left;
+            if (!best || distance < bestDistance) best = c, bestDistance = distance;
+        }
+    }
+    if (best) return best;
+    const long middle = (l.left + l.right) / 2;
+    for (HWND c : controls) {
+        if (::GetParent(c) != parent || !TakesFocus(c)) continue;
+        const RECT r = ScreenRect(c);
+        if (r.top < l.bottom || r.right <= l.left || r.left >= l.right) continue;
+        // Rows first, then how far the control's middle is from the label's.
+        const long distance = (r.top - l.bottom) * 10000 + std::abs((r.left + r.right) / 2 - middle);
+        if (!best || distance < bestDistance) best = c, bestDistance = distance;
+    }
+    if (best) return best;
+    for (size_t k = 1; k < controls.size(); ++k) {
+        HWND next = controls[(at + k) % controls.size()];
+        if (TakesFocus(next)) return next;
+    }
+    return nullptr;
+}
+
+// Acts on a mnemonic: a label passes the focus to the control it names; a button takes the focus and is
+// clicked (a push button, check box or radio button alike). Repeated letters take turns from the focus on.
+bool ActivateMnemonic(HWND hDlg, int ch) {
+    if (ch <= 0) return false;
+    ch = std::tolower(ch);
+    std::vector<HWND> controls;
+    CollectControls(hDlg, controls);
+    if (controls.empty()) return false;
+    HWND focus = TabOrderControlOf(hDlg, ::GetFocus());
+    size_t start = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i] == focus) start = i + 1;
+    for (size_t n = 0; n < controls.size(); ++n) {
+        const size_t at = (start + n) % controls.size();
+        HWND c = controls[at];
+        if (!::IsWindowVisible(c) || MnemonicOf(c) != ch) continue;
+        if (IsLabel(c)) {
+            if (HWND target = LabelledControl(controls, at)) FocusControl(::GetParent(target), target);
+            return true;
+        }
+        if (!::IsWindowEnabled(c)) continue;
+        FocusControl(::GetParent(c), c);
+        if (DlgCode(c) & DLGC_BUTTON) ::SendMessage(c, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+bool ShiftDown() { return ::GetKeyState(VK_SHIFT) < 0; }
 
 // The dialog whose Enter and Esc a key pressed in h is: the innermost dialog that holds h, so that a page's
 // keys go to the page, and a page's own OK and Cancel decide what they do.

@@ -1,6 +1,7 @@
 // The main dialog driven from the keyboard alone: Enter and Esc on a page, the Tab walk through every page,
 // the keyboard cues, the focus shown on every stop, and the mnemonics.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -229,6 +230,88 @@ TEST_F(Keyboard, EveryStopOfEveryPageShowsTheFocus)
             EXPECT_NE(Pixels(stops[i]), focused)
                 << kPageNames[nPage] << " stop " << i << " (id " << ::GetDlgCtrlID(stops[i]) << ") shows no focus";
         }
+    }
+}
+
+// Alt and a letter reach the control the letter names: a label's letter moves the focus to the control it
+// labels, a button's letter focuses and clicks it. -1 as the page: a control of the main dialog.
+TEST_F(Keyboard, EachMnemonicReachesItsControl)
+{
+    struct Case {
+        int nPage;
+        char chKey;
+        int nId;
+        bool bOpensChooser;
+    };
+    const Case cases[] = {
+        {-1, 'M', IDC_APPLY_NORMAL}, {-1, 'V', IDC_APPLY_OVER}, {-1, 'H', IDC_APPLY_PUSHED},
+        {-1, 'B', IDC_APPLY_DISABLED}, {-1, 'A', IDC_APPLY_ALLSTATES}, {-1, 'T', IDC_DISABLE_BUTTON},
+        {-1, 'P', IDC_DISABLE_BITMAP}, {-1, 'X', IDC_DISABLE_TEXT}, {-1, 'F', IDC_DISABLE_FOCUSRECT},
+        {-1, 'C', IDC_DISABLE_FOCUSEFFECT}, {-1, 'N', IDC_DISABLE_BACKGROUND}, {-1, 'D', IDC_DISABLE_BORDER},
+        {-1, 'K', IDC_USE_BACKSCREEN},
+        {0, 'S', IDC_BG_SETCOLOR, true}, {0, '0', IDC_BG_BORDER0}, {0, '1', IDC_BG_BORDER1},
+        {0, '2', IDC_BG_BORDER2}, {0, 'L', IDC_BG_EFFECT_FLAT}, {0, 'U', IDC_BG_EFFECT_UP},
+        {0, 'W', IDC_BG_EFFECT_DOWN}, {0, 'O', IDC_BG_FOLLOW},
+        {1, 'E', IDC_TEXT_TEXT}, {1, 'O', IDC_TEXT_FONT}, {1, 'R', IDC_TEXT_SETCOLOR, true},
+        {1, 'Z', IDC_TEXT_SIZE}, {1, 'L', IDC_TEXT_BOLD}, {1, 'I', IDC_TEXT_ITALIC},
+        {1, 'U', IDC_TEXT_UNDERLINED}, {1, 'S', IDC_TEXT_STRIKEOUT}, {1, 'G', IDC_TEXT_PICKER},
+        {1, 'W', IDC_TEXT_FOLLOW},
+        {2, 'I', IDC_BMP_PREV}, {2, '1', IDC_BMP_TRANSCOLOR1}, {2, '2', IDC_BMP_TRANSCOLOR2},
+        {2, 'S', IDC_BMP_TRANSPARENTMODE}, {2, 'E', IDC_BMP_RESET}, {2, 'G', IDC_BMP_PICKER},
+        {2, 'O', IDC_POS_TOP_LEFT}, {2, 'L', IDC_BMP_FOLLOW}, {2, 'R', IDC_BMP_TRANSPARENCY},
+        {3, 'G', IDC_FOCUS_BACK_RED}, {3, 'O', IDC_FOCUS_BORDER_RED}, {3, 'E', IDC_FOCUS_TEXT_RED},
+        {3, 'S', IDC_FOCUS_PICKER}, {3, 'R', IDC_FOCUS_RESET}, {3, 'Z', IDC_FOCUS_TEXT_SIZE},
+        {3, 'L', IDC_FOCUS_BOLD}, {3, 'I', IDC_FOCUS_ITALIC}, {3, 'U', IDC_FOCUS_UNDERLINED},
+        {4, 'E', IDC_BTN_TYPE}, {4, '1', IDC_BTN_CLIPCOLOR1}, {4, '2', IDC_BTN_CLIPCOLOR2},
+        {4, 'L', IDC_BTN_CLIPPING}, {4, 'I', IDC_BTN_WIDTH}, {4, 'G', IDC_BTN_HEIGHT},
+        {4, 'W', IDC_BTN_CORNER_WIDTH}, {4, 'Z', IDC_BTN_CHECKSIZE}, {4, 'O', IDC_BTN_OVERSOUND},
+        {4, 'S', IDC_BTN_PUSHEDSOUND}, {4, 'U', IDC_BTN_CURSOR}, {4, 'R', IDC_BTN_FOLLOW},
+    };
+    for (const Case& c : cases) {
+        ShowPageTab(c.nPage < 0 ? 0 : c.nPage);
+        CWnd& owner = c.nPage < 0 ? static_cast<CWnd&>(Dlg()) : PageWnd(c.nPage);
+        HWND hTarget = ::GetDlgItem(owner.GetSafeHwnd(), c.nId);
+        ASSERT_NE(hTarget, nullptr) << c.chKey;
+        FocusOn(Dlg().m_chkNormal);
+        const bool bCheckBox = (::SendMessage(hTarget, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) &&
+                               (::GetWindowLongPtr(hTarget, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+        const LRESULT nCheck = ::SendMessage(hTarget, BM_GETCHECK, 0, 0);
+        if (c.bOpensChooser)
+            CancelColorChooser();
+        Press(c.chKey, false, true);
+        EXPECT_EQ(FocusControl(), hTarget) << "page " << c.nPage << ", Alt+" << c.chKey;
+        if (bCheckBox)
+            EXPECT_NE(::SendMessage(hTarget, BM_GETCHECK, 0, 0), nCheck) << "Alt+" << c.chKey << " clicks the box";
+        if (bCheckBox && ::SendMessage(hTarget, BM_GETCHECK, 0, 0) != nCheck)
+            ::SendMessage(hTarget, BM_CLICK, 0, 0);  // back as it was, for the cases after it
+    }
+}
+
+// Within what one Alt+letter can reach (the main dialog and the shown page) no two controls share a letter.
+TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage)
+{
+    auto collect = [](HWND hParent, std::vector<std::string>& letters) {
+        for (HWND h = ::GetWindow(hParent, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            const std::string text = user::WindowText(h);
+            for (size_t i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] == '&' && text[i + 1] != '&') {
+                    letters.push_back(std::string(1, char(std::tolower(text[i + 1]))) + " in \"" + text + "\"");
+                    break;
+                }
+                if (text[i] == '&')
+                    ++i;
+            }
+        }
+    };
+    std::vector<std::string> mainLetters;
+    collect(Dlg().GetSafeHwnd(), mainLetters);
+    EXPECT_GE(mainLetters.size(), 13u);
+    for (int nPage = 0; nPage < CPageTabCtrl::PAGE_COUNT; ++nPage) {
+        std::vector<std::string> letters = mainLetters;
+        collect(PageWnd(nPage).GetSafeHwnd(), letters);
+        std::set<char> seen;
+        for (const std::string& letter : letters)
+            EXPECT_TRUE(seen.insert(letter[0]).second) << kPageNames[nPage] << ": " << letter << " is taken";
     }
 }
 

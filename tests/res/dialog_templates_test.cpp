@@ -112,17 +112,18 @@ TEST(DialogTemplates, PageControlsKeepTheirKindsAndPlaces) {
         int x, y, cx, cy;
     };
     const DWORD kind = BS_TYPEMASK | BS_PUSHLIKE | BS_LEFTTEXT | WS_TABSTOP;
+    // Captions carry their mnemonics ("&"); what they show is otherwise the text the pages were drawn with.
     const Spot spots[] = {
-        {IDD_BACKGROUND_PAGE, IDC_BG_SETCOLOR, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "Set Color", 14, 18, 44, 12},
+        {IDD_BACKGROUND_PAGE, IDC_BG_SETCOLOR, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "&Set Color", 14, 18, 44, 12},
         {IDD_BACKGROUND_PAGE, IDC_BG_FOLLOW, "Button", kind, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, "Yes", 186, 74, 26, 11},
         {IDD_TEXT_PAGE, IDC_TEXT_TEXT, "Edit", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 28, 14, 81, 12},
         {IDD_TEXT_PAGE, IDC_TEXT_FONT, "ComboBox", 0x3 | CBS_SORT | WS_VSCROLL, CBS_DROPDOWN | CBS_SORT | WS_VSCROLL, "", 28, 30, 81, 94},
-        {IDD_TEXT_PAGE, IDC_TEXT_BOLD, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Bold", 60, 85, 49, 9},
+        {IDD_TEXT_PAGE, IDC_TEXT_BOLD, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Bo&ld", 60, 85, 49, 9},
         {IDD_TEXT_PAGE, IDC_POS_WRAP_RIGHT, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "", 168, 64, 12, 12},
         {IDD_TEXT_PAGE, IDC_TEXT_PICKER, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 165, 28, 60, 32},
         {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 11, 116, 67, 11},
         {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_LABEL, "Static", 0x1F, SS_CENTER, "0", 84, 116, 21, 11},
-        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_GROUP, "Button", BS_TYPEMASK, BS_GROUPBOX, "Transparency ( 0 invisible )", 4, 104, 109, 30},
+        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_GROUP, "Button", BS_TYPEMASK, BS_GROUPBOX, "T&ransparency ( 0 invisible )", 4, 104, 109, 30},
         {IDD_BITMAP_PAGE, IDC_BMP_PREV, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "", 49, 15, 12, 22},
         {IDD_FOCUS_PAGE, IDC_FOCUS_TEXT_BLUE, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 153, 102, 54, 11},
         {IDD_FOCUS_PAGE, IDC_FOCUS_STRIKEOUT, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Strikeout", 153, 159, 54, 9},

@@ -102,13 +102,12 @@ void ShowSelectionInField(HWND hwnd, ComboBox& c) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-// The list's place on the screen: below the field, or above it when there is more room there; never outside
-// the combo's top-level window.
+// The list's place on the screen: below the field, or above it when it does not fit below and there is more
+// room above; never off the screen. The list is a window of its own: it may reach past the combo's dialog.
 RECT DropRect(HWND hwnd, const ComboBox& c) {
     RECT combo;
     GetWindowRect(hwnd, &combo);
-    RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (const HWND root = GetAncestor(hwnd, GA_ROOT)) GetWindowRect(root, &bounds);
+    const RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const int itemHeight = std::max(1, int(ToList(c, LB_GETITEMHEIGHT)));
     const int count = std::max(1, int(ToList(c, LB_GETCOUNT)));
     const int maxRows = std::max(1, (c.dropHeight - 2) / itemHeight);

@@ -114,11 +114,10 @@ SIZE TipSize(const Tooltip& t, const std::string& text) {
     return {textSize.cx + 2 * (kMargin + 1), textSize.cy + 2 * (kMargin + 1) - 2};
 }
 
-// Below and to the right of the pointer, moved inside the top-level window of the tool; above the pointer when
-// there is no room below.
-POINT PlaceTip(HWND toolWindow, POINT pointer, SIZE size) {
-    RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (const HWND root = GetAncestor(toolWindow, GA_ROOT)) GetWindowRect(root, &bounds);
+// Below and to the right of the pointer, moved onto the screen; above the pointer when there is no room below.
+// A tip is a window of its own: it may reach past the window of its tool.
+POINT PlaceTip(POINT pointer, SIZE size) {
+    const RECT bounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     POINT at{pointer.x, pointer.y + kCursorDrop};
     if (at.y + size.cy > bounds.bottom) at.y = pointer.y - size.cy - 2;
     at.x = std::min<LONG>(at.x, bounds.right - size.cx);
@@ -133,7 +132,7 @@ void Show(HWND hwnd, Tooltip& t) {
     const Tool& tool = t.tools[std::size_t(t.current)];
     if (tool.text.empty()) return;
     const SIZE size = TipSize(t, tool.text);
-    const POINT at = PlaceTip(tool.area, t.lastScreen, size);
+    const POINT at = PlaceTip(t.lastScreen, size);
     SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(hwnd, nullptr, TRUE);
     t.shown = true;

@@ -43,9 +43,25 @@ WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
     Window& w = windows_[id];
     w.title = desc.title;
     w.visible = desc.visible;
+    w.kind = desc.kind;
+    w.owner = Find(desc.owner) ? desc.owner : 0;
     SetWindowRect(id, desc.rect);
     stacking_.push_back(id);
+    Raise(id);
     return id;
+}
+
+void HeadlessHost::Raise(WindowId id) {
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), id), stacking_.end());
+    stacking_.push_back(id);
+    // A dialog goes up with its owner.
+    const std::vector<WindowId> all = stacking_;
+    for (WindowId other : all)
+        if (const Window* o = Find(other); o && o->owner == id && o->kind == WindowKind::Dialog) Raise(other);
+    std::stable_partition(stacking_.begin(), stacking_.end(), [this](WindowId w) {
+        const Window* found = Find(w);
+        return found && (found->kind == WindowKind::Normal || found->kind == WindowKind::Dialog);
+    });
 }
 
 void HeadlessHost::DestroyWindow(WindowId window) {
@@ -78,9 +94,7 @@ void HeadlessHost::ShowWindow(WindowId window, bool visible) {
 }
 
 void HeadlessHost::RaiseWindow(WindowId window) {
-    if (!Find(window)) return;
-    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), window), stacking_.end());
-    stacking_.push_back(window);
+    if (Find(window)) Raise(window);
 }
 
 void HeadlessHost::Present(WindowId window, PixelsRef picture, RECT dirty) {
@@ -127,6 +141,26 @@ std::string HeadlessHost::WindowTitle(WindowId window) const {
 }
 
 std::vector<WindowId> HeadlessHost::Windows() const { return stacking_; }
+
+WindowKind HeadlessHost::Kind(WindowId window) const {
+    const Window* w = Find(window);
+    return w ? w->kind : WindowKind::Normal;
+}
+
+WindowId HeadlessHost::Owner(WindowId window) const {
+    const Window* w = Find(window);
+    return w ? w->owner : 0;
+}
+
+RECT HeadlessHost::WindowRect(WindowId window) const {
+    const Window* w = Find(window);
+    return w ? w->rect : RECT{0, 0, 0, 0};
+}
+
+bool HeadlessHost::IsVisible(WindowId window) const {
+    const Window* w = Find(window);
+    return w && w->visible;
+}
 
 CursorId HeadlessHost::CreateCursor(PixelsRef, POINT) {
     createdCursors_.insert(nextCursor_);

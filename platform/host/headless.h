@@ -1,5 +1,7 @@
 // The virtual desktop that tests run on: a 1280x1024 screen, a clock that moves only when told, scripted input
-// at screen points, pixel reads of the composed screen and a record of the sounds asked for.
+// at screen points, pixel reads of the composed screen and a record of the sounds asked for. Every host window
+// is on the one screen, stacked as a window manager stacks them: a dialog above its owner, tips and drop-down
+// lists above every framed window.
 #pragma once
 
 #include <deque>
@@ -46,6 +48,10 @@ public:
     bool SoundPlaying() const { return playing_; }
     std::string WindowTitle(WindowId window) const;
     std::vector<WindowId> Windows() const;  // bottom to top
+    WindowKind Kind(WindowId window) const;
+    WindowId Owner(WindowId window) const;
+    RECT WindowRect(WindowId window) const;  // on the screen
+    bool IsVisible(WindowId window) const;
     CursorId CurrentCursor() const { return cursor_; }
     // Cursors made by CreateCursor and not yet destroyed.
     std::size_t CreatedCursorCount() const { return createdCursors_.size(); }
@@ -82,10 +88,13 @@ private:
         std::string title;
         RECT rect{};
         bool visible = false;
+        WindowKind kind = WindowKind::Normal;
+        WindowId owner = 0;
         std::vector<std::uint32_t> pixels;  // width x height of rect
     };
     Window* Find(WindowId id);
     const Window* Find(WindowId id) const;
+    void Raise(WindowId id);
 
     SIZE screen_;
     DWORD now_ = 0;

@@ -52,10 +52,20 @@ struct Event {
     Modifiers modifiers;
 };
 
+// What a host window is to the desktop's window manager.
+enum class WindowKind {
+    Normal,     // a main window: framed, fixed in size, no minimise or maximise
+    Dialog,     // the same, kept above its owner (transient for it)
+    Tooltip,    // unframed, never focused, above every framed window
+    PopupMenu,  // a drop-down list: the same as a tip to the window manager
+};
+
 struct WindowDesc {
     std::string title;  // UTF-8
     RECT rect{0, 0, 0, 0};  // client area in screen coordinates
     bool visible = false;
+    WindowKind kind = WindowKind::Normal;
+    WindowId owner = 0;  // the window a dialog or popup belongs to
 };
 
 // 32-bit pixels, 0x00RRGGBB for windows and 0xAARRGGBB for icons and cursors, row after row.

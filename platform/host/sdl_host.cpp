@@ -2,16 +2,15 @@
 // input turned into host events, system and picture cursors, the clipboard and an audio device.
 #include <SDL.h>
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <map>
 
 #include "platform/host/host.h"
 #include "platform/host/text_input.h"
+#include "platform/host/x11_extras.h"
 
 namespace host {
 
@@ -82,23 +81,6 @@ void SilenceAlsa() {
     if (setHandler) setHandler(IgnoreAlsaError);
 }
 
-// When the X server goes away Xlib calls this and then exit(), whose handlers would tear SDL down over the dead
-// connection and can wait on it for ever. The program ends here instead, at once.
-int DisplayLost(void*) {
-    static const char kLine[] = "OrvelButtonDemo: the connection to the X server was lost\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
-    _exit(1);
-}
-
-void EndOnLostDisplay() {
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return;
-    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return;
-    using IoErrorHandler = int (*)(void*);
-    auto setHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
-    if (setHandler) setHandler(DisplayLost);
-}
-
 class SdlHost final : public Host {
 public:
     SdlHost() { SDL_StartTextInput(); }
@@ -144,12 +126,17 @@ public:
 
     WindowId CreateWindow(const WindowDesc& d) override {
         const int w = std::max(1, int(d.rect.right - d.rect.left)), h = std::max(1, int(d.rect.bottom - d.rect.top));
-        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left, d.rect.top, w, h,
-                                              SDL_WINDOW_HIDDEN);
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (d.kind == WindowKind::Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
+        if (d.kind == WindowKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left, d.rect.top, w, h, flags);
         if (!window) return 0;
         const WindowId id = SDL_GetWindowID(window);
-        windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}};
-        if (d.visible) SDL_ShowWindow(window);
+        windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}, d.kind};
+        if (SDL_Window* owner = Find(d.owner); owner && d.kind == WindowKind::Dialog) SDL_SetWindowModalFor(window, owner);
+        if (d.kind == WindowKind::Normal || d.kind == WindowKind::Dialog)
+            x11::FixFrame(window, d.kind == WindowKind::Dialog);
+        if (d.visible) ShowWindow(id, true);
         return id;
     }
 
@@ -183,10 +170,24 @@ public:
     }
 
     void ShowWindow(WindowId id, bool visible) override {
-        if (SDL_Window* w = Find(id)) visible ? SDL_ShowWindow(w) : SDL_HideWindow(w);
+        SDL_Window* w = Find(id);
+        if (!w) return;
+        if (!visible) {
+            SDL_HideWindow(w);
+            return;
+        }
+        SDL_Window* focused = SDL_GetKeyboardFocus();
+        SDL_ShowWindow(w);
+        // Without a window manager SDL gives the keyboard to every window it maps; a tip or a list must leave it
+        // where it was, or the keys would go nowhere once the popup is gone.
+        if (IsPopup(id) && focused && focused != w) SDL_SetWindowInputFocus(focused);
     }
 
     void RaiseWindow(WindowId id) override {
+        if (IsPopup(id)) {
+            SDL_RaiseWindow(Find(id));
+            return;
+        }
         if (SDL_Window* w = Find(id)) {
             SDL_RaiseWindow(w);
             // Without a window manager nobody else gives the keyboard back to a window raised when a modal
@@ -296,11 +297,17 @@ private:
     struct Win {
         SDL_Window* window = nullptr;
         POINT origin{0, 0};  // where we last told the window floor the client area is
+        WindowKind kind = WindowKind::Normal;
     };
 
     SDL_Window* Find(WindowId id) {
         auto it = windows_.find(id);
         return it == windows_.end() ? nullptr : it->second.window;
+    }
+    bool IsPopup(WindowId id) const {
+        auto it = windows_.find(id);
+        return it != windows_.end() &&
+               (it->second.kind == WindowKind::Tooltip || it->second.kind == WindowKind::PopupMenu);
     }
 
     // The audio device is opened at the first sound, not at start: most sessions play none, and opening it
@@ -472,7 +479,7 @@ std::unique_ptr<Host> CreateSdlHost() {
                      problem);
         return nullptr;
     }
-    EndOnLostDisplay();
+    x11::HandleDisplayErrors();
     return std::make_unique<SdlHost>();
 }
 

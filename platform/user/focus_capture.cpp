@@ -44,7 +44,7 @@ HWND SetFocus(HWND hwnd) {
     if (hwnd) {
         HWND root = RootOf(hwnd);
         Window* r = W(root);
-        if (r && (r->hostWindow || !W(r->owner)) && s.active != root) {
+        if (r && !IsPopup(*r) && s.active != root) {
             SetActiveWindow(root);
             old = W(s.focus) ? s.focus : nullptr;
             if (hwnd == old || !W(hwnd)) return old;

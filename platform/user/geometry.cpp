@@ -34,13 +34,7 @@ HWND RootOf(HWND hwnd) {
 
 HWND SurfaceRootOf(HWND hwnd) {
     Window* root = W(RootOf(hwnd));
-    if (!root) return nullptr;
-    // A popup may be owned by another popup; the chain ends at the host window they are all drawn on.
-    for (int depth = 0; root && depth < 64; ++depth) {
-        if (root->hostWindow) return root->handle;
-        root = W(root->owner);
-    }
-    return nullptr;
+    return root && root->hostWindow ? root->handle : nullptr;
 }
 
 POINT SurfaceOriginOf(HWND surfaceRoot) {
@@ -59,8 +53,6 @@ Region AreaOnScreen(const Window& w) {
     return r;
 }
 
-bool IsComposedPopup(const Window& w) { return !w.parent && !w.hostWindow; }
-
 }  // namespace
 
 Region VisibleRegion(HWND hwnd, bool excludeChildren) {
@@ -68,7 +60,6 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
     if (!w || !IsWindowVisible(hwnd)) return Region();
     HWND surfaceRoot = SurfaceRootOf(hwnd);
     if (!surfaceRoot) return Region();
-    const State& s = S();
     Region r = AreaOnScreen(*w);
 
     Window* a = w;
@@ -86,14 +77,6 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
         }
         break;
     }
-    // `a` is the top-level. Popups composed on the same surface above it hide what lies under them.
-    for (HWND t : s.topLevels) {
-        if (t == a->handle) break;
-        Window* tw = W(t);
-        if (tw && IsComposedPopup(*tw) && (tw->style & WS_VISIBLE) && SurfaceRootOf(t) == surfaceRoot)
-            r -= AreaOnScreen(*tw);
-    }
-    if (IsComposedPopup(*a)) r &= Region(W(surfaceRoot)->rect);
     if (excludeChildren)
         for (HWND c : w->children)
             if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
@@ -192,8 +175,7 @@ HWND WindowFromPoint(POINT screen) {
     for (HWND t : tops) {
         Window* tw = W(t);
         if (!tw || !HitsArea(*tw, screen)) continue;
-        if (!tw->hostWindow && !SurfaceRootOf(t)) continue;
-        if (!tw->hostWindow && !Region(W(SurfaceRootOf(t))->rect).Contains(screen)) continue;
+        if (!tw->hostWindow) continue;
         if (tw->style & WS_DISABLED) return t;
         if (SendMessage(t, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT) continue;
         return Descend(t, screen);
@@ -272,7 +254,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     State& s = S();
     const bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE &&
                            command != SW_HIDE;
-    if (want && activates && w->hostWindow) SetActiveWindow(hwnd);
+    if (want && activates && w->hostWindow && !IsPopup(*w)) SetActiveWindow(hwnd);
     if (!want && s.active == hwnd) {
         s.active = nullptr;
         if (W(w->owner) && IsWindowVisible(w->owner)) SetActiveWindow(w->owner);
@@ -327,12 +309,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (restack) Restack(*w, wp.hwndInsertAfter);
     if (show) w->style |= WS_VISIBLE;
     if (hide) w->style &= ~WS_VISIBLE;
+    if (show && !w->parent) {
+        EnsureHostWindow(hwnd);
+        if (!(w = W(hwnd))) return FALSE;
+    }
+    if (sized && w->surface) {
+        DeleteObject(w->surface);
+        w->surface = CreateHostSurface(w->width(), w->height());
+    }
     if (w->hostWindow) {
         if (moved || sized) Host()->SetWindowRect(w->hostWindow, w->rect);
-        if (sized) {
-            if (w->surface) DeleteObject(w->surface);
-            w->surface = CreateHostSurface(w->width(), w->height());
-        }
         if (show || hide) Host()->ShowWindow(w->hostWindow, show);
         if (restack && (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST))
             Host()->RaiseWindow(w->hostWindow);

@@ -100,7 +100,7 @@ void Activate(HWND target) {
     HWND root = RootOf(target);
     Window* r = W(root);
     if (!r) return;
-    if (!r->hostWindow && W(r->owner)) return;  // popups drawn on their owner do not take activation
+    if (IsPopup(*r)) return;  // tips and drop-down lists do not take activation
     if (S().active != root) SetActiveWindow(root);
 }
 

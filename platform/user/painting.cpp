@@ -55,16 +55,8 @@ void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allC
 }
 
 void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea) {
-    Window* root = W(surfaceRoot);
-    if (!root || surfaceArea.Empty()) return;
+    if (!W(surfaceRoot) || surfaceArea.Empty()) return;
     InvalidateWindow(surfaceRoot, surfaceArea, true, true);
-    const POINT origin{root->rect.left, root->rect.top};
-    const std::vector<HWND> tops = S().topLevels;
-    for (HWND t : tops) {
-        Window* tw = W(t);
-        if (!tw || tw->hostWindow || tw->parent || SurfaceRootOf(t) != surfaceRoot) continue;
-        InvalidateWindow(t, surfaceArea.Offset(origin.x - tw->rect.left, origin.y - tw->rect.top), true, true);
-    }
 }
 
 namespace {
@@ -83,13 +75,8 @@ HWND FirstToPaint(HWND hwnd, HWND filter, bool inFilter) {
 
 HWND NextWindowToPaint(HWND filter) {
     const auto& tops = S().topLevels;
-    // Host windows first with their families, then the popups drawn on them, each bottom to top.
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (Window* w = W(*it); w && w->hostWindow)
-            if (HWND found = FirstToPaint(*it, filter, false)) return found;
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (Window* w = W(*it); w && !w->hostWindow)
-            if (HWND found = FirstToPaint(*it, filter, false)) return found;
+        if (HWND found = FirstToPaint(*it, filter, false)) return found;
     return nullptr;
 }
 

@@ -58,8 +58,8 @@ struct Window {
     bool destroying = false;
     bool created = false;  // WM_NCCREATE accepted
 
-    host::WindowId hostWindow = 0;  // top-levels that the host frames
-    HBITMAP surface = nullptr;      // with hostWindow: the picture the window and its family are composed on
+    host::WindowId hostWindow = 0;  // top-levels; a popup's is made when it first shows
+    HBITMAP surface = nullptr;      // top-levels: the picture the window and its family are composed on
     HICON iconBig = nullptr;        // WM_SETICON; the caller keeps ownership
     HICON iconSmall = nullptr;
     WORD uiState = 0;  // top-levels: the keyboard cues hidden (UISF_HIDEFOCUS, UISF_HIDEACCEL)
@@ -158,7 +158,11 @@ POINT ClientOriginOnScreen(const Window& w);
 HWND RootOf(HWND hwnd);          // the top-level window above hwnd (hwnd itself for a top-level)
 HWND SurfaceRootOf(HWND hwnd);   // the host window whose surface shows hwnd, or NULL
 POINT SurfaceOriginOf(HWND surfaceRoot);  // screen position of the surface's (0,0)
-bool IsHostWindowStyle(DWORD style, HWND owner);
+// Owned top-levels without a caption: tips and drop-down lists. They take no activation, and their host
+// windows are made when they first show, when their kind can be asked.
+bool IsPopup(const Window& w);
+// Gives a top-level window its host window and surface, if it has none yet.
+void EnsureHostWindow(HWND hwnd);
 // A surface for a host window of this size; absurd sizes are cut down rather than allocated.
 HBITMAP CreateHostSurface(int width, int height);
 // The area of the window that shows on its surface, in surface coordinates: its rectangle cut by its shape,

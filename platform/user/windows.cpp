@@ -10,10 +10,8 @@ namespace user::detail {
 
 HWND DesktopHandle() { return orvel::ToHandle<HWND>(orvel::HandleCodec::Encode(0x32, 1, 0)); }
 
-bool IsHostWindowStyle(DWORD style, HWND owner) {
-    if (style & WS_CHILD) return false;
-    // Owned popups without a caption (tooltips, drop-down lists) are drawn on their owner's surface.
-    return (style & WS_CAPTION) == WS_CAPTION || !(style & WS_POPUP) || !owner;
+bool IsPopup(const Window& w) {
+    return !w.parent && w.owner && (w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION;
 }
 
 HBITMAP CreateHostSurface(int width, int height) {
@@ -44,11 +42,22 @@ void Unlink(Window& w) {
     list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
 }
 
+// What the window is to the host: a popup that lets the mouse through to what lies beneath is a tip, any
+// other popup a drop-down; an owned window with a caption is a dialog. Created hidden: showing follows.
 host::WindowDesc HostDesc(const Window& w) {
     host::WindowDesc d;
     d.title = w.text;
     d.rect = w.rect;
-    d.visible = (w.style & WS_VISIBLE) != 0;
+    d.kind = host::WindowKind::Normal;
+    if (IsPopup(w)) {
+        const POINT centre{(w.rect.left + w.rect.right) / 2, (w.rect.top + w.rect.bottom) / 2};
+        const bool passesMouse =
+            SendMessage(w.handle, WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)) == HTTRANSPARENT;
+        d.kind = passesMouse ? host::WindowKind::Tooltip : host::WindowKind::PopupMenu;
+    } else if (w.owner) {
+        d.kind = host::WindowKind::Dialog;
+    }
+    if (const Window* owner = W(w.owner)) d.owner = owner->hostWindow;
     return d;
 }
 
@@ -61,6 +70,18 @@ void FireCreationHook(HWND hwnd) {
 }
 
 }  // namespace
+
+namespace user::detail {
+void EnsureHostWindow(HWND hwnd) {
+    Window* w = W(hwnd);
+    if (!w || w->parent || w->hostWindow) return;
+    const host::WindowDesc desc = HostDesc(*w);
+    if (!(w = W(hwnd))) return;
+    if (!w->surface) w->surface = CreateHostSurface(w->width(), w->height());
+    w->hostWindow = Host()->CreateWindow(desc);
+    ShowHostIcon(*w);
+}
+}  // namespace user::detail
 
 namespace user {
 void HookNextWindowCreation(CreationHook hook) { S().creationHook = std::move(hook); }
@@ -106,10 +127,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         W(parent)->children.push_back(hwnd);
     else
         s.topLevels.insert(s.topLevels.begin(), hwnd);
-    if (!child && IsHostWindowStyle(style, owner)) {
+    if (!child) {
+        // Every top-level has its surface from the start; a popup's host window waits for its first showing.
         w->surface = CreateHostSurface(width, height);
-        w->hostWindow = Host()->CreateWindow(HostDesc(*w));
-        ShowHostIcon(*w);
+        if (!IsPopup(*w)) EnsureHostWindow(hwnd);
     }
 
     FireCreationHook(hwnd);
@@ -142,9 +163,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w = W(hwnd);
     if (!w) return nullptr;
     if (w->style & WS_VISIBLE) {
+        if (!child) EnsureHostWindow(hwnd);
+        if (!(w = W(hwnd))) return nullptr;
         InvalidateWindow(hwnd, Region(RECT{0, 0, width, height}), true, true);
         if (w->hostWindow) Host()->ShowWindow(w->hostWindow, true);
-        if (!child && !(exStyle & WS_EX_TOOLWINDOW) && w->hostWindow) SetActiveWindow(hwnd);
+        if (!child && !(exStyle & WS_EX_TOOLWINDOW) && !IsPopup(*w)) SetActiveWindow(hwnd);
     }
     return hwnd;
 }
@@ -212,7 +235,7 @@ BOOL DestroyWindow(HWND hwnd) {
         for (HWND t : s.topLevels) {
             if (next) break;
             Window* tw = W(t);
-            if (tw && tw->hostWindow && IsWindowVisible(t) && IsWindowEnabled(t)) next = t;
+            if (tw && !IsPopup(*tw) && IsWindowVisible(t) && IsWindowEnabled(t)) next = t;
         }
         if (next) SetActiveWindow(next);
     }

@@ -184,15 +184,43 @@ TEST_F(ComboTest, HeightsAndPlacementOfTheList) {
     SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.bottom - dropped.top, 150) << "field and list together take the created height";
 
-    ClickArrow(combo);
-    HWND list = List();
-    ASSERT_NE(list, nullptr);
-    RECT rc, parent;
-    GetWindowRect(list, &rc);
-    GetWindowRect(Parent(), &parent);
-    EXPECT_LE(rc.bottom, closed.top) << "no room below, so the list opens above";
-    EXPECT_GE(rc.top, parent.top);
-    EXPECT_LE(rc.bottom - rc.top, 150 - field);
+    // The list is a window of its own, placed on the screen: below the field where it fits, reaching past the
+    // dialog if need be; above where it does not; moved onto the screen sideways.
+    const SIZE screen = Host().ScreenSize();
+    enum class Where { Below, Above };
+    struct Case {
+        const char* name;
+        POINT dialog;  // where the dialog is moved first
+        Where where;
+    };
+    const Case cases[] = {
+        {"room below on the screen, none in the dialog", {100, 100}, Where::Below},
+        {"no room below on the screen", {100, int(screen.cy) - 262}, Where::Above},
+        {"the dialog half off the right of the screen", {int(screen.cx) - 100, 100}, Where::Below},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowPos(Parent(), nullptr, c.dialog.x, c.dialog.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PumpUntilIdle();
+        GetWindowRect(combo, &closed);
+        ClickArrow(combo);
+        HWND list = List();
+        ASSERT_NE(list, nullptr);
+        RECT rc, parent;
+        GetWindowRect(list, &rc);
+        GetWindowRect(Parent(), &parent);
+        if (c.where == Where::Below) {
+            EXPECT_EQ(rc.top, closed.bottom) << "opens below";
+            EXPECT_GT(rc.bottom, parent.bottom) << "reaches past the dialog";
+        } else {
+            EXPECT_EQ(rc.bottom, closed.top) << "opens above";
+        }
+        EXPECT_LE(rc.right, screen.cx) << "on the screen";
+        EXPECT_LE(rc.bottom - rc.top, 150 - field);
+        EXPECT_EQ(Pixel(rc.left + 1, rc.bottom - 1), RGB(0, 0, 0)) << "its frame shows on the screen";
+        Key(VK_ESCAPE);
+        ASSERT_FALSE(Dropped(combo));
+    }
 }
 
 TEST_F(ComboTest, DropDownEditFieldTypesAndShowsTheChoice) {

@@ -132,26 +132,52 @@ TEST_F(TooltipTest, ToolNamedByItsWindowHandle) {
     EXPECT_TRUE(Shown());
 }
 
-TEST_F(TooltipTest, StaysInsideItsTopLevelWindow) {
-    RECT parent;
-    GetWindowRect(Parent(), &parent);
+TEST_F(TooltipTest, ALongTipIsAWindowOfItsOwnThatReachesPastItsDialogAndStaysOnTheScreen) {
+    std::string text;
+    while (text.size() < 150) text += "A tip that goes on and on. ";
+    text.resize(150);
+    const SIZE screen = Host().ScreenSize();
+    struct Case {
+        const char* name;
+        POINT dialog;  // where the dialog is moved first
+        bool reachesPastDialog;
+    };
+    const Case cases[] = {
+        {"near the corner of the dialog", {100, 100}, true},
+        {"the dialog at the bottom right of the screen", {int(screen.cx) - 400, int(screen.cy) - 300}, false},
+    };
     HWND corner = MakeChild("ControlsTestParent", "", 0, 380, 280, 20, 20, 502);
     TTTOOLINFO info{};
     info.cbSize = sizeof info;
     info.hwnd = corner;
-    info.lpszText = const_cast<char*>("A rather long tip near the corner of the window");
+    info.lpszText = const_cast<char*>(text.c_str());
     SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
-    MoveTo(corner, 15, 15);
-    MSG msg{corner, WM_MOUSEMOVE, 0, MAKELPARAM(15, 15), 0, {15, 15}};
-    SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
-    Advance(GetDoubleClickTime());
-    ASSERT_TRUE(Shown());
-    RECT rc;
-    GetWindowRect(tip, &rc);
-    EXPECT_GE(rc.left, parent.left);
-    EXPECT_LE(rc.right, parent.right);
-    EXPECT_LE(rc.bottom, parent.bottom);
-    EXPECT_GE(rc.top, parent.top);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowPos(Parent(), nullptr, c.dialog.x, c.dialog.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PumpUntilIdle();
+        MoveTo(corner, 15, 15);
+        MSG msg{corner, WM_MOUSEMOVE, 0, MAKELPARAM(15, 15), 0, {15, 15}};
+        SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+        Advance(GetDoubleClickTime());
+        ASSERT_TRUE(Shown());
+        const unsigned tipHost = user::HostWindowOf(tip);
+        ASSERT_NE(tipHost, 0u);
+        EXPECT_EQ(Host().Kind(tipHost), host::WindowKind::Tooltip);
+        EXPECT_EQ(Host().Windows().back(), tipHost) << "above the dialog";
+        RECT rc, parent;
+        GetWindowRect(tip, &rc);
+        GetWindowRect(Parent(), &parent);
+        EXPECT_GT(rc.right - rc.left, 400) << "the whole text is in the tip";
+        EXPECT_GE(rc.left, 0);
+        EXPECT_LE(rc.right, screen.cx);
+        EXPECT_LE(rc.bottom, screen.cy);
+        if (c.reachesPastDialog) EXPECT_GT(rc.right, parent.right);
+        EXPECT_EQ(Pixel(rc.right - 3, rc.top + 2), GetSysColor(COLOR_INFOBK)) << "its far end shows on the screen";
+        Relay(WM_MOUSEMOVE, 5, 5);  // away to the first tool: the long tip goes
+        SendMessage(tip, TTM_POP, 0, 0);
+        PumpUntilIdle();
+    }
 }
 
 }  // namespace

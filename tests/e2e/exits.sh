@@ -32,11 +32,7 @@ for case in "TERM main" "INT main" "TERM chooser" "INT chooser"; do
   main_window
   if [ "$2" = chooser ]; then
     xdotool mousemove --sync $((wx + 65)) $((wy + 73)) click 1  # Background page: Set Color
-    for _ in $(seq 1 30); do
-      [ "$(xdotool search --onlyvisible --name '^Color$' 2>/dev/null | wc -l)" -gt 0 ] && break
-      sleep 0.1
-    done
-    [ "$(xdotool search --onlyvisible --name '^Color$' 2>/dev/null | wc -l)" -gt 0 ] || fail "the chooser did not open"
+    [ -n "$(window_named Color)" ] || fail "the chooser did not open"
   fi
   kill "-$1" "$app_pid"
   wait_exit 3 "SIG$1 with the $2 window"

@@ -2,7 +2,7 @@
 # setting `out` (the folder for logs and screenshots). Defines: need TOOL..., fail MESSAGE, start_x (Xvfb on a
 # free display; DISPLAY and xvfb_pid), start_app ENV... (the program in the background; app_pid, its stderr in
 # $out/app.err), main_window (waits for the main window: window, wx, wy, ww, wh), shot NAME, pixel NAME X Y
-# (screen coordinates), stop_all.
+# (screen coordinates), geometry ID, window_named TITLE, popups, stop_all.
 
 need() {
   for tool in "$@"; do
@@ -16,10 +16,21 @@ need() {
 fail() { echo "FAIL: $*"; exit 1; }
 
 start_x() {
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "${1:-1024x768x24}" -nolisten tcp 2>/dev/null)
-  read -r -t 10 display <&3 || fail "Xvfb did not start"
-  export DISPLAY=":$display"
-  xvfb_pid=$(pgrep -n -f "Xvfb -displayfd")
+  # A display number of our own, started where nobody holds its lock; its pid is the one we started.
+  local n
+  for _ in $(seq 1 50); do
+    n=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb did not start on :$n"
 }
 
 start_app() {
@@ -39,9 +50,35 @@ main_window() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window appeared"
-  local X Y WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+  sleep 0.5
+  read -r wx wy ww wh <<<"$(geometry "$window")"
+}
+
+# "x y width height" of a window's client area on the screen (under a window manager too).
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                           /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+
+# The client window of the one visible top-level whose title is exactly $1, once it shows (up to 5 s).
+window_named() {
+  local found=""
+  for _ in $(seq 1 50); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# The mapped override-redirect top-levels of the screen, one "id x y width height type" a line.
+popups() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xwininfo -id "$id" | grep -q "Override Redirect State: yes" || continue
+    xwininfo -id "$id" | grep -q "Map State: IsViewable" || continue
+    echo "$id $(geometry "$id") $(xprop -id "$id" _NET_WM_WINDOW_TYPE | sed 's/.*= //')"
+  done
 }
 
 # Waits up to $1 seconds for the program to end; sets status (or fails when it is still running).

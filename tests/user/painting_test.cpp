@@ -117,27 +117,31 @@ TEST_F(PaintingTest, HidingAChildShowsTheParentAgain) {
     EXPECT_EQ(ClientPixel(top, 160, 50), kRed);
 }
 
-TEST_F(PaintingTest, AnOwnedPopupIsDrawnOnItsOwnerAboveTheChildrenAndCannotLeaveIt) {
+TEST_F(PaintingTest, AnOwnedPopupIsAHostWindowOfItsOwnAboveItsOwnerAndMayReachPastIt) {
     // Half inside the owner's client area, half outside it.
     HWND popup = CreateWindowEx(0, "TestPlain", "", WS_POPUP | WS_VISIBLE, 100 + 250, 100 + 50, 100, 40, top, nullptr,
                                 nullptr, nullptr);
     SetWindowLongPtr(popup, GWLP_USERDATA, LONG_PTR(kGreen));
     InvalidateRect(popup, nullptr, TRUE);
     PumpUntilIdle();
-    EXPECT_EQ(user::HostWindowOf(popup), 0u);
-    EXPECT_EQ(ClientPixel(top, 260, 60), kGreen);
-    EXPECT_EQ(Pixel(100 + 320, 100 + 60), RGB(0, 128, 128));  // beyond the owner: the desktop
-    // Over a child it hides the child; once gone the child shows again.
+    const unsigned popupHost = user::HostWindowOf(popup);
+    ASSERT_NE(popupHost, 0u);
+    EXPECT_EQ(Host().Kind(popupHost), host::WindowKind::PopupMenu);
+    EXPECT_EQ(Host().Owner(popupHost), user::HostWindowOf(top));
+    EXPECT_EQ(Host().Windows().back(), popupHost) << "above its owner";
+    EXPECT_EQ(Pixel(100 + 260, 100 + 60), kGreen);
+    EXPECT_EQ(Pixel(100 + 320, 100 + 60), kGreen) << "beyond the owner's edge too";
+    // Over a child it hides the child; moved away, the child shows again without a repaint of its own.
     SetWindowPos(popup, nullptr, 100 + 50, 100 + 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     PumpUntilIdle();
-    EXPECT_EQ(ClientPixel(top, 60, 60), kGreen);
-    InvalidateRect(child, nullptr, TRUE);
-    PumpUntilIdle();
-    EXPECT_EQ(ClientPixel(top, 60, 60), kGreen);
+    EXPECT_EQ(Pixel(100 + 60, 100 + 60), kGreen);
     EXPECT_EQ(WindowFromPoint(ToScreen(top, 60, 60)), popup);
+    EXPECT_EQ(GetActiveWindow(), top) << "a popup takes no activation";
+    SetWindowPos(popup, nullptr, 100 + 250, 100 + 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(Pixel(100 + 60, 100 + 60), kRed);
     DestroyWindow(popup);
     PumpUntilIdle();
-    EXPECT_EQ(ClientPixel(top, 60, 60), kRed);
+    EXPECT_EQ(Pixel(100 + 320, 100 + 60), RGB(0, 128, 128)) << "gone: the desktop shows where it was";
 }
 
 TEST_F(PaintingTest, AThousandWindowDCsAndPaintsLeaveTheObjectCountsUnchanged) {

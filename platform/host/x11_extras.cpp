@@ -1,0 +1,71 @@
+#include "platform/host/x11_extras.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace host::x11 {
+
+namespace {
+
+bool OnX11() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0; }
+
+// Xlib is SDL's own, already loaded; the host does not link it.
+void* Xlib() { return OnX11() ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr; }
+
+int DisplayLost(Display*) {
+    static const char kLine[] = "OrvelButtonDemo: the connection to the X server was lost\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    _exit(1);
+}
+
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+ErrorHandler g_defaultErrorHandler = nullptr;
+
+// A request about one of our windows that the server has already destroyed (SDL wakes its event wait with a
+// message to a window, which may have just gone) is no fault; anything else goes to Xlib's own handler.
+int RequestFailed(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return g_defaultErrorHandler ? g_defaultErrorHandler(display, error) : 0;
+}
+
+}  // namespace
+
+void FixFrame(SDL_Window* window, bool dialog) {
+    void* xlib = Xlib();
+    if (!xlib) return;
+    auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
+    auto changeProperty = reinterpret_cast<int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int)>(
+        dlsym(xlib, "XChangeProperty"));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!internAtom || !changeProperty || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    Display* display = info.info.x11.display;
+    const Window xwindow = info.info.x11.window;
+    // Motif hints, field by field: which of the next two are given, the functions, the decorations. SDL already
+    // gives the size hints of a window that cannot be resized (least = most).
+    constexpr long kFunctionsAndDecorations = 1 | 2, kMove = 4, kClose = 32, kBorder = 2, kTitle = 8, kMenu = 16;
+    const long motif[5] = {kFunctionsAndDecorations, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
+    const Atom motifAtom = internAtom(display, "_MOTIF_WM_HINTS", False);
+    changeProperty(display, xwindow, motifAtom, motifAtom, 32, PropModeReplace,
+                   reinterpret_cast<const unsigned char*>(motif), 5);
+    if (dialog) {
+        const Atom type = internAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+        changeProperty(display, xwindow, internAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                       PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    }
+}
+
+void HandleDisplayErrors() {
+    void* xlib = Xlib();
+    if (!xlib) return;
+    using IoErrorHandler = int (*)(Display*);
+    auto setIoHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setIoHandler) setIoHandler(DisplayLost);
+    auto setHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+    if (setHandler) g_defaultErrorHandler = setHandler(RequestFailed);
+}
+
+}  // namespace host::x11

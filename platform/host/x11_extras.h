@@ -1,0 +1,18 @@
+// What SDL does not do on an X server and the SDL host needs: the window manager's hints SDL has no call for,
+// and an end to the program when the X server goes away. Both do nothing on any other video driver.
+#pragma once
+
+struct SDL_Window;
+
+namespace host::x11 {
+
+// A framed window of fixed size that offers neither minimise nor maximise; with `dialog`, of the dialog type.
+// Call before the window is first shown.
+void FixFrame(SDL_Window* window, bool dialog);
+
+// From now on a lost connection to the X server ends the process at once, with one line on stderr and status 1,
+// instead of running exit handlers that would talk to the dead connection; and a request about a window the
+// server has already destroyed is let pass instead of ending the program.
+void HandleDisplayErrors();
+
+}  // namespace host::x11

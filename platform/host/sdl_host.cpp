@@ -81,9 +81,48 @@ void SilenceAlsa() {
     if (setHandler) setHandler(IgnoreAlsaError);
 }
 
+// The whole-number factor every picture is shown at: ORVEL_SCALE, else GDK_SCALE, else 2 where the X server's
+// Xft.dpi is 192 or more (a HiDPI desktop), else 1.
+int DisplayScale() {
+    for (const char* name : {"ORVEL_SCALE", "GDK_SCALE"})
+        if (const char* value = SDL_getenv(name)) {
+            const int scale = SDL_atoi(value);
+            if (scale >= 1 && scale <= 8) return scale;
+        }
+    return x11::XftDpi() >= 192 ? 2 : 1;
+}
+
+// Each pixel of a picture as a block of scale x scale pixels (nearest, never blended), for the rows and columns of
+// `box` (picture coordinates) into a 32-bit target of the same channel order.
+void ScaleUp(PixelsRef picture, SDL_Rect box, int scale, std::uint8_t* target, int targetPitch, SDL_Rect targetSize) {
+    const int right = std::min(box.x + box.w, targetSize.w / scale), bottom = std::min(box.y + box.h, targetSize.h / scale);
+    for (int y = box.y; y < bottom; ++y) {
+        const std::uint32_t* in = picture.pixels + std::size_t(y) * std::size_t(picture.stride);
+        auto* first = reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale) * std::size_t(targetPitch));
+        for (int x = box.x; x < right; ++x)
+            std::fill_n(first + std::size_t(x * scale), scale, in[x]);
+        for (int k = 1; k < scale; ++k)
+            std::copy_n(first + std::size_t(box.x * scale), std::size_t((right - box.x) * scale),
+                        reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale + k) * std::size_t(targetPitch)) +
+                            std::size_t(box.x * scale));
+    }
+}
+
+// ARGB pixels scaled up by blocks, for cursors and icons.
+std::vector<std::uint32_t> ScaledArgb(PixelsRef argb, int scale) {
+    std::vector<std::uint32_t> out(std::size_t(argb.width * scale) * std::size_t(argb.height * scale));
+    for (int y = 0; y < argb.height * scale; ++y)
+        for (int x = 0; x < argb.width * scale; ++x)
+            out[std::size_t(y) * std::size_t(argb.width * scale) + std::size_t(x)] =
+                argb.pixels[std::size_t(y / scale) * std::size_t(argb.stride) + std::size_t(x / scale)];
+    return out;
+}
+
+// Everything the window floor sees is in its own pixels; the host shows each of them as scale x scale pixels of
+// the display, and maps the display's points back.
 class SdlHost final : public Host {
 public:
-    SdlHost() { SDL_StartTextInput(); }
+    SdlHost() : scale_(DisplayScale()) { SDL_StartTextInput(); }
     ~SdlHost() override {
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
@@ -114,22 +153,23 @@ public:
     SIZE ScreenSize() override {
         SDL_Rect r{0, 0, 1280, 1024};
         SDL_GetDisplayBounds(0, &r);
-        return SIZE{r.w, r.h};
+        return SIZE{r.w / scale_, r.h / scale_};
     }
 
     POINT CursorPos() override {
         int x = 0, y = 0;
         SDL_GetGlobalMouseState(&x, &y);
-        return POINT{x, y};
+        return POINT{Down(x), Down(y)};
     }
-    void SetCursorPos(POINT p) override { SDL_WarpMouseGlobal(p.x, p.y); }
+    void SetCursorPos(POINT p) override { SDL_WarpMouseGlobal(p.x * scale_, p.y * scale_); }
 
     WindowId CreateWindow(const WindowDesc& d) override {
         const int w = std::max(1, int(d.rect.right - d.rect.left)), h = std::max(1, int(d.rect.bottom - d.rect.top));
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (d.kind == WindowKind::Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
         if (d.kind == WindowKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left, d.rect.top, w, h, flags);
+        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left * scale_, d.rect.top * scale_, w * scale_,
+                                              h * scale_, flags);
         if (!window) return 0;
         const WindowId id = SDL_GetWindowID(window);
         windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}, d.kind};
@@ -154,8 +194,9 @@ public:
     void SetWindowIcon(WindowId id, PixelsRef argb) override {
         SDL_Window* w = Find(id);
         if (!w || !argb.pixels) return;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.pixels), argb.width,
-                                                            argb.height, 32, argb.stride * 4, SDL_PIXELFORMAT_ARGB8888);
+        std::vector<std::uint32_t> scaled = ScaledArgb(argb, scale_);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), argb.width * scale_, argb.height * scale_,
+                                                            32, argb.width * scale_ * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return;
         SDL_SetWindowIcon(w, s);
         SDL_FreeSurface(s);
@@ -164,8 +205,9 @@ public:
     void SetWindowRect(WindowId id, RECT r) override {
         auto it = windows_.find(id);
         if (it == windows_.end()) return;
-        SDL_SetWindowPosition(it->second.window, r.left, r.top);
-        SDL_SetWindowSize(it->second.window, std::max(1, int(r.right - r.left)), std::max(1, int(r.bottom - r.top)));
+        SDL_SetWindowPosition(it->second.window, r.left * scale_, r.top * scale_);
+        SDL_SetWindowSize(it->second.window, std::max(1, int(r.right - r.left)) * scale_,
+                          std::max(1, int(r.bottom - r.top)) * scale_);
         it->second.origin = POINT{r.left, r.top};
     }
 
@@ -206,18 +248,29 @@ public:
                                                picture.height, 32, picture.stride * 4, SDL_PIXELFORMAT_RGB888);
         if (!source) return;
         SDL_Rect r{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
-        SDL_Rect d = r;
-        SDL_BlitSurface(source, &r, target, &d);
+        SDL_Rect d{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
+        const bool sameChannels =
+            target->format->BytesPerPixel == 4 && target->format->Rmask == 0x00FF0000 && target->format->Bmask == 0xFF;
+        if (scale_ == 1) {
+            SDL_BlitSurface(source, &r, target, &d);
+        } else if (sameChannels && SDL_LockSurface(target) == 0) {
+            ScaleUp(picture, r, scale_, static_cast<std::uint8_t*>(target->pixels), target->pitch,
+                    SDL_Rect{0, 0, target->w, target->h});
+            SDL_UnlockSurface(target);
+        } else {
+            SDL_BlitScaled(source, &r, target, &d);  // nearest too
+        }
         SDL_FreeSurface(source);
-        SDL_UpdateWindowSurfaceRects(w, &r, 1);
+        SDL_UpdateWindowSurfaceRects(w, &d, 1);
     }
 
     CursorId CreateCursor(PixelsRef argb, POINT hot) override {
         if (!argb.pixels) return 0;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.pixels), argb.width,
-                                                            argb.height, 32, argb.stride * 4, SDL_PIXELFORMAT_ARGB8888);
+        std::vector<std::uint32_t> scaled = ScaledArgb(argb, scale_);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), argb.width * scale_, argb.height * scale_,
+                                                            32, argb.width * scale_ * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return 0;
-        SDL_Cursor* c = SDL_CreateColorCursor(s, hot.x, hot.y);
+        SDL_Cursor* c = SDL_CreateColorCursor(s, hot.x * scale_, hot.y * scale_);
         SDL_FreeSurface(s);
         if (!c) return 0;
         const CursorId id = nextCursor_++;
@@ -294,6 +347,9 @@ public:
 
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
+
+    // A display coordinate in the window floor's pixels, rounded towards minus infinity.
+    int Down(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
     struct Win {
         SDL_Window* window = nullptr;
         POINT origin{0, 0};  // where we last told the window floor the client area is
@@ -340,6 +396,7 @@ private:
         if (it == windows_.end()) return POINT{0, 0};
         int x = 0, y = 0;
         SDL_GetWindowPosition(it->second.window, &x, &y);
+        x = Down(x), y = Down(y);
         if (x != it->second.origin.x || y != it->second.origin.y) {
             it->second.origin = POINT{x, y};
             Event moved;
@@ -356,7 +413,7 @@ private:
         e.kind = kind;
         e.window = windowId;
         const POINT o = Origin(windowId);
-        e.point = POINT{o.x + x, o.y + y};
+        e.point = POINT{o.x + Down(x), o.y + Down(y)};
         e.button = button == SDL_BUTTON_RIGHT ? MouseButton::Right
                    : button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
                                                  : MouseButton::Left;
@@ -444,6 +501,7 @@ private:
         }
     }
 
+    const int scale_;
     std::map<WindowId, Win> windows_;
     std::map<CursorId, SDL_Cursor*> cursors_;
     CursorId nextCursor_ = kFirstPictureCursor;

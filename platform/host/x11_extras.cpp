@@ -58,6 +58,24 @@ void FixFrame(SDL_Window* window, bool dialog) {
     }
 }
 
+int XftDpi() {
+    void* xlib = Xlib();
+    if (!xlib) return 0;
+    auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    auto resources = reinterpret_cast<char* (*)(Display*)>(dlsym(xlib, "XResourceManagerString"));
+    auto close = reinterpret_cast<int (*)(Display*)>(dlsym(xlib, "XCloseDisplay"));
+    if (!open || !resources || !close) return 0;
+    Display* display = open(nullptr);
+    if (!display) return 0;
+    int dpi = 0;
+    // One "name:\tvalue" a line.
+    if (const char* text = resources(display))
+        for (const char* line = text; line && *line; line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
+            if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
+    close(display);
+    return dpi;
+}
+
 void HandleDisplayErrors() {
     void* xlib = Xlib();
     if (!xlib) return;

@@ -15,4 +15,7 @@ void FixFrame(SDL_Window* window, bool dialog);
 // server has already destroyed is let pass instead of ending the program.
 void HandleDisplayErrors();
 
+// The X server's Xft.dpi resource, the desktop's chosen text resolution; 0 when it is not set or not on X.
+int XftDpi();
+
 }  // namespace host::x11

@@ -1,8 +1,9 @@
 # Helpers for the end-to-end scripts that run the real program on an X server of their own, sourced after
 # setting `out` (the folder for logs and screenshots). Defines: need TOOL..., fail MESSAGE, start_x (Xvfb on a
 # free display; DISPLAY and xvfb_pid), start_app ENV... (the program in the background; app_pid, its stderr in
-# $out/app.err), main_window (waits for the main window: window, wx, wy, ww, wh), shot NAME, pixel NAME X Y
-# (screen coordinates), geometry ID, window_named TITLE, popups, stop_all.
+# $out/app.err; no scale unless ENV gives one), main_window (waits for the main window: window, wx, wy, ww,
+# wh), wait_exit, shot NAME, pixel NAME X Y (screen coordinates), geometry ID, window_named TITLE, popups,
+# stop_all.
 
 need() {
   for tool in "$@"; do
@@ -22,7 +23,7 @@ start_x() {
     n=$((200 + RANDOM % 700))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
-  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$n"
   for _ in $(seq 1 100); do
@@ -36,7 +37,7 @@ start_x() {
 start_app() {
   # Job control on, so that the program does not inherit an ignored SIGINT as background jobs do.
   set -m
-  env SDL_AUDIODRIVER=dummy "$@" "$exe" >"$out/app.out" 2>"$out/app.err" &
+  env -u ORVEL_SCALE -u GDK_SCALE "$@" SDL_AUDIODRIVER=dummy "$exe" >"$out/app.out" 2>"$out/app.err" &
   app_pid=$!
   set +m
 }

@@ -218,7 +218,9 @@ void CButtonPage::ResizeSampleWindow(int nTag, int nPosition)
         rc.bottom = rc.top + nPosition;
         ShowNumber(m_stHeight, nPosition);
     }
-    sample.SetWindowPos(&wndTop, rc.left, rc.top, rc.Width(), rc.Height(), SWP_SHOWWINDOW);
+    // The sample keeps its place among its siblings: their order is the dialog's Tab order, and the top of it
+    // would make the sample the first stop.
+    sample.SetWindowPos(&wndTop, rc.left, rc.top, rc.Width(), rc.Height(), SWP_SHOWWINDOW | SWP_NOZORDER);
 
     // The corners the user chose, not the ones an earlier smaller size clamped them to.
     sample.m_nCornerWidth = m_sliderCornerWidth.GetPos();

@@ -1,6 +1,10 @@
 // The Button page driven by mouse and keyboard: kind, size, corners, check glyph, clipping, media and
 // back-screen follow mode of the sample.
+#include <algorithm>
+#include <vector>
+
 #include "demo/pages/ButtonPage.h"
+#include "platform/user/dialog.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -275,6 +279,29 @@ TEST_F(ButtonPageTest, AHundredEditsLeaveTheObjectCountsUnchanged)
             for (int i = 6; i < 106; ++i)
                 edit(i);
         });
+}
+
+// Moving the width or height slider put the sample at the top of the main dialog's children, and so first
+// in its Tab order; the order stays what the template gives.
+TEST_F(ButtonPageTest, ResizingTheSampleKeepsTheTabOrder)
+{
+    auto tabOrder = [this] {
+        std::vector<HWND> order;
+        HWND hFirst = ::GetNextDlgTabItem(Dlg().GetSafeHwnd(), nullptr, FALSE);
+        for (HWND h = hFirst; h != nullptr && order.size() < 200;) {
+            order.push_back(h);
+            h = ::GetNextDlgTabItem(Dlg().GetSafeHwnd(), h, FALSE);
+            if (h == hFirst)
+                break;
+        }
+        return order;
+    };
+    const std::vector<HWND> before = tabOrder();
+    ASSERT_NE(std::find(before.begin(), before.end(), Sample().GetSafeHwnd()), before.end());
+    SlideTo(P().m_sliderWidth, 60);
+    SlideTo(P().m_sliderHeight, 40);
+    EXPECT_EQ(SampleSize(), CSize(60, 40));
+    EXPECT_EQ(tabOrder(), before);
 }
 
 }  // namespace

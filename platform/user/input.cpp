@@ -194,6 +194,10 @@ bool ConvertInput(const host::Event& e, MSG& out) {
         case K::Text: {
             HWND target = KeyTarget();
             if (!target || e.codePoint == 0) return false;
+            // Alt and a letter is a mnemonic or a menu key (WM_SYSKEYDOWN, WM_SYSCHAR), never typed text; the
+            // host still reports the letter as text, and it would land in the control the mnemonic focused.
+            const bool alt = (s.keys[VK_MENU] & 0x80) != 0, control = (s.keys[VK_CONTROL] & 0x80) != 0;
+            if (alt && !control) return false;
             out.hwnd = target;
             out.message = WM_CHAR;
             out.wParam = WPARAM(e.codePoint);

@@ -248,6 +248,21 @@ TEST_F(InputTest, AltTurnsKeysIntoSystemKeysAndLettersIntoSystemCharacters) {
     EXPECT_EQ(Last(WM_SYSCHAR)->wParam, WPARAM('o'));
 }
 
+// The host reports Alt and a letter as text too; typed into the control a mnemonic had just focused, Alt+E
+// on a label put an "e" into the edit it names.
+TEST_F(InputTest, TextTypedWithAltHeldIsNoCharacter) {
+    SetFocus(a);
+    Log().clear();
+    KeyDown(VK_MENU);
+    Type("e");
+    KeyUp(VK_MENU);
+    Type("f");
+    std::vector<WPARAM> chars;
+    for (const Seen& s : Log())
+        if (s.message == WM_CHAR) chars.push_back(s.wParam);
+    EXPECT_EQ(chars, (std::vector<WPARAM>{'f'}));
+}
+
 TEST_F(InputTest, TheWindowUnderTheMouseSetsTheCursorAfterItsParentDeclines) {
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     SetClassLongPtr(a, GCLP_HCURSOR, LONG_PTR(hand));

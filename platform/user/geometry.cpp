@@ -87,9 +87,15 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
 
 namespace {
 
-bool HitsArea(const Window& w, POINT screen) {
-    return (w.style & WS_VISIBLE) && AreaOnScreen(w).Contains(screen);
+// Whether the point lies in the window's area on the screen; tested without making the area.
+bool Covers(const Window& w, POINT screen) {
+    const POINT o = ClientOriginOnScreen(w);
+    const POINT p{screen.x - o.x, screen.y - o.y};
+    if (p.x < 0 || p.y < 0 || p.x >= w.width() || p.y >= w.height()) return false;
+    return !w.shape || w.shape->Contains(p);
 }
+
+bool HitsArea(const Window& w, POINT screen) { return (w.style & WS_VISIBLE) && Covers(w, screen); }
 
 // The deepest child under the point; a disabled child stops the walk at its parent, and a child that calls
 // itself transparent (a group box) lets the point through to the windows beneath it.
@@ -195,7 +201,7 @@ HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
         if ((flags & CWP_SKIPINVISIBLE) && !(cw->style & WS_VISIBLE)) continue;
         if ((flags & CWP_SKIPDISABLED) && (cw->style & WS_DISABLED)) continue;
         if ((flags & CWP_SKIPTRANSPARENT) && (cw->exStyle & WS_EX_TRANSPARENT)) continue;
-        if (AreaOnScreen(*cw).Contains(screen)) return c;
+        if (Covers(*cw, screen)) return c;
     }
     return parent;
 }

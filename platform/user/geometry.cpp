@@ -230,6 +230,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (!w) return FALSE;
     const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
     if (bool(enable) == !wasDisabled) return wasDisabled;
+    WindowTreeChanged();
     State& s = S();
     if (!enable) {
         w->style |= WS_DISABLED;
@@ -312,6 +313,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     const Region before = VisibleRegion(hwnd, false);
 
     w->rect = newRect;
+    WindowTreeChanged();
     if (restack) Restack(*w, wp.hwndInsertAfter);
     if (show) w->style |= WS_VISIBLE;
     if (hide) w->style &= ~WS_VISIBLE;

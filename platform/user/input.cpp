@@ -220,6 +220,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
             if (!w) return false;
             const int cx = w->width(), cy = w->height();
             w->rect = RECT{e.point.x, e.point.y, e.point.x + cx, e.point.y + cy};
+            WindowTreeChanged();
             SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(e.point.x, e.point.y));
             return false;
         }

@@ -123,6 +123,7 @@ void ForgetPaintState(Window& w) {
     if (w.shapeHandle) DeleteObject(w.shapeHandle);
     w.shapeHandle = nullptr;
     w.shape.reset();
+    WindowTreeChanged();
     w.update.Clear();
     State& s = S();
     for (auto it = s.windowDCs.begin(); it != s.windowDCs.end();)
@@ -345,6 +346,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
     const Region before = VisibleRegion(hwnd, false);
     const Region oldArea = ClientArea(*w);
     w->shape = std::move(shape);
+    WindowTreeChanged();
 
     const Region newArea = ClientArea(*w);
     if (surfaceRoot && !w->hostWindow) ExposeSurfaceArea(surfaceRoot, before - VisibleRegion(hwnd, false));

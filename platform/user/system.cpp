@@ -83,6 +83,7 @@ void ResetDesktop() {
             if (W(t) && !W(t)->destroying) s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), t), s.topLevels.end());
     }
     s.topLevels.clear();
+    WindowTreeChanged();
     s.posted.clear();
     s.input.clear();
     s.quitPosted = false;

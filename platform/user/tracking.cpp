@@ -23,7 +23,18 @@ namespace user::detail {
 void CheckHoverAndLeave() {
     State& s = S();
     if (s.hovers.empty()) return;
-    const HWND under = WindowFromPoint(s.cursorPos);
+    // The window under the pointer changes only when the pointer moves or the windows do.
+    State::HoverTest& last = s.lastHoverTest;
+    if (!last.done || last.at.x != s.cursorPos.x || last.at.y != s.cursorPos.y ||
+        last.treeChanges != s.windowTreeChanges) {
+        const POINT at = s.cursorPos;
+        const std::uint64_t changes = s.windowTreeChanges;
+        last.under = WindowFromPoint(at);  // asks the windows (WM_NCHITTEST), which may change them again
+        last.at = at;
+        last.treeChanges = changes;
+        last.done = true;
+    }
+    const HWND under = last.under;
     const DWORD now = Now();
     std::vector<MSG> notices;
     for (HoverRequest& r : s.hovers) {

@@ -2,6 +2,7 @@
 // state, timers and hover requests. One desktop per process, on the single user-interface thread.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -137,6 +138,16 @@ struct State {
     std::vector<Timer> timers;
     UINT_PTR nextTimerId = 1;
     std::vector<HoverRequest> hovers;
+    // Counts changes to what WindowFromPoint depends on (windows made, destroyed, moved, restacked, shown,
+    // hidden, enabled, disabled, restyled, reshaped, reparented), so that hover tracking tests the pointer
+    // again only when it moved or one of these happened.
+    std::uint64_t windowTreeChanges = 0;
+    struct HoverTest {
+        bool done = false;
+        POINT at{0, 0};
+        std::uint64_t treeChanges = 0;
+        HWND under = nullptr;
+    } lastHoverTest;
     Caret caret;
 
     std::map<host::WindowId, Region> dirty;  // surface coordinates, waiting to be presented
@@ -144,6 +155,7 @@ struct State {
 };
 
 State& S();
+inline void WindowTreeChanged() { ++S().windowTreeChanges; }
 std::shared_ptr<WindowClass> FindClass(LPCTSTR name);
 HWND DesktopHandle();
 Window* W(HWND hwnd);  // nullptr for NULL, stale or foreign handles

@@ -38,6 +38,7 @@ std::vector<HWND>& SiblingList(Window& w) {
 }
 
 void Unlink(Window& w) {
+    WindowTreeChanged();
     auto& list = SiblingList(w);
     list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
 }
@@ -127,6 +128,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         W(parent)->children.push_back(hwnd);
     else
         s.topLevels.insert(s.topLevels.begin(), hwnd);
+    WindowTreeChanged();
     if (!child) {
         // Every top-level has its surface from the start; a popup's host window waits for its first showing.
         w->surface = CreateHostSurface(width, height);
@@ -275,12 +277,14 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             // WS_CHILD cannot be switched after creation: the window's place in the tree depends on it.
             ss.styleNew = (ss.styleNew & ~WS_CHILD) | (w->style & WS_CHILD);
             w->style = ss.styleNew;
+            WindowTreeChanged();
             SendMessage(hwnd, WM_STYLECHANGED, WPARAM(GWL_STYLE), LPARAM(&ss));
             return old;
         }
         case GWL_EXSTYLE: {
             STYLESTRUCT ss{w->exStyle, DWORD(value)};
             w->exStyle = DWORD(value);
+            WindowTreeChanged();
             SendMessage(hwnd, WM_STYLECHANGED, WPARAM(GWL_EXSTYLE), LPARAM(&ss));
             return old;
         }
@@ -384,6 +388,7 @@ HWND SetParent(HWND child, HWND newParent) {
     Unlink(*w);
     w->parent = newParent;
     W(newParent)->children.insert(W(newParent)->children.begin(), child);
+    WindowTreeChanged();
     InvalidateWindow(child, Region(RECT{0, 0, w->width(), w->height()}), true, true);
     return old;
 }

@@ -132,6 +132,44 @@ TEST_F(InputTest, HoverComesOnceAfterTheMouseRestsAndLeaveOnceWhenItGoes) {
     EXPECT_EQ(Count(a, WM_MOUSELEAVE), 1);  // no request, no notice
 }
 
+// Hover tracking asks which window is under the pointer again only when the pointer or the windows change,
+// so each change of the windows under a pointer at rest must end the request.
+TEST_F(InputTest, LeaveComesWhenTheWindowsChangeUnderAPointerAtRest) {
+    const struct {
+        const char* change;
+        void (*apply)(HWND tracked, HWND top);
+    } cases[] = {
+        {"hidden", [](HWND w, HWND) { ShowWindow(w, SW_HIDE); }},
+        {"moved away", [](HWND w, HWND) { SetWindowPos(w, nullptr, 200, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"disabled", [](HWND w, HWND) { EnableWindow(w, FALSE); }},
+        {"shaped away", [](HWND w, HWND) { SetWindowRgn(w, CreateRectRgn(20, 20, 50, 50), FALSE); }},
+        {"covered by a new sibling", [](HWND, HWND top) {
+             HWND cover = CreateWindowEx(0, "TestPlain", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, nullptr,
+                                         nullptr, nullptr);
+             SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+         }},
+        {"destroyed", [](HWND w, HWND) { DestroyWindow(w); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        HWND tracked = Child(top, kRed, {10, 10, 60, 60}, 7);
+        SetWindowPos(tracked, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        MoveTo(tracked, 5, 5);
+        Track(tracked, TME_LEAVE);
+        PumpUntilIdle();
+        Log().clear();
+        c.apply(tracked, top);
+        PumpUntilIdle();
+        if (IsWindow(tracked)) {
+            EXPECT_EQ(Count(tracked, WM_MOUSELEAVE), 1);
+            DestroyWindow(tracked);
+        }
+        TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+        ASSERT_TRUE(_TrackMouseEvent(&query));
+        EXPECT_NE(query.hwndTrack, tracked) << "the request outlived the window under the pointer";
+    }
+}
+
 TEST_F(InputTest, MovingBeyondTheHoverRectangleRestartsTheWait) {
     MoveTo(a, 5, 5);
     Track(a, TME_HOVER, 100);

@@ -80,6 +80,7 @@ void EnsureHostWindow(HWND hwnd) {
     if (!(w = W(hwnd))) return;
     if (!w->surface) w->surface = CreateHostSurface(w->width(), w->height());
     w->hostWindow = Host()->CreateWindow(desc);
+    WindowTreeChanged();
     ShowHostIcon(*w);
 }
 }  // namespace user::detail

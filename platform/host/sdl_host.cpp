@@ -517,9 +517,6 @@ std::unique_ptr<Host> CreateSdlHost() {
     // Without a desktop SDL may settle for a framebuffer or off-screen driver that nobody can see; only an
     // explicit SDL_VIDEODRIVER choice is taken at its word.
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    // SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and replaced
-    // for it, which is most of a start on X. Our pictures go straight to the window instead.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const char* problem = nullptr;
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -537,6 +534,11 @@ std::unique_ptr<Host> CreateSdlHost() {
                      problem);
         return nullptr;
     }
+    // On X SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and
+    // replaced for it, which is most of a start. Our pictures go straight to the window instead. Wayland has no
+    // surface of its own in SDL: there the texture is the only way a picture reaches the screen.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     x11::HandleDisplayErrors();
     return std::make_unique<SdlHost>();
 }

@@ -50,6 +50,7 @@ test_packages=(
   "libclang-rt-14-dev the fuzz targets' libFuzzer"
   "desktop-file-utils checks the launcher entry"
   "appstream         checks the software-centre metadata"
+  "weston            the end-to-end run's Wayland compositor"
 )
 
 wanted=("${program_packages[@]}")

@@ -15,24 +15,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp"
 ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" --timeout 900 -E '^EndToEnd\.'
 
-# A short fuzzing smoke of the resource decoders and the resource script parser, seeded with our own files
-# (clang's libFuzzer). Longer runs: see tests/fuzz/CMakeLists.txt.
+# A short fuzzing smoke of every fuzzer (clang's libFuzzer), seeded with our own files, after a replay of every
+# finding kept in tests/fuzz/regressions/. Longer runs: tools/fuzz.sh <seconds>.
 if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=ON -DORVEL_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$here/build-fuzz" -j "$jobs" --target fuzz_bmp fuzz_wave fuzz_icon fuzz_rc
-  corpus=$(mktemp -d)
-  trap 'rm -rf "$corpus"' EXIT
-  smoke() {  # fuzzer, seed folders...
-    local name=$1
-    shift
-    mkdir -p "$corpus/$name"
-    "$here/build-fuzz/tests/fuzz/$name" -max_total_time=10 -print_final_stats=1 "$corpus/$name" "$@" \
-      2>&1 | grep -E '^stat::number_of_executed_units|ERROR|SUMMARY' || true
-    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz smoke: $name found a fault"; exit 1; }
-  }
-  smoke fuzz_bmp "$here/resources/bitmaps"
-  smoke fuzz_wave "$here/resources/sounds"
-  smoke fuzz_icon "$here/resources/cursors" "$here/resources/icons"
-  smoke fuzz_rc -dict="$here/tests/fuzz/rc.dict" "$here/tests/fuzz/seeds/rc"
+  "$here/tools/fuzz.sh" 10
 fi

@@ -13,6 +13,10 @@
 
 namespace gdi {
 
+// Whether some installed font can stand in for the dialog face: fontconfig finds one and FreeType opens it.
+// Without one every text would be drawn empty.
+bool HasUsableFont();
+
 // A 32-bit colour surface that a top-level window is composed on. It is an ordinary bitmap handle
 // (DeleteObject frees it); its pixels are x8r8g8b8 (0x00RRGGBB), as SDL and PNG writers expect.
 HBITMAP CreateSurface(int width, int height);

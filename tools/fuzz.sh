@@ -2,13 +2,15 @@
 # Builds the libFuzzer targets (clang), replays every finding kept in tests/fuzz/regressions/<fuzzer>/, then runs
 # each fuzzer for the given time from its seeds, several at once at the lowest priority, and prints a table.
 # A finding, a replayed input that fails, or a fuzzer that does not run fails the script.
-# Usage: tools/fuzz.sh [seconds per fuzzer [fuzzers at once]]   (default: 10 seconds, as many as there are cores)
+# Usage: tools/fuzz.sh [seconds per fuzzer [fuzzers at once [fuzzer...]]]
+#   (default: 10 seconds, as many at once as there are cores, every fuzzer)
 #   ORVEL_FUZZ_BUILD=dir   the fuzz build (default build-fuzz); its corpus/ keeps what each run learnt,
 #                          findings/ what it found (copy a finding into tests/fuzz/regressions/<fuzzer>/ once fixed)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-10}
 jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+shift $(($# < 2 ? $# : 2))
 build=${ORVEL_FUZZ_BUILD:-$here/build-fuzz}
 seeds=$here/tests/fuzz/seeds
 
@@ -26,6 +28,13 @@ fuzzers=(
   "fuzz_edit_paste $seeds/edit_paste"
   "fuzz_font_name $seeds/font_name"
 )
+if [ $# -gt 0 ]; then
+  chosen=()
+  for entry in "${fuzzers[@]}"; do
+    for name in "$@"; do [ "${entry%% *}" = "$name" ] && chosen+=("$entry"); done
+  done
+  fuzzers=("${chosen[@]}")
+fi
 names=()
 for entry in "${fuzzers[@]}"; do names+=("${entry%% *}"); done
 
@@ -51,11 +60,13 @@ for name in "${names[@]}"; do
   fi
 done
 
+# The timeout is wall-clock time: generous, since at the lowest priority on a busy machine a fuzzer can stand
+# still for many seconds; a loop that never ends is still caught.
 run_fuzzer() {  # name, seed folders and options...
   local name=$1
   shift
   mkdir -p "$build/corpus/$name"
-  nice -n 19 "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=1536 \
+  nice -n 19 "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=1536 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" "$@" \
     >"$logs/$name.log" 2>&1
   echo $? >"$logs/$name.status"

@@ -8,11 +8,12 @@
 #include "platform/gdi/gdi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Bytes 0-1: the height (signed, little-endian); 2: the weight in fours; 3: italic, underline, strike-out
-    // bits; 4: pitch and family; the rest: the face name, filling all 32 bytes with no zero when it is long.
+    // Bytes 0-1: the height (signed, little-endian, within 255 pixels: the name is what is fuzzed here, huge
+    // heights are the hostile style tests' part); 2: the weight in fours; 3: italic, underline, strike-out bits;
+    // 4: pitch and family; the rest: the face name, filling all 32 bytes with no zero when it is long.
     if (size < 5) return 0;
     LOGFONT lf{};
-    lf.lfHeight = std::int16_t(data[0] | (data[1] << 8));
+    lf.lfHeight = std::int16_t(data[0] | (data[1] << 8)) % 256;
     lf.lfWeight = LONG(data[2]) * 4;
     lf.lfItalic = data[3] & 1;
     lf.lfUnderline = (data[3] >> 1) & 1;

@@ -110,8 +110,9 @@ void COrvelButton::OnLButtonUp(UINT nFlags, CPoint point) {
         return;
     }
 
-    // 2. Check boxes and radios change before the parent hears of the click.
-    if (m_nButtonType != TYPE_PUSH) {
+    // 2. Check boxes and radios change before the parent hears of the click; a release whose press was ended
+    //    (the focus went elsewhere meanwhile) is no click and changes nothing.
+    if (m_nButtonType != TYPE_PUSH && m_bMouseDown) {
         CPoint screen = point;
         ClientToScreen(&screen);
         if (::WindowFromPoint(screen) == m_hWnd) {

@@ -1,5 +1,5 @@
-// Interaction through real input on the headless desktop: hover, presses that wander, check boxes, radio
-// groups, double clicks, the space key, focus loss, sounds, the tooltip and the cursor.
+// Interaction only COrvelButton has, through real input on the headless desktop: hover and the over look,
+// the pushed bit kept in line by a paint, drags from elsewhere, held space, sounds, the tooltip and the cursor.
 #include "button_fixture.h"
 
 namespace control_test {
@@ -67,28 +67,18 @@ TEST_F(InputTest, OverLookEndsWhenThePointerJumpsAwayRightAfterAClick) {
     }
 }
 
-TEST_F(InputTest, PressDraggedOutAndReleasedOutsideNeitherTogglesNorClicks) {
+// The check and clicks of presses, drags, double clicks, space, focus loss and radio groups are the event
+// table (behaviour_table_test.cpp); what only COrvelButton has is here.
+
+TEST_F(InputTest, ADragOutOfThePressedButtonTakesTheOverLookAway) {
     COrvelButton& b = Dressed(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
     Hover(b);
     Press(b.GetSafeHwnd(), 30, 16);
     EXPECT_TRUE(b.m_bMouseDown);
     MoveAway();
     EXPECT_FALSE(b.m_bHover);
-    EXPECT_EQ(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
-    MoveAway();
     Release(kParentX + 280, kParentY + 190);
-    EXPECT_FALSE(b.m_bChecked);
-    EXPECT_EQ(Clicks(b), 0);
     EXPECT_EQ(Shown(b), kFace);
-
-    // Out and back in before the release: exactly one toggle and one click.
-    Press(b.GetSafeHwnd(), 30, 16);
-    MoveAway();
-    MoveTo(b.GetSafeHwnd(), 30, 16);
-    EXPECT_NE(b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
-    Release(b.GetSafeHwnd(), 30, 16);
-    EXPECT_TRUE(b.m_bChecked);
-    EXPECT_EQ(Clicks(b), 1);
 }
 
 TEST_F(InputTest, APaintWhileHeldBringsThePushedBitInLineWithTheCursorAndDrawsNothing) {
@@ -136,11 +126,12 @@ TEST_F(InputTest, APressThatBeganElsewhereDoesNothingOnTheButton) {
     EXPECT_TRUE(b.m_bChecked);
 }
 
-TEST_F(InputTest, ThreeRadiosInAGroupKeepOneChecked) {
+TEST_F(InputTest, ACheckedRadioUnchecksEveryOtherOfItsGroupAndAPushButtonIsNeverChecked) {
     COrvelButton& r1 = AddButton(BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 10, 70, 42), "One");
     COrvelButton& r2 = AddButton(BS_AUTORADIOBUTTON, CRect(10, 50, 70, 82), "Two");
     COrvelButton& r3 = AddButton(BS_AUTORADIOBUTTON, CRect(10, 90, 70, 122), "Three");
     COrvelButton& other = AddButton(BS_PUSHBUTTON | WS_GROUP, CRect(100, 10, 160, 42), "Other");
+    // Two checked at once, as a user writing the members can leave them: the next check clears both.
     r1.SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     r3.m_bChecked = 1;
     PumpUntilIdle();
@@ -148,10 +139,6 @@ TEST_F(InputTest, ThreeRadiosInAGroupKeepOneChecked) {
     EXPECT_TRUE(r2.m_bChecked);
     EXPECT_FALSE(r1.m_bChecked);
     EXPECT_FALSE(r3.m_bChecked);
-    EXPECT_EQ(Clicks(r2), 1);
-    // Clicking the checked radio leaves it checked; a push button never is.
-    Click(r2.GetSafeHwnd(), 30, 16);
-    EXPECT_TRUE(r2.m_bChecked);
     other.SendMessage(BM_SETCHECK, 1, 0);
     EXPECT_FALSE(other.m_bChecked);
     EXPECT_EQ(other.SendMessage(BM_GETCHECK, 0, 0), 0);
@@ -169,16 +156,6 @@ TEST_F(InputTest, CheckBoxAnswersItsCheckMessagesWithAnyNonZeroValueChecking) {
     EXPECT_FALSE(b.m_bChecked);
 }
 
-TEST_F(InputTest, DoubleClickIsASecondPress) {
-    COrvelButton& box = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
-    COrvelButton& radio = AddButton(BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 50, 70, 82));
-    DoubleClick(box.GetSafeHwnd(), 30, 16);
-    EXPECT_FALSE(box.m_bChecked);  // toggled twice
-    EXPECT_EQ(Clicks(box), 2);
-    DoubleClick(radio.GetSafeHwnd(), 30, 16);
-    EXPECT_TRUE(radio.m_bChecked);
-}
-
 TEST_F(InputTest, HeldSpaceTogglesOncePerKeyDownAndClicksOnRelease) {
     COrvelButton& box = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
     ::SetFocus(box.GetSafeHwnd());
@@ -190,19 +167,6 @@ TEST_F(InputTest, HeldSpaceTogglesOncePerKeyDownAndClicksOnRelease) {
     KeyDown(VK_SPACE, 2);
     KeyUp(VK_SPACE);
     EXPECT_TRUE(box.m_bChecked);
-}
-
-TEST_F(InputTest, LosingTheFocusWhilePressedEndsThePress) {
-    COrvelButton& a = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
-    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(100, 10, 160, 42));
-    Press(a.GetSafeHwnd(), 30, 16);
-    ASSERT_EQ(::GetCapture(), a.GetSafeHwnd());
-    ::SetFocus(b.GetSafeHwnd());
-    PumpUntilIdle();
-    EXPECT_NE(::GetCapture(), a.GetSafeHwnd());
-    EXPECT_FALSE(a.m_bMouseDown);
-    Release(a.GetSafeHwnd(), 30, 16);
-    EXPECT_EQ(Clicks(a), 0);
 }
 
 TEST_F(InputTest, SoundsPlayOnEnteringAndPressingOnlyOnceSet) {

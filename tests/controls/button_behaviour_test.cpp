@@ -1,5 +1,5 @@
-// The system button's behaviour: press and release with the pushed bit following the cursor, space, check
-// boxes and radio groups, double clicks, its messages and its dialog codes.
+// What only the system button has: plain check boxes, three states, group boxes, BM_SETSTYLE, dialog codes,
+// its state bits and owner draw. Its press, release, space, check and radio behaviour is the event table.
 #include "controls_fixture.h"
 #include "platform/controls/button.h"
 #include "platform/controls/register.h"
@@ -19,69 +19,9 @@ protected:
     int Clicks() const { return Count(WM_COMMAND, BN_CLICKED); }
 };
 
-// Guards against a click from a drag that ended outside, and against the pushed bit not following the cursor.
-TEST_F(ButtonBehaviour, PushedBitFollowsTheCursorAndOnlyAReleaseInsideClicks) {
-    HWND b = Make(BS_PUSHBUTTON);
-    Press(b, 10, 10);
-    EXPECT_TRUE(Pushed(b));
-    EXPECT_EQ(GetCapture(), b);
-    EXPECT_EQ(GetFocus(), b);
-    MoveTo(b, 200, 10);
-    EXPECT_FALSE(Pushed(b));
-    Release(b, 200, 10);
-    EXPECT_EQ(Clicks(), 0);
-    EXPECT_EQ(GetCapture(), nullptr);
-
-    Press(b, 10, 10);
-    MoveTo(b, 200, 10);
-    MoveTo(b, 20, 12);
-    EXPECT_TRUE(Pushed(b));
-    Release(b, 20, 12);
-    EXPECT_FALSE(Pushed(b));
-    EXPECT_EQ(Clicks(), 1);
-    ASSERT_FALSE(Notices().empty());
-    EXPECT_EQ(Notices().back(), (Notice{WM_COMMAND, 1, BN_CLICKED, 0}));
-}
-
-// Guards against a double click swallowing the second click of a push button.
-TEST_F(ButtonBehaviour, DoubleClickOnAPushButtonIsASecondPress) {
-    HWND b = Make(BS_PUSHBUTTON);
-    DoubleClick(b, 10, 10);
-    EXPECT_EQ(Clicks(), 2);
-}
-
-TEST_F(ButtonBehaviour, SpaceDownPushesAndSpaceUpClicks) {
-    HWND b = Make(BS_PUSHBUTTON | WS_TABSTOP);
-    SetFocus(b);
-    KeyDown(VK_SPACE);
-    EXPECT_TRUE(Pushed(b));
-    EXPECT_EQ(Clicks(), 0);
-    KeyUp(VK_SPACE);
-    EXPECT_FALSE(Pushed(b));
-    EXPECT_EQ(Clicks(), 1);
-}
-
-// Guards against a click when the focus left while space was held.
-TEST_F(ButtonBehaviour, LosingTheFocusCancelsASpacePress) {
-    HWND b = Make(BS_PUSHBUTTON);
-    HWND other = Make(BS_PUSHBUTTON, 2, 10, 50);
-    SetFocus(b);
-    KeyDown(VK_SPACE);
-    SetFocus(other);
-    EXPECT_FALSE(Pushed(b));
-    KeyUp(VK_SPACE);
-    EXPECT_EQ(Clicks(), 0);
-}
-
-TEST_F(ButtonBehaviour, AutoCheckBoxTogglesOnClickAndSpace) {
-    HWND b = Make(BS_AUTOCHECKBOX);
-    Click(b, 5, 12);
-    EXPECT_EQ(Check(b), BST_CHECKED);
-    EXPECT_EQ(Clicks(), 1);
-    Key(VK_SPACE);
-    EXPECT_EQ(Check(b), BST_UNCHECKED);
-    EXPECT_EQ(Clicks(), 2);
-}
+// Press, drag, release, double click, space, focus loss, BM_CLICK and disabled buttons of the push, check and
+// radio kinds are the event table in tests/control/behaviour_table_test.cpp, run against this procedure and
+// against COrvelButton. What only the system button has is here.
 
 // A plain check box reports the click and leaves its state to the program.
 TEST_F(ButtonBehaviour, PlainCheckBoxNotifiesWithoutToggling) {
@@ -103,19 +43,12 @@ TEST_F(ButtonBehaviour, AutoThreeStateCyclesThroughItsStates) {
     EXPECT_EQ(seen[2], BST_UNCHECKED);
 }
 
-// Guards against two radios checked at once, and against a click reaching into the next group.
-TEST_F(ButtonBehaviour, AutoRadiosInAGroupKeepOneChecked) {
+// The checked radio of a group is its tab stop (the group's check itself is in the event table).
+TEST_F(ButtonBehaviour, TheCheckedRadioIsTheGroupsTabStop) {
     HWND r1 = Make(BS_AUTORADIOBUTTON | WS_GROUP, 1, 10, 10);
-    HWND r2 = Make(BS_AUTORADIOBUTTON, 2, 10, 40);
+    Make(BS_AUTORADIOBUTTON, 2, 10, 40);
     HWND r3 = Make(BS_AUTORADIOBUTTON, 3, 10, 70);
-    HWND other = Make(BS_AUTORADIOBUTTON | WS_GROUP, 4, 10, 100);
-    SendMessage(other, BM_SETCHECK, BST_CHECKED, 0);
-    for (HWND pick : {r2, r1, r3, r3}) {
-        Click(pick, 5, 12);
-        for (HWND r : {r1, r2, r3}) EXPECT_EQ(Check(r), r == pick ? BST_CHECKED : BST_UNCHECKED);
-    }
-    EXPECT_EQ(Check(other), BST_CHECKED);
-    // The checked radio is the group's tab stop.
+    Click(r3, 5, 12);
     EXPECT_TRUE(GetWindowLongPtr(r3, GWL_STYLE) & WS_TABSTOP);
     EXPECT_FALSE(GetWindowLongPtr(r1, GWL_STYLE) & WS_TABSTOP);
 }
@@ -126,23 +59,6 @@ TEST_F(ButtonBehaviour, GroupBoxLetsClicksThroughToItsControls) {
     HWND inside = Make(BS_AUTOCHECKBOX, 1, 20, 30);
     Click(inside, 5, 12);
     EXPECT_EQ(Check(inside), BST_CHECKED);
-}
-
-TEST_F(ButtonBehaviour, DisabledButtonIgnoresTheMouse) {
-    HWND b = Make(BS_AUTOCHECKBOX | WS_DISABLED);
-    Click(b, 5, 12);
-    EXPECT_EQ(Check(b), BST_UNCHECKED);
-    EXPECT_EQ(Clicks(), 0);
-    SendMessage(b, BM_CLICK, 0, 0);
-    EXPECT_EQ(Clicks(), 0);
-}
-
-TEST_F(ButtonBehaviour, BmClickActsAsAClick) {
-    HWND b = Make(BS_AUTOCHECKBOX);
-    SendMessage(b, BM_CLICK, 0, 0);
-    EXPECT_EQ(Check(b), BST_CHECKED);
-    EXPECT_EQ(Clicks(), 1);
-    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // Guards against BM_SETSTYLE wiping the other style bits, and against check messages on kinds without a check.

@@ -1,6 +1,7 @@
 // The Button window procedure: state, mouse and keyboard behaviour, notifications and owner-draw requests.
 #include "platform/controls/button.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/controls/control_support.h"
@@ -198,34 +199,21 @@ void Press(HWND h, ButtonState& s) {
     SetPushed(h, s, true);
 }
 
-LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Messages can come before WM_NCCREATE (a framework object bound at creation may send some), so the state
-    // is made by whichever message comes first.
-    auto s = States().Get(h);
-    if (!s) {
-        if (message == WM_NCDESTROY) return ::DefWindowProc(h, message, wParam, lParam);
-        s = States().Create(h);
-    }
-    const DWORD type = TypeOf(h);
+// ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
 
+std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCDESTROY:
-        States().Destroy(h);
-        return ::DefWindowProc(h, message, wParam, lParam);
-
     case WM_GETDLGCODE:
         return DialogCode(h);
-    case WM_UPDATEUISTATE:
-        return controls::RepaintForCues(h, wParam, lParam);
     case WM_NCHITTEST:
         // A group box frames the controls inside it; the mouse goes through to them.
-        return type == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
+        return TypeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
     case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
+        s.font = reinterpret_cast<HFONT>(wParam);
         if (lParam) ::InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
+        return reinterpret_cast<LRESULT>(s.font);
     case WM_SETTEXT: {
         const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
         ::InvalidateRect(h, nullptr, TRUE);
@@ -233,26 +221,29 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_ENABLE:
         if (!wParam) {
-            s->spaceHeld = false;
-            if (s->mouseHeld) {
-                s->mouseHeld = false;
+            s.spaceHeld = false;
+            if (s.mouseHeld) {
+                s.mouseHeld = false;
                 if (::GetCapture() == h) ::ReleaseCapture();
             }
-            s->pushed = false;
+            s.pushed = false;
         }
         ::InvalidateRect(h, nullptr, TRUE);
         return 0;
-
-    case WM_ERASEBKGND:
-        return TRUE;  // the paint covers what it needs
     case WM_PAINT: {
         PAINTSTRUCT ps{};
         HDC dc = ::BeginPaint(h, &ps);
-        if (dc) Paint(h, *s, dc);
+        if (dc) Paint(h, s, dc);
         ::EndPaint(h, &ps);
         return 0;
     }
+    }
+    return std::nullopt;
+}
 
+std::optional<LRESULT> OnMouseMessage(HWND h, ButtonState& s, UINT message, WPARAM, LPARAM lParam) {
+    const DWORD type = TypeOf(h);
+    switch (message) {
     case WM_LBUTTONDBLCLK:
         // Radio and owner-drawn buttons report the double click; the others take it as a second press.
         if (IsRadioType(type) || type == BS_OWNERDRAW || (StyleOf(h) & BS_NOTIFY)) {
@@ -262,75 +253,87 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
         [[fallthrough]];
     case WM_LBUTTONDOWN:
         if (type == BS_GROUPBOX) return 0;
-        Press(h, *s);
+        Press(h, s);
         return 0;
     case WM_MOUSEMOVE:
-        if (s->mouseHeld) SetPushed(h, *s, PointInClient(h, lParam));
+        if (s.mouseHeld) SetPushed(h, s, PointInClient(h, lParam));
         return 0;
     case WM_LBUTTONUP: {
-        if (!s->mouseHeld) return 0;
-        const bool clicked = s->pushed && PointInClient(h, lParam);
-        s->mouseHeld = false;
+        if (!s.mouseHeld) return 0;
+        const bool clicked = s.pushed && PointInClient(h, lParam);
+        s.mouseHeld = false;
         if (::GetCapture() == h) ::ReleaseCapture();
-        SetPushed(h, *s, false);
+        SetPushed(h, s, false);
         if (clicked) Click(h);
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (s->mouseHeld && reinterpret_cast<HWND>(lParam) != h) {
-            s->mouseHeld = false;
-            SetPushed(h, *s, false);
+        if (s.mouseHeld && reinterpret_cast<HWND>(lParam) != h) {
+            s.mouseHeld = false;
+            SetPushed(h, s, false);
         }
         return 0;
+    }
+    return std::nullopt;
+}
 
+std::optional<LRESULT> OnKeyMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
     case WM_KEYDOWN:
-        if (wParam == WPARAM(VK_SPACE) && type != BS_GROUPBOX) {
-            if (!s->mouseHeld && !s->spaceHeld) {
-                s->spaceHeld = true;
-                SetPushed(h, *s, true);
-            }
-            return 0;
+        if (wParam != WPARAM(VK_SPACE) || TypeOf(h) == BS_GROUPBOX) return std::nullopt;
+        if (!s.mouseHeld && !s.spaceHeld) {
+            s.spaceHeld = true;
+            SetPushed(h, s, true);
         }
-        return ::DefWindowProc(h, message, wParam, lParam);
-    case WM_KEYUP:
-        if (wParam == WPARAM(VK_SPACE) && s->spaceHeld) {
-            s->spaceHeld = false;
-            const bool clicked = s->pushed;
-            SetPushed(h, *s, false);
-            if (clicked) Click(h);
-            return 0;
-        }
-        return ::DefWindowProc(h, message, wParam, lParam);
+        return 0;
+    case WM_KEYUP: {
+        if (wParam != WPARAM(VK_SPACE) || !s.spaceHeld) return std::nullopt;
+        s.spaceHeld = false;
+        const bool clicked = s.pushed;
+        SetPushed(h, s, false);
+        if (clicked) Click(h);
+        return 0;
+    }
+    }
+    return std::nullopt;
+}
 
+std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPARAM, LPARAM) {
+    switch (message) {
     case WM_SETFOCUS:
-        s->focused = true;
-        Refresh(h, *s, ODA_FOCUS);
+        s.focused = true;
+        Refresh(h, s, ODA_FOCUS);
         if (HWND parent = ::GetParent(h); parent && user::IsDialogWindow(parent))
             user::UpdateDefaultPushButton(parent, h);
         if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        s->focused = false;
-        s->spaceHeld = false;
-        if (s->mouseHeld) {
-            s->mouseHeld = false;
+        s.focused = false;
+        s.spaceHeld = false;
+        if (s.mouseHeld) {
+            s.mouseHeld = false;
             if (::GetCapture() == h) ::ReleaseCapture();
         }
-        s->pushed = false;
-        Refresh(h, *s, ODA_FOCUS);
+        s.pushed = false;
+        Refresh(h, s, ODA_FOCUS);
         if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_KILLFOCUS);
         return 0;
+    }
+    return std::nullopt;
+}
 
+std::optional<LRESULT> OnButtonMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    const DWORD type = TypeOf(h);
+    switch (message) {
     case BM_GETCHECK:
-        return KeepsCheck(type) ? LRESULT(s->check) : 0;
+        return KeepsCheck(type) ? LRESULT(s.check) : 0;
     case BM_SETCHECK:
-        SetCheck(h, *s, UINT(wParam));
+        SetCheck(h, s, UINT(wParam));
         return 0;
     case BM_GETSTATE:
-        return LRESULT((KeepsCheck(type) ? s->check : 0) | (s->pushed ? BST_PUSHED : 0) |
-                       (s->focused ? BST_FOCUS : 0));
+        return LRESULT((KeepsCheck(type) ? s.check : 0) | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0));
     case BM_SETSTATE:
-        SetPushed(h, *s, wParam != 0);
+        SetPushed(h, s, wParam != 0);
         return 0;
     case BM_SETSTYLE: {
         const DWORD style = StyleOf(h);
@@ -348,31 +351,32 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
     case BM_SETIMAGE: {
         LRESULT old = 0;
         if (wParam == IMAGE_BITMAP) {
-            old = reinterpret_cast<LRESULT>(s->bitmap);
-            s->bitmap = reinterpret_cast<HBITMAP>(lParam);
+            old = reinterpret_cast<LRESULT>(s.bitmap);
+            s.bitmap = reinterpret_cast<HBITMAP>(lParam);
         } else if (wParam == IMAGE_ICON) {
-            old = reinterpret_cast<LRESULT>(s->icon);
-            s->icon = reinterpret_cast<HICON>(lParam);
+            old = reinterpret_cast<LRESULT>(s.icon);
+            s.icon = reinterpret_cast<HICON>(lParam);
         }
         ::InvalidateRect(h, nullptr, TRUE);
         return old;
     }
     case BM_GETIMAGE:
-        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s->bitmap);
-        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s->icon);
+        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
+        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
         return 0;
-    default:
-        return ::DefWindowProc(h, message, wParam, lParam);
     }
+    return std::nullopt;
+}
+
+LRESULT ButtonMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto handler : {OnWindowMessage, OnMouseMessage, OnKeyMessage, OnFocusMessage, OnButtonMessage})
+        if (const std::optional<LRESULT> answer = handler(h, s, message, wParam, lParam)) return *answer;
+    return ::DefWindowProc(h, message, wParam, lParam);
 }
 
 }  // namespace
 
 BOOL RegisterButtonClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = &ButtonProc;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_BUTTON;
-    return ::RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(WC_BUTTON, controls::ControlProc<ButtonState, ButtonMessage>,
+                                          CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }

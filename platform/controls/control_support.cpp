@@ -4,6 +4,15 @@
 
 namespace controls {
 
+BOOL RegisterControlClass(LPCTSTR name, WNDPROC proc, UINT classStyle, LPCTSTR cursor) {
+    WNDCLASS wc{};
+    wc.style = classStyle;
+    wc.lpfnWndProc = proc;
+    wc.hCursor = LoadCursor(nullptr, cursor);
+    wc.lpszClassName = name;
+    return RegisterClass(&wc) != 0;
+}
+
 void NotifyCommand(HWND control, UINT code) {
     const HWND parent = GetParent(control);
     if (!parent) return;

@@ -37,6 +37,35 @@ private:
     std::unordered_map<HWND, std::shared_ptr<State>> states_;
 };
 
+// What a control procedure does for its kind of messages: the answer to one, written by a handler that the
+// class's procedure hands its state.
+template <class State>
+using ControlHandler = LRESULT (*)(HWND, State&, UINT, WPARAM, LPARAM);
+
+enum class Background { PaintedWithTheClient, ErasedByDefault };
+
+// The procedure every system control class shares around its handler. The window's state is made by whichever
+// message comes first (a framework object bound at creation may send some before WM_NCCREATE), held for the
+// whole message so that a parent destroying the control from inside a notification cannot pull it away, and
+// dropped once WM_NCDESTROY is handled. A control that paints its whole client area answers WM_ERASEBKGND
+// without erasing.
+template <class State, ControlHandler<State> Handle, Background background = Background::PaintedWithTheClient>
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    StateMap<State>& states = StateMap<State>::Instance();
+    std::shared_ptr<State> state = states.Get(hwnd);
+    if (!state) {
+        if (message == WM_NCDESTROY) return ::DefWindowProc(hwnd, message, wParam, lParam);
+        state = states.Create(hwnd);
+    }
+    if (message == WM_ERASEBKGND && background == Background::PaintedWithTheClient) return TRUE;
+    const LRESULT result = Handle(hwnd, *state, message, wParam, lParam);
+    if (message == WM_NCDESTROY) states.Destroy(hwnd);
+    return result;
+}
+
+// Registers a system control class under `name`, with the arrow cursor unless another is named.
+BOOL RegisterControlClass(LPCTSTR name, WNDPROC proc, UINT classStyle, LPCTSTR cursor = IDC_ARROW);
+
 // WM_COMMAND with the control's id and a notification code, to the control's parent.
 void NotifyCommand(HWND control, UINT code);
 // WM_NOTIFY with a bare NMHDR; returns the parent's answer.

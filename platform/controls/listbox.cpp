@@ -1,6 +1,7 @@
 #include "platform/controls/listbox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/controls/combo_private.h"
 #include "platform/controls/control_support.h"
@@ -32,10 +33,6 @@ struct ListBox {
     std::string typed;
     DWORD typedAt = 0;
 };
-
-StateMap<ListBox>& States() {
-    return StateMap<ListBox>::Instance();
-}
 
 HFONT FontOf(const ListBox& l) { return l.font ? l.font : DefaultControlFont(); }
 int ItemHeight(const ListBox& l) {
@@ -280,25 +277,18 @@ LRESULT AfterRemoval(HWND hwnd, ListBox& l, int index) {
     return l.items.Count();
 }
 
-LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto state = States().Create(hwnd);
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        state->items = StringList(cs && (cs->style & LBS_SORT));
-    }
-    const std::shared_ptr<ListBox> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    ListBox& l = *state;
-    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+// ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
+
+std::optional<LRESULT> OnWindowMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
+        case WM_NCCREATE: {
+            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            l.items = StringList(cs && (cs->style & LBS_SORT));
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        }
         case WM_PAINT:
             Paint(hwnd, l);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_NCHITTEST:
             return HTCLIENT;
         case WM_MOUSEACTIVATE:
@@ -325,6 +315,25 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             if (!l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY))
                 NotifyCommand(hwnd, l.focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
             return 0;
+        case WM_CANCELMODE:
+        case WM_CAPTURECHANGED:
+            ScrollBarUp(hwnd, l);
+            l.selectingWithMouse = false;
+            if (l.combo && reinterpret_cast<HWND>(lParam) != hwnd) SendMessage(l.combo, kComboListCancel, 1, 0);
+            return 0;
+        case WM_TIMER:
+            if (wParam == kRepeatTimer && l.pressed != ScrollPart::None && l.pressed != ScrollPart::Thumb) {
+                SetTimer(hwnd, kRepeatTimer, kRepeatDelay, nullptr);
+                ScrollStep(hwnd, l);
+            }
+            return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnMouseMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
         case WM_LBUTTONDOWN:
             OnMouseDown(hwnd, l, p);
             return 0;
@@ -347,23 +356,17 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_LBUTTONUP:
             OnMouseUp(hwnd, l, p);
             return 0;
-        case WM_CANCELMODE:
-        case WM_CAPTURECHANGED:
-            ScrollBarUp(hwnd, l);
-            l.selectingWithMouse = false;
-            if (l.combo && reinterpret_cast<HWND>(lParam) != hwnd) SendMessage(l.combo, kComboListCancel, 1, 0);
-            return 0;
-        case WM_TIMER:
-            if (wParam == kRepeatTimer && l.pressed != ScrollPart::None && l.pressed != ScrollPart::Thumb) {
-                SetTimer(hwnd, kRepeatTimer, kRepeatDelay, nullptr);
-                ScrollStep(hwnd, l);
-            }
-            return 0;
         case WM_MOUSEWHEEL: {
             const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / int(WHEEL_DELTA);
             SetTop(hwnd, l, l.top - notches * kWheelLines);
             return 0;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnKeyMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_KEYDOWN:
         case kListKey: {
             const int target = KeyTarget(hwnd, l, wParam);
@@ -376,6 +379,13 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             if (target >= 0) Select(hwnd, l, target, true);
             return 0;
         }
+    }
+    return std::nullopt;
+}
+
+// The messages a combo box sends the list it drops down.
+std::optional<LRESULT> OnComboMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case kListAttachToCombo:
             l.combo = reinterpret_cast<HWND>(lParam);
             l.items = StringList(wParam != 0);
@@ -387,6 +397,12 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         case kListGetHighlight:
             return l.current;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnItemMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case LB_ADDSTRING:
         case LB_INSERTSTRING: {
             const char* text = reinterpret_cast<const char*>(lParam);
@@ -408,11 +424,6 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case LB_GETCOUNT:
             return l.items.Count();
-        case LB_SETCURSEL:
-            Select(hwnd, l, l.items.Valid(int(wParam)) ? int(wParam) : -1, false);
-            return l.items.Valid(int(wParam)) ? LRESULT(wParam) : LB_ERR;
-        case LB_GETCURSEL:
-            return l.current;
         case LB_GETTEXT:
             if (!l.items.Valid(int(wParam))) return LB_ERR;
             return user::CopyTextOut(l.items.Text(int(wParam)), std::string::npos, lParam);
@@ -435,6 +446,18 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             if (!l.items.Valid(int(wParam))) return LB_ERR;
             l.items.SetData(int(wParam), lParam);
             return TRUE;
+    }
+    return std::nullopt;
+}
+
+// Selection and where the items are shown.
+std::optional<LRESULT> OnViewMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case LB_SETCURSEL:
+            Select(hwnd, l, l.items.Valid(int(wParam)) ? int(wParam) : -1, false);
+            return l.items.Valid(int(wParam)) ? LRESULT(wParam) : LB_ERR;
+        case LB_GETCURSEL:
+            return l.current;
         case LB_GETITEMHEIGHT:
             return ItemHeight(l);
         case LB_GETTOPINDEX:
@@ -452,10 +475,17 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return TRUE;
         }
         case LB_ITEMFROMPOINT: {
+            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             const int hit = ItemAt(hwnd, l, p);
             return hit < 0 ? MAKELRESULT(0, 1) : MAKELRESULT(hit, 0);
         }
     }
+    return std::nullopt;
+}
+
+LRESULT ListBoxMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto handler : {OnWindowMessage, OnMouseMessage, OnKeyMessage, OnComboMessage, OnItemMessage, OnViewMessage})
+        if (const std::optional<LRESULT> answer = handler(hwnd, l, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -463,14 +493,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace controls
 
 BOOL RegisterListBoxClasses() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = controls::ListBoxProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_LISTBOX;
-    const bool list = RegisterClass(&wc) != 0;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS;
-    wc.lpszClassName = WC_COMBOLBOX;
-    const bool dropped = RegisterClass(&wc) != 0;
+    constexpr WNDPROC proc = controls::ControlProc<controls::ListBox, controls::ListBoxMessage>;
+    const bool list = controls::RegisterControlClass(WC_LISTBOX, proc, CS_GLOBALCLASS | CS_DBLCLKS);
+    const bool dropped = controls::RegisterControlClass(WC_COMBOLBOX, proc, CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS);
     return list && dropped;
 }

@@ -16,10 +16,6 @@ struct StaticState {
     bool ownsBitmap = false;  // loaded from the template's text, so freed with the window
 };
 
-controls::StateMap<StaticState>& States() {
-    return controls::StateMap<StaticState>::Instance();
-}
-
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }
 DWORD TypeOf(HWND h) { return StyleOf(h) & SS_TYPEMASK; }
 
@@ -139,39 +135,32 @@ void ReleaseOwnedBitmap(StaticState& s) {
     s.ownsBitmap = false;
 }
 
-LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Messages can come before WM_NCCREATE, so the state is made by whichever message comes first.
-    auto s = States().Get(h);
-    if (!s) {
-        if (message == WM_NCDESTROY) return ::DefWindowProc(h, message, wParam, lParam);
-        s = States().Create(h);
-    }
+LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         const UINT id = cs && !IS_INTRESOURCE(cs->lpszName) ? ResourceIdOf(cs->lpszName) : 0;
-        if (id && TypeOf(h) == SS_ICON) s->icon = ::LoadIcon(res::ModuleHandle(), MAKEINTRESOURCE(id));
+        if (id && TypeOf(h) == SS_ICON) s.icon = ::LoadIcon(res::ModuleHandle(), MAKEINTRESOURCE(id));
         if (id && TypeOf(h) == SS_BITMAP) {
-            s->bitmap = ::LoadBitmap(res::ModuleHandle(), MAKEINTRESOURCE(id));
-            s->ownsBitmap = s->bitmap != nullptr;
+            s.bitmap = ::LoadBitmap(res::ModuleHandle(), MAKEINTRESOURCE(id));
+            s.ownsBitmap = s.bitmap != nullptr;
         }
-        FitToCurrentImage(h, *s);
+        FitToCurrentImage(h, s);
         return 0;
     }
     case WM_NCDESTROY:
-        ReleaseOwnedBitmap(*s);
-        States().Destroy(h);
+        ReleaseOwnedBitmap(s);
         return ::DefWindowProc(h, message, wParam, lParam);
     case WM_UPDATEUISTATE:
         return controls::RepaintForCues(h, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
+        s.font = reinterpret_cast<HFONT>(wParam);
         if (lParam) ::InvalidateRect(h, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
+        return reinterpret_cast<LRESULT>(s.font);
     case WM_SETTEXT: {
         const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
         ::InvalidateRect(h, nullptr, TRUE);
@@ -185,7 +174,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_PAINT: {
         PAINTSTRUCT ps{};
         HDC dc = ::BeginPaint(h, &ps);
-        if (dc) Paint(h, dc, *s);
+        if (dc) Paint(h, dc, s);
         ::EndPaint(h, &ps);
         return 0;
     }
@@ -196,31 +185,31 @@ LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
         if (StyleOf(h) & SS_NOTIFY) controls::NotifyCommand(h, STN_DBLCLK);
         return 0;
     case STM_SETICON: {
-        const LRESULT old = reinterpret_cast<LRESULT>(s->icon);
-        s->icon = reinterpret_cast<HICON>(wParam);
-        FitToCurrentImage(h, *s);
+        const LRESULT old = reinterpret_cast<LRESULT>(s.icon);
+        s.icon = reinterpret_cast<HICON>(wParam);
+        FitToCurrentImage(h, s);
         ::InvalidateRect(h, nullptr, TRUE);
         return old;
     }
     case STM_GETICON:
-        return reinterpret_cast<LRESULT>(s->icon);
+        return reinterpret_cast<LRESULT>(s.icon);
     case STM_SETIMAGE: {
         LRESULT old = 0;
         if (wParam == IMAGE_BITMAP) {
-            old = s->ownsBitmap ? 0 : reinterpret_cast<LRESULT>(s->bitmap);
-            ReleaseOwnedBitmap(*s);
-            s->bitmap = reinterpret_cast<HBITMAP>(lParam);
+            old = s.ownsBitmap ? 0 : reinterpret_cast<LRESULT>(s.bitmap);
+            ReleaseOwnedBitmap(s);
+            s.bitmap = reinterpret_cast<HBITMAP>(lParam);
         } else if (wParam == IMAGE_ICON) {
-            old = reinterpret_cast<LRESULT>(s->icon);
-            s->icon = reinterpret_cast<HICON>(lParam);
+            old = reinterpret_cast<LRESULT>(s.icon);
+            s.icon = reinterpret_cast<HICON>(lParam);
         }
-        FitToCurrentImage(h, *s);
+        FitToCurrentImage(h, s);
         ::InvalidateRect(h, nullptr, TRUE);
         return old;
     }
     case STM_GETIMAGE:
-        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s->bitmap);
-        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s->icon);
+        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
+        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
         return 0;
     default:
         return ::DefWindowProc(h, message, wParam, lParam);
@@ -230,10 +219,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 BOOL RegisterStaticClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &StaticProc;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_STATIC;
-    return ::RegisterClass(&wc) != 0;
+    using controls::Background;
+    return controls::RegisterControlClass(
+        WC_STATIC, controls::ControlProc<StaticState, StaticMessage, Background::ErasedByDefault>, CS_DBLCLKS);
 }

@@ -242,20 +242,11 @@ bool OnKeyDown(HWND hwnd, TabControl& t, WPARAM key) {
     return false;
 }
 
-LRESULT CALLBACK TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<TabControl> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    TabControl& t = *state;
+LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
         case WM_PAINT:
             Paint(hwnd, t);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_SETFONT:
             t.font = reinterpret_cast<HFONT>(wParam);
             if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
@@ -350,10 +341,6 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 }  // namespace controls
 
 BOOL RegisterTabControlClass() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = controls::TabProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_TABCONTROL;
-    return RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(WC_TABCONTROL, controls::ControlProc<controls::TabControl, controls::TabMessage>,
+                                          CS_GLOBALCLASS | CS_DBLCLKS);
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/trackbar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/controls/control_support.h"
 
@@ -25,10 +26,6 @@ struct Trackbar {
     POINT pagePoint{0, 0};
     bool focused = false;
 };
-
-StateMap<Trackbar>& States() {
-    return StateMap<Trackbar>::Instance();
-}
 
 bool Vertical(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & TBS_VERT) != 0; }
 
@@ -220,21 +217,61 @@ bool IsMoveKey(WPARAM key) {
            key == VK_NEXT || key == VK_HOME || key == VK_END;
 }
 
-LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<Trackbar> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    Trackbar& t = *state;
+// The trackbar's own messages: position, range, step sizes and geometry.
+std::optional<LRESULT> OnTrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case TBM_GETPOS:
+            return t.pos;
+        case TBM_GETRANGEMIN:
+            return t.min;
+        case TBM_GETRANGEMAX:
+            return t.max;
+        case TBM_SETPOS:
+            SetPos(hwnd, t, LONG(lParam), wParam != 0);
+            return 0;
+        case TBM_SETRANGE:
+            SetRange(hwnd, t, SHORT(LOWORD(DWORD_PTR(lParam))), SHORT(HIWORD(DWORD_PTR(lParam))), wParam != 0);
+            return 0;
+        case TBM_SETRANGEMIN:
+            SetRange(hwnd, t, LONG(lParam), std::max(t.max, LONG(lParam)), wParam != 0);
+            return 0;
+        case TBM_SETRANGEMAX:
+            SetRange(hwnd, t, std::min(t.min, LONG(lParam)), LONG(lParam), wParam != 0);
+            return 0;
+        case TBM_SETPAGESIZE: {
+            const LONG old = t.page;
+            t.page = std::max<LONG>(1, LONG(lParam));
+            t.pageSet = true;
+            return old;
+        }
+        case TBM_GETPAGESIZE:
+            return t.page;
+        case TBM_SETLINESIZE: {
+            const LONG old = t.line;
+            t.line = std::max<LONG>(1, LONG(lParam));
+            return old;
+        }
+        case TBM_GETLINESIZE:
+            return t.line;
+        case TBM_GETTHUMBRECT:
+        case TBM_GETCHANNELRECT:
+            if (auto* out = reinterpret_cast<RECT*>(lParam)) {
+                const Layout l = MakeLayout(hwnd);
+                *out = message == TBM_GETTHUMBRECT ? ThumbRect(t, l) : ChannelRect(l);
+            }
+            return 0;
+        case TBM_GETTHUMBLENGTH:
+            return MakeLayout(hwnd).thumbDepth;
+    }
+    return std::nullopt;
+}
+
+LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
         case WM_PAINT:
             Paint(hwnd, t);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_UPDATEUISTATE:
@@ -287,52 +324,11 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             Notify(hwnd, TB_ENDTRACK);
             return 0;
         }
-        case TBM_GETPOS:
-            return t.pos;
-        case TBM_GETRANGEMIN:
-            return t.min;
-        case TBM_GETRANGEMAX:
-            return t.max;
-        case TBM_SETPOS:
-            SetPos(hwnd, t, LONG(lParam), wParam != 0);
-            return 0;
-        case TBM_SETRANGE:
-            SetRange(hwnd, t, SHORT(LOWORD(DWORD_PTR(lParam))), SHORT(HIWORD(DWORD_PTR(lParam))), wParam != 0);
-            return 0;
-        case TBM_SETRANGEMIN:
-            SetRange(hwnd, t, LONG(lParam), std::max(t.max, LONG(lParam)), wParam != 0);
-            return 0;
-        case TBM_SETRANGEMAX:
-            SetRange(hwnd, t, std::min(t.min, LONG(lParam)), LONG(lParam), wParam != 0);
-            return 0;
-        case TBM_SETPAGESIZE: {
-            const LONG old = t.page;
-            t.page = std::max<LONG>(1, LONG(lParam));
-            t.pageSet = true;
-            return old;
-        }
-        case TBM_GETPAGESIZE:
-            return t.page;
-        case TBM_SETLINESIZE: {
-            const LONG old = t.line;
-            t.line = std::max<LONG>(1, LONG(lParam));
-            return old;
-        }
-        case TBM_GETLINESIZE:
-            return t.line;
-        case TBM_GETTHUMBRECT:
-        case TBM_GETCHANNELRECT:
-            if (auto* out = reinterpret_cast<RECT*>(lParam)) {
-                const Layout l = MakeLayout(hwnd);
-                *out = message == TBM_GETTHUMBRECT ? ThumbRect(t, l) : ChannelRect(l);
-            }
-            return 0;
-        case TBM_GETTHUMBLENGTH:
-            return MakeLayout(hwnd).thumbDepth;
         case WM_SIZE:
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
     }
+    if (const std::optional<LRESULT> answer = OnTrackbarMessage(hwnd, t, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -340,10 +336,6 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace controls
 
 BOOL RegisterTrackbarClass() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = controls::TrackbarProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = TRACKBAR_CLASS;
-    return RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(TRACKBAR_CLASS, controls::ControlProc<controls::Trackbar, controls::TrackbarMessage>,
+                                          CS_GLOBALCLASS | CS_DBLCLKS);
 }

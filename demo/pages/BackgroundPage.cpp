@@ -70,21 +70,21 @@ void CBackgroundPage::ApplyBackgroundColor()
 {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const COLORREF crColor = SwatchColor(m_btnSetColor);
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_crBackground[i] = crColor; });
+    SetForTickedStates(*m_pMainDlg, sample.m_crBackground, crColor);
     FinishEdit();
 }
 
 void CBackgroundPage::ApplyBorderSize(int nSize)
 {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_nBorderSize[i] = nSize; });
+    SetForTickedStates(*m_pMainDlg, sample.m_nBorderSize, nSize);
     FinishEdit();
 }
 
 void CBackgroundPage::Apply3DEffect(int nEffect)
 {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_n3DEffect[i] = nEffect; });
+    SetForTickedStates(*m_pMainDlg, sample.m_n3DEffect, nEffect);
     FinishEdit();
 }
 
@@ -100,7 +100,7 @@ void CBackgroundPage::OnFollow()
     // The toggle's own click handling has already flipped its check state.
     const BOOL bFollow = m_btnFollow.m_bChecked;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_bFollowBackground[i] = bFollow; });
+    SetForTickedStates(*m_pMainDlg, sample.m_bFollowBackground, bFollow);
     SetToggleCaption(m_btnFollow, bFollow);
     FinishEdit();
 }

@@ -196,7 +196,7 @@ LRESULT CBitmapPage::OnRectPickerChanged(WPARAM, LPARAM)
         rcPicked.bottom += 1;
     }
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_rcBitmap[i] = rcPicked; });
+    SetForTickedStates(*m_pMainDlg, sample.m_rcBitmap, rcPicked);
     RefreshSample(sample);
     RepaintSample();
     return 0;
@@ -278,7 +278,7 @@ void CBitmapPage::OnTransparentMode()
     const BOOL bOn = m_btnTransparentMode.m_bChecked;
     SetToggleCaption(m_btnTransparentMode, bOn);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_bTransparentMode[i] = bOn; });
+    SetForTickedStates(*m_pMainDlg, sample.m_bTransparentMode, bOn);
     RepaintSample();
 }
 
@@ -288,7 +288,7 @@ LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
     if (wParam == kTransparencySliderTag)
         ShowNumber(m_stTransparency, nPos);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_nAlpha[i] = nPos; });
+    SetForTickedStates(*m_pMainDlg, sample.m_nAlpha, nPos);
     RepaintSample();
     return 0;
 }
@@ -300,6 +300,6 @@ void CBitmapPage::OnFollow()
     const BOOL bFollow = m_btnFollow.m_bChecked;
     SetToggleCaption(m_btnFollow, bFollow);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_bBitmapFollow[i] = bFollow; });
+    SetForTickedStates(*m_pMainDlg, sample.m_bBitmapFollow, bFollow);
     RepaintSample();
 }

@@ -270,7 +270,7 @@ void CButtonPage::OnClipping()
         return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const BOOL bClipping = m_btnClipping.m_bChecked;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int s) { sample.m_bClipping[s] = bClipping; });
+    SetForTickedStates(*m_pMainDlg, sample.m_bClipping, bClipping);
     RefreshSample(sample);
     RepaintButton(sample);
 }

@@ -24,6 +24,13 @@ void ForEachTickedState(UINT nMask, Fn&& fn)
     }
 }
 
+// Writes value into a per-state member of the sample for every state the main dialog has ticked.
+template <class T, class V>
+void SetForTickedStates(CDemoDlg& dlg, T (&member)[4], const V& value)
+{
+    ForEachTickedState(dlg.GetApplyMask(), [&](int i) { member[i] = value; });
+}
+
 // Makes the sample rebuild all of its derived data as if transparency and clipping were on in every state,
 // then gives it back the per-state switches it had. Does not repaint.
 void RefreshSample(COrvelButton& sample);

@@ -109,7 +109,7 @@ void CTextPage::OnChangeText()
     CString strText;
     m_editText.GetWindowText(strText);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_strText[i] = strText; });
+    SetForTickedStates(*m_pMainDlg, sample.m_strText, strText);
     RepaintSample();
 }
 
@@ -122,7 +122,7 @@ void CTextPage::OnSelchangeFont()
     CString strFace;
     m_cbFont.GetLBText(nSel, strFace);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_strFontName[i] = strFace; });
+    SetForTickedStates(*m_pMainDlg, sample.m_strFontName, strFace);
     RepaintSample();
 }
 
@@ -136,7 +136,7 @@ void CTextPage::OnSelchangeSize()
     m_cbSize.GetLBText(nSel, strSize);
     const int nHeight = std::atoi(strSize);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_nFontHeight[i] = nHeight; });
+    SetForTickedStates(*m_pMainDlg, sample.m_nFontHeight, nHeight);
     RepaintSample();
 }
 
@@ -151,7 +151,7 @@ void CTextPage::ApplyTextColor()
 {
     const COLORREF crColor = SwatchColor(m_btnSetColor);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_crText[i] = crColor; });
+    SetForTickedStates(*m_pMainDlg, sample.m_crText, crColor);
     RepaintSample();
 }
 
@@ -176,7 +176,7 @@ void CTextPage::OnStrikeout() { SetStyleBit(m_chkStrikeout, TEXTSTYLE_STRIKEOUT)
 void CTextPage::SetTextPosition(UINT nPosition)
 {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_nTextPosition[i] = nPosition; });
+    SetForTickedStates(*m_pMainDlg, sample.m_nTextPosition, nPosition);
     RepaintSample();
 }
 
@@ -203,7 +203,7 @@ LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM)
 {
     const RECT rcPicked = m_picker.m_rcPicked;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_rcText[i] = rcPicked; });
+    SetForTickedStates(*m_pMainDlg, sample.m_rcText, rcPicked);
     RepaintSample();
     return 0;
 }
@@ -213,7 +213,7 @@ void CTextPage::OnFollow()
     const BOOL bFollow = m_btnFollow.m_bChecked;
     SetToggleCaption(m_btnFollow, bFollow);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
-    ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) { sample.m_bTextFollow[i] = bFollow; });
+    SetForTickedStates(*m_pMainDlg, sample.m_bTextFollow, bFollow);
     RepaintSample();
 }
 

@@ -54,6 +54,10 @@ RECT TextArea(HWND hwnd) {
 }
 
 // The line is measured as it is drawn, in one piece whatever its length: the caret place after every byte.
+// A line is as long as the field's limit allows (30,000 characters unless EM_LIMITTEXT says otherwise);
+// places are exact up to 2^30 pixels from the line's start, about fifty million characters of dialog
+// text, and the rest of a longer line piles up at that end. EM_POSFROMCHAR packs x in 16 bits, as the
+// classic message does.
 const std::vector<int>& Offsets(HWND hwnd, Edit& e) {
     if (e.offsetsValid) return e.offsets;
     const std::string& s = e.text.Text();

@@ -26,7 +26,11 @@ bool IsCommonScript(hb_script_t s) {
     return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
 }
 
-int ToPixels(long v26) { return int(std::floor((double(v26) + 32.0) / 64.0)); }
+// Whole pixels from 26.6 units; a line is laid out within +-2^30 pixels, beyond which it piles up at the end.
+int ToPixels(long v26) {
+    constexpr double kReach = double(1 << 30);
+    return int(std::clamp(std::floor((double(v26) + 32.0) / 64.0), -kReach, kReach));
+}
 
 }  // namespace
 

@@ -156,6 +156,9 @@ TEST(LineBreaks, LinesBreakAfterHyphensAndCutAWordLongerThanTheLine) {
     const int height = DrawText(canvas.dc, "Incomprehensibilities", -1, &cut, DT_WORDBREAK | DT_CALCRECT);
     EXPECT_GT(height, tm.tmHeight);
     EXPECT_LE(cut.right, 30) << "every piece of the cut word fits the line";
+    // Flags and U+FFFF, which the line breaker cannot take as they are, wrap like letters.
+    RECT flags{0, 0, 30, 100};
+    EXPECT_GT(DrawText(canvas.dc, "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 \xEF\xBF\xBF-x", -1, &flags, DT_WORDBREAK), 0);
 }
 
 TEST(ColorGlyphs, EmojiDrawInTheirOwnColoursWhateverTheTextColour) {

@@ -315,5 +315,55 @@ TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage)
     }
 }
 
+// What the mouse does on the pages and the main dialog, the keyboard does too: each kind of control answers
+// its keys and the sample (or the "Apply to" mask) follows.
+TEST_F(Keyboard, EveryKindOfControlWorksFromTheKeyboard)
+{
+    // A slider's arrow key.
+    ShowPageTab(3);
+    CFocusPage& focus = PageAt<CFocusPage>(3);
+    const int nBackRed = Sample().m_nFocusBackRed;
+    FocusOn(focus.m_sldBackRed);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Sample().m_nFocusBackRed, nBackRed + 1) << "slider";
+
+    // A picker's arrow key moves its first corner, and the focus rectangle with it.
+    const CRect rcFocus = Sample().m_rcFocus;
+    FocusOn(focus.m_picker);
+    Press(VK_RIGHT);
+    Press(VK_DOWN, true);
+    EXPECT_EQ(Sample().m_rcFocus.left, rcFocus.left + 1) << "picker, first corner";
+    EXPECT_EQ(Sample().m_rcFocus.bottom, rcFocus.bottom + 1) << "picker, second corner with Shift";
+
+    // A drop-down list's arrow key.
+    ShowPageTab(4);
+    FocusOn(PageAt<CButtonPage>(4).m_cbType);
+    Press(VK_DOWN);
+    EXPECT_EQ(Sample().m_nButtonType, TYPE_RADIO) << "combo";
+
+    // A swatch's space bar opens the colour chooser; its Esc closes it with nothing chosen.
+    ShowPageTab(0);
+    CBackgroundPage& background = PageAt<CBackgroundPage>(0);
+    const COLORREF crBefore = Sample().m_crBackground[0];
+    bool bChooserOpened = false;
+    RunWhenModalIdle([&] {
+        bChooserOpened = ::GetActiveWindow() != Dlg().GetSafeHwnd();
+        QueueKey(VK_ESCAPE);
+    });
+    FocusOn(background.m_btnSetColor);
+    Press(VK_SPACE);
+    EXPECT_TRUE(bChooserOpened) << "swatch";
+    EXPECT_EQ(Sample().m_crBackground[0], crBefore);
+    EXPECT_TRUE(DialogAlive()) << "Esc in the chooser closes only the chooser";
+
+    // An "Apply to" box and a "Disable mode" switch take the space bar.
+    FocusOn(Dlg().m_chkOver);
+    Press(VK_SPACE);
+    EXPECT_EQ(Dlg().GetApplyMask() & APPLY_OVER, 0u) << "Apply to";
+    FocusOn(Dlg().m_chkText);
+    Press(VK_SPACE);
+    EXPECT_EQ(Sample().m_bDrawText, 0) << "Disable mode";
+}
+
 }  // namespace
 }  // namespace pages_test

@@ -53,7 +53,8 @@ INT_PTR CDialog::DoModal() {
         if (m_hWnd) Detach();
         return -1;
     }
-    const INT_PTR result = user::RunModalDialog(dlg, owner, [dlg](MSG& msg) { return WalkPreTranslateTree(dlg, &msg) != FALSE; });
+    const INT_PTR result =
+        user::RunModalDialog(dlg, owner, [dlg](MSG& msg) { return WalkPreTranslateTree(dlg, &msg) != FALSE; });
     if (m_hWnd) Detach();
     return result;
 }

@@ -28,7 +28,9 @@ sleep 1
 
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
-alive() { kill -0 "$app_pid" 2>/dev/null && [ -n "$(xdotool search --onlyvisible --name '^OrvelButtonDemo$' 2>/dev/null)" ]; }
+alive() {
+  kill -0 "$app_pid" 2>/dev/null && [ -n "$(xdotool search --onlyvisible --name '^OrvelButtonDemo$' 2>/dev/null)" ]
+}
 chooser_open() { [ -n "$(xdotool search --onlyvisible --name '^Color$' 2>/dev/null)" ]; }
 
 shot start

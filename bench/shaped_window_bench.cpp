@@ -82,6 +82,7 @@ public:
             button_.m_crTransparent1[i] = button_.m_crTransparent2[i] = kCut;
             button_.m_crClip1[i] = button_.m_crClip2[i] = kCut;
             button_.m_nAlpha[i] = 255;
+            button_.m_bBitmapFollow[i] = FALSE;  // the shape stays where the picture's pixels are
         }
         button_.SetBitmapRects(CRect(0, 0, side, side), TRUE);
         button_.SetTransparentModes(TRUE, TRUE);

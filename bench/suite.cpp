@@ -499,7 +499,9 @@ void PrintTable(const std::map<std::string, double>& ns)
     std::printf("\n%-34s %12s %12s %12s  %s\n", "figure", "time", "vs cairo", "vs memcpy", "target");
     std::printf("%-34s %12s %12s %12s  %s\n", "DrawItem, dressed sample", Figure(drawItem).c_str(),
                 Ratio(drawItem, cairo).c_str(), Ratio(drawItem, floorSample).c_str(),
-                (std::string("<= 1x cairo: ") + verdict(drawItem > 0 && cairo > 0, drawItem <= cairo)).c_str());
+                (std::string("<= 12x memcpy: ") +
+                 verdict(drawItem > 0 && floorSample > 0, drawItem <= 12 * floorSample))
+                    .c_str());
     std::printf("%-34s %12s %12s %12s\n", "cairo, the same picture", Figure(cairo).c_str(), "1.00x",
                 Ratio(cairo, floorSample).c_str());
     std::printf("%-34s %12s %12s %12s\n", "memcpy, sample picture", Figure(floorSample).c_str(), "",
@@ -521,6 +523,29 @@ void PrintTable(const std::map<std::string, double>& ns)
                 (std::string("< 150 ms: ") + verdict(start > 0, start < 150e6)).c_str());
     std::printf("%-34s %12s\n", "  again within the same process", Figure(startWarm).c_str());
     std::printf("\n(The slider step's second ratio is to the copy of the dialog's surface.)\n");
+
+    // A window shaped by a region of many boxes (shaped_window_bench.cpp): each figure against making the
+    // same region with ExtCreateRegion, and the cost per box at 512 x 512 against 40 x 40 (1.00x is linear).
+    std::printf("\n%-34s %12s %12s %12s  %s\n", "shaped window, many runs a row", "40 x 40", "512 x 512",
+                "per box", "target at 512: <= 2x ExtCreateRegion");
+    const double boxes40 = 280, boxes512 = 43860;
+    const double make40 = Find(ns, "Shape_ExtCreateRegion/40"), make512 = Find(ns, "Shape_ExtCreateRegion/512");
+    auto shapeRow = [&](const char* label, const std::string& name, bool target) {
+        const double small = Find(ns, name + "/40" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
+        const double large = Find(ns, name + "/512" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
+        const std::string growth = Ratio(large / boxes512, small / boxes40);
+        std::string verdictText;
+        if (target)
+            verdictText = Ratio(large, make512) + ": " + verdict(large > 0 && make512 > 0, large <= 2 * make512);
+        std::printf("%-34s %12s %12s %12s  %s\n", label, Figure(small).c_str(), Figure(large).c_str(),
+                    growth.c_str(), verdictText.c_str());
+    };
+    std::printf("%-34s %12s %12s %12s\n", "ExtCreateRegion (the yardstick)", Figure(make40).c_str(),
+                Figure(make512).c_str(), Ratio(make512 / boxes512, make40 / boxes40).c_str());
+    shapeRow("SetWindowRgn, the same shape again", "Shape_SetWindowRgn_Same", true);
+    shapeRow("SetWindowRgn, a changed shape", "Shape_SetWindowRgn", true);
+    shapeRow("GetDC + ReleaseDC", "Shape_GetDC", true);
+    shapeRow("paint of the clipped sample", "Shape_ClippedPaint", true);
 }
 
 }  // namespace

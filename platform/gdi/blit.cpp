@@ -188,6 +188,21 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     const bool halftone = dst->state.stretchMode == HALFTONE;
     const std::uint8_t code = RopCode(rop);
 
+    if (!target.IsMono() && !source.IsMono() && &source != &target && mode == Mode::Copy && code == 0xCC &&
+        sw == w && sh == h) {
+        // An unscaled copy between two colour bitmaps: the rows of each clip box, copied as they are. For a
+        // clip of many small boxes this is far quicker than a pixman call per box.
+        const LONG dx = srcDevice.left - g.dest.left, dy = srcDevice.top - g.dest.top;
+        ForEachClipBox(*dst, area, [&](const RECT& box) {
+            for (LONG y = box.top; y < box.bottom; ++y) {
+                const std::uint32_t* from =
+                    source.pixels.data() + std::size_t(y + dy) * source.width + std::size_t(box.left + dx);
+                std::copy_n(from, box.right - box.left, target.pixels.data() + std::size_t(y) * target.width + box.left);
+            }
+        });
+        return TRUE;
+    }
+
     if (!target.IsMono()) {
         // Bring the source into colour; the picture is indexed from the source rectangle's corner.
         std::unique_ptr<ColorPicture> picture;

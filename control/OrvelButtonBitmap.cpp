@@ -140,22 +140,24 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
 
     // 1.-3. Destination and clip region, moved with the 3D effect.
     CRect r = m_rcBitmap[s];
-    CRgn clip;
-    CRgn* pRegion = m_pBitmapRgn[s];
-    if (m_bBitmapRgnValid[s] && pRegion != nullptr && HasHandle(*pRegion)) {
-        clip.CreateRectRgn(0, 0, 0, 0);
-        clip.CombineRgn(&clip, pRegion, RGN_OR);
-    } else {
-        clip.CreateRectRgnIndirect(&m_rcClient);
-    }
-    if (m_bBitmapFollow[s]) {
-        const int d = FollowOffset(m_n3DEffect[s]);
-        r.OffsetRect(d, d);
-        clip.OffsetRgn(d, d);
-    }
+    const int d = m_bBitmapFollow[s] ? FollowOffset(m_n3DEffect[s]) : 0;
+    r.OffsetRect(d, d);
 
-    // 4. In transparent mode only the bitmap's own shape is drawn.
-    ::SelectClipRgn(pDC->GetSafeHdc(), m_bTransparentMode[s] ? HRGN(clip.GetSafeHandle()) : nullptr);
+    // 4. In transparent mode only the bitmap's own shape is drawn. The DC keeps its own copy of the region
+    //    and moves that, so the button's region is neither copied first nor moved.
+    CRgn* pRegion = m_pBitmapRgn[s];
+    if (!m_bTransparentMode[s]) {
+        ::SelectClipRgn(pDC->GetSafeHdc(), nullptr);
+    } else if (m_bBitmapRgnValid[s] && pRegion != nullptr && HasHandle(*pRegion)) {
+        ::SelectClipRgn(pDC->GetSafeHdc(), HRGN(pRegion->GetSafeHandle()));
+        pDC->OffsetClipRgn(d, d);
+    } else {
+        CRgn client;
+        client.CreateRectRgnIndirect(&m_rcClient);
+        ::SelectClipRgn(pDC->GetSafeHdc(), HRGN(client.GetSafeHandle()));
+        pDC->OffsetClipRgn(d, d);
+        client.DeleteObject();
+    }
 
     if (nState == STATE_DISABLED && m_pBitmapDC[3] == m_pBitmapDC[0]) {
         // 5. No picture of its own: an embossed silhouette, a dark copy one pixel up and left over a light one.
@@ -199,5 +201,4 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
 
     // 7. Clean-up.
     ::SelectClipRgn(pDC->GetSafeHdc(), nullptr);
-    clip.DeleteObject();
 }

@@ -187,6 +187,17 @@ const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
         Bitmap* target = TargetOf(dc);
         const RECT bitmap{0, 0, target->width, target->height};
+        dc.clipDirty = false;
+        // A memory DC's clip region inside its bitmap is its own effective clip: no copy is made.
+        dc.effectiveIsUserClip = false;
+        if (dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0) {
+            const RECT b = dc.state.clip->Bounds();
+            if (b.left >= 0 && b.top >= 0 && b.right <= bitmap.right && b.bottom <= bitmap.bottom) {
+                dc.effectiveIsUserClip = true;
+                dc.effectiveClip.Clear();
+                return *dc.state.clip;
+            }
+        }
         // One copy of the largest operand at most; the others cut it in place.
         Region clip = dc.state.clip ? dc.state.clip->Offset(dc.origin.x, dc.origin.y)
                       : dc.visible  ? *dc.visible
@@ -194,9 +205,8 @@ const Region& EffectiveClip(DeviceContext& dc) {
         clip &= bitmap;
         if (dc.visible && dc.state.clip) clip &= *dc.visible;
         dc.effectiveClip = std::move(clip);
-        dc.clipDirty = false;
     }
-    return dc.effectiveClip;
+    return dc.effectiveIsUserClip ? *dc.state.clip : dc.effectiveClip;
 }
 
 }  // namespace gdi::detail

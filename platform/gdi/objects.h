@@ -93,6 +93,7 @@ struct DeviceContext {
     // The area drawing may touch, in bitmap coordinates; rebuilt when anything it depends on changes.
     Region effectiveClip;
     bool clipDirty = true;
+    bool effectiveIsUserClip = false;  // the clip region lies inside the bitmap: it is the effective clip itself
 };
 
 HandleTable<DeviceContext>& DCs();

@@ -139,5 +139,8 @@ bool IsInstalled();
 
 // The SDL2 host. Returns nullptr and prints one line saying why when there is no display.
 std::unique_ptr<Host> CreateSdlHost();
+// The same, saying nothing: on failure `problem` says why, and DisplayProblemLine(problem) is the line to print.
+std::unique_ptr<Host> OpenSdlHost(std::string& problem);
+std::string DisplayProblemLine(const std::string& problem);
 
 }  // namespace host

@@ -2,11 +2,15 @@
 // input turned into host events, system and picture cursors, the clipboard and an audio device.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
+#include <string>
 
 #include "platform/host/host.h"
 #include "platform/host/text_input.h"
@@ -513,27 +517,49 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> CreateSdlHost() {
+// Settings of the process that SDL and the libraries under it read as they start, each only where the user has
+// not made the choice already.
+void PrepareStart() {
+    // A dialog program lets the screen saver run, as any desktop program does.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_DEFAULT);
+    // Without a session bus libdbus would start a bus daemon of its own for the display (a process at every
+    // start, perhaps left behind); what SDL uses the bus for, nobody would answer on such a bus anyway.
+    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // Xlib reads the keyboard's compose table at every start unless it finds it kept in a cache folder: give it
+    // one of ours in the user's cache.
+    if (!SDL_getenv("XCOMPOSECACHE")) {
+        std::string dir;
+        if (const char* cache = SDL_getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+            dir = cache;
+        else if (const char* home = SDL_getenv("HOME"); home && *home == '/')
+            dir = std::string(home) + "/.cache";
+        if (!dir.empty()) {
+            mkdir(dir.c_str(), 0700);
+            dir += "/OrvelButtonDemo";
+            mkdir(dir.c_str(), 0700);
+            dir += "/compose";
+            if (mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) setenv("XCOMPOSECACHE", dir.c_str(), 0);
+        }
+    }
+}
+
+std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     // Without a desktop SDL may settle for a framebuffer or off-screen driver that nobody can see; only an
     // explicit SDL_VIDEODRIVER choice is taken at its word.
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    const char* problem = nullptr;
+    PrepareStart();
+    problem.clear();
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         problem = SDL_GetError();
+        if (problem.empty()) problem = "SDL's video did not start";
     } else if (const char* driver = SDL_GetCurrentVideoDriver();
                !driverChosen && (!driver || (SDL_strcmp(driver, "x11") != 0 && SDL_strcmp(driver, "wayland") != 0))) {
         problem = "no X11 or Wayland session was found";
         SDL_Quit();
     }
-    if (problem) {
-        std::fprintf(stderr,
-                     "OrvelButtonDemo needs an X11 or Wayland display and could not open one (%s). Start it from a "
-                     "desktop session, or under a virtual display, for example: xvfb-run ./OrvelButtonDemo\n",
-                     problem);
-        return nullptr;
-    }
+    if (!problem.empty()) return nullptr;
     // On X SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and
     // replaced for it, which is most of a start. Our pictures go straight to the window instead. Wayland has no
     // surface of its own in SDL: there the texture is the only way a picture reaches the screen.
@@ -541,6 +567,19 @@ std::unique_ptr<Host> CreateSdlHost() {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     x11::HandleDisplayErrors();
     return std::make_unique<SdlHost>();
+}
+
+std::unique_ptr<Host> CreateSdlHost() {
+    std::string problem;
+    std::unique_ptr<Host> host = OpenSdlHost(problem);
+    if (!host) std::fputs(DisplayProblemLine(problem).c_str(), stderr);
+    return host;
+}
+
+std::string DisplayProblemLine(const std::string& problem) {
+    return "OrvelButtonDemo needs an X11 or Wayland display and could not open one (" + problem +
+           "). Start it from a desktop session, or under a virtual display, for example: xvfb-run "
+           "./OrvelButtonDemo\n";
 }
 
 }  // namespace host

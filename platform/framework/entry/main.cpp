@@ -1,6 +1,8 @@
 // The program's entry: let the application object read its command line, put the desktop on the real display,
 // then run the application object.
 #include <cstdio>
+#include <string>
+#include <thread>
 
 #include "platform/framework/app.h"
 #include "platform/gdi/device.h"
@@ -8,14 +10,23 @@
 
 int main(int argc, char** argv) {
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
-    if (!gdi::HasUsableFont()) {
+    // The fonts' configuration loads while the display opens: both are most of a start. A missing font is said
+    // first, as the one thing to mend.
+    bool usableFont = false;
+    std::thread fonts([&usableFont] { usableFont = gdi::HasUsableFont(); });
+    std::string problem;
+    auto sdl = host::OpenSdlHost(problem);
+    fonts.join();
+    if (!usableFont) {
         std::fputs("OrvelButtonDemo needs a font to draw its text and found none (fontconfig offers no font it can "
                    "open); install the package fonts-liberation2\n",
                    stderr);
         return 1;
     }
-    auto sdl = host::CreateSdlHost();
-    if (!sdl) return 1;  // the host has said why
+    if (!sdl) {
+        std::fputs(host::DisplayProblemLine(problem).c_str(), stderr);
+        return 1;
+    }
     host::Install(std::move(sdl));
     if (!AfxWinInit()) return 1;
     const int code = AfxRunApp();

@@ -5,6 +5,7 @@
 #   ORVEL_SOAK_SEEDS="101 404 ..."  the seeds to run (default: the list below, then 1001, 1002, ...)
 #   ORVEL_SOAK_BUILD=dir            the sanitizer build (default build-sanitize; configured and built if needed)
 #   ORVEL_SOAK_JOBS=n               seeds at once (default: the number of cores)
+#   ORVEL_SOAK_MINUTES=n            stop each seed after n minutes; the table says how many events it passed
 # Each seed's output is kept in <build>/soak/seed-<n>.log; a failure's log ends with the command that replays it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,7 +40,9 @@ run_seed() {  # seed
   local seed=$1 log=$logs/seed-$1.log start status
   start=$(date +%s)
   status=0
-  ORVEL_MONKEY_SEED=$seed ORVEL_MONKEY_EVENTS=$events nice -n 19 "$binary" --gtest_filter='Seeds/*' \
+  local limit=()
+  [ -n "${ORVEL_SOAK_MINUTES:-}" ] && limit=(timeout "${ORVEL_SOAK_MINUTES}m")
+  ORVEL_MONKEY_SEED=$seed ORVEL_MONKEY_EVENTS=$events nice -n 19 "${limit[@]}" "$binary" --gtest_filter='Seeds/*' \
     >"$log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - start))" >"$log.result"
 }
@@ -61,6 +64,11 @@ for seed in "${seeds[@]}"; do
   if [ "$status" -eq 0 ]; then
     reached=$(sed -n "s/^seed $seed: [0-9]* events; //p" "$log" | head -1)
     printf '| %s | %s | passed | %s | %s |\n' "$seed" "$events" "$time" "$reached"
+  elif [ "$status" -eq 124 ] && ! grep -q 'replay with' "$log"; then
+    failed=1
+    passed=$(sed -n "s/^seed $seed: \([0-9]*\) events passed/\1/p" "$log" | tail -1)
+    printf '| %s | %s | stopped at the time limit | %s | the first %s events passed |\n' "$seed" "$events" \
+      "$time" "${passed:-0}"
   else
     failed=1
     where=$(grep -o 'replay with ORVEL_MONKEY_SEED=[0-9]* ORVEL_MONKEY_EVENTS=[0-9]*' "$log" | head -1)

@@ -35,6 +35,8 @@ namespace {
 
 constexpr long kDefaultEvents = 20000;
 constexpr long kCheckEvery = 250;
+// A long run says how far it has got with every check passed, so a run stopped early still counts.
+constexpr long kReportEvery = 10000;
 // On top of the shown dialog the sample can hold a bitmap and a memory DC for each of its four states and a
 // bitmap and a shape region for each (the runs peak at 4 DCs, 4 bitmaps and 8 regions more); the rest is slack
 // for a tooltip or a cursor.
@@ -199,6 +201,10 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
             peak = Peak(peak, now);
             if (!WithinAllowance(now, shown))
                 fail("graphics objects pile up: " + Describe(now) + "; the shown dialog had " + Describe(shown));
+        }
+        if ((i + 1) % kReportEvery == 0 && !failed) {
+            std::printf("seed %llu: %ld events passed\n", static_cast<unsigned long long>(seed), i + 1);
+            std::fflush(stdout);
         }
     }
     if (failed)

@@ -28,7 +28,7 @@ program_packages=(
   "libharfbuzz-dev   text shaping"
   "libfribidi-dev    right-to-left and mixed-direction text"
   "libunibreak-dev   line breaks and word boundaries"
-  "libpng-dev        the icon files for the desktop"
+  "libpng-dev        the graphics' PNG writer"
   "fonts-liberation2 the dialogs' fonts"
   "fonts-dejavu-core the fallback font"
   "fonts-droid-fallback the fallback font for other scripts"

@@ -17,10 +17,11 @@ done
 fail() { echo "FAIL: $*"; exit 1; }
 
 # A display number nobody uses: Xvfb picks one and tells us.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+# Its own process id, not the newest Xvfb of the machine, which may be another run's.
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
 read -r -t 10 display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
-xvfb_pid=$(pgrep -n -f "Xvfb -displayfd")
 cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; }
 trap cleanup EXIT
 

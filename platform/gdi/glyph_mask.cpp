@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/face_file.h"
 #include "platform/gdi/raster.h"
@@ -20,7 +24,57 @@ struct Source {
 };
 
 // Each channel moves from the old value towards the text colour by coverage/255 of the way, rounded to the
-// nearest, as BlendPixel does, without a call per pixel.
+// nearest, as BlendPixel does; an untouched pixel keeps its unused top byte and a blended one gets the
+// colour's (zero), as BlendPixel leaves them.
+inline std::uint32_t BlendOne(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+    if (a == 0) return d;
+    if (a == 255) return s;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t dc = (d >> shift) & 0xFF, sc = (s >> shift) & 0xFF;
+        const std::uint32_t diff = sc >= dc ? sc - dc : dc - sc;
+        const std::uint32_t part = ((diff * a + 127u) * 0x8081u) >> 23;
+        out |= (sc >= dc ? dc + part : dc - part) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// The same blend, four pixels at a time in 16-bit lanes: the distance towards and away from the colour
+// (one of them zero), times the coverage, plus 127, divided by 255 exactly as (t + 1 + t / 256) / 256.
+// Four pixels of no coverage are passed over. Returns where it stopped.
+LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, LONG end, std::uint32_t s) {
+    const __m128i zero = _mm_setzero_si128(), color = _mm_set1_epi32(int(s));
+    const __m128i bias = _mm_set1_epi16(127), one = _mm_set1_epi16(1), lowBytes = _mm_set1_epi32(0x00FFFFFF);
+    auto divide = [&](__m128i m, __m128i a) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(m, a), bias);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; px + 4 <= end; px += 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, cov + px, 4);
+        if (four == 0) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + px);
+        const __m128i d = _mm_loadu_si128(at);
+        __m128i a = _mm_cvtsi32_si128(int(four));
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four bytes
+        const __m128i towards = _mm_subs_epu8(color, d), away = _mm_subs_epu8(d, color);
+        const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+        const __m128i up = _mm_packus_epi16(divide(_mm_unpacklo_epi8(towards, zero), aLow),
+                                            divide(_mm_unpackhi_epi8(towards, zero), aHigh));
+        const __m128i down = _mm_packus_epi16(divide(_mm_unpacklo_epi8(away, zero), aLow),
+                                              divide(_mm_unpackhi_epi8(away, zero), aHigh));
+        const __m128i blended = _mm_sub_epi8(_mm_add_epi8(d, up), down);
+        const __m128i untouched = _mm_cmpeq_epi32(a, zero);
+        const __m128i out = _mm_or_si128(_mm_and_si128(blended, lowBytes), _mm_and_si128(d, untouched));
+        _mm_storeu_si128(at, out);
+    }
+    return px;
+}
+#endif
+
+// The mask over one clip box, without a call per pixel on colour targets.
 void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textColor) {
     const std::uint32_t s = ToPixel(textColor);
     for (LONG py = box.top; py < box.bottom; ++py) {
@@ -39,23 +93,11 @@ void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textC
             continue;
         }
         std::uint32_t* row = target.pixels.data() + std::size_t(py) * target.width;
-        for (LONG px = box.left; px < box.right; ++px) {
-            const std::uint32_t a = cov[px - src.x];
-            if (a == 0) continue;
-            if (a == 255) {
-                row[px] = s;
-                continue;
-            }
-            const std::uint32_t d = row[px];
-            std::uint32_t out = 0;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const std::uint32_t dc = (d >> shift) & 0xFF, sc = (s >> shift) & 0xFF;
-                const std::uint32_t diff = sc >= dc ? sc - dc : dc - sc;
-                const std::uint32_t part = ((diff * a + 127u) * 0x8081u) >> 23;
-                out |= (sc >= dc ? dc + part : dc - part) << shift;
-            }
-            row[px] = out;
-        }
+        LONG px = box.left;
+#if defined(__SSE2__)
+        px = BlendRowFourAtATime(row, cov - src.x, px, box.right, s);
+#endif
+        for (; px < box.right; ++px) row[px] = BlendOne(row[px], s, cov[px - src.x]);
     }
 }
 

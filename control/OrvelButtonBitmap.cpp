@@ -5,6 +5,9 @@ namespace {
 
 bool HasHandle(const CGdiObject& object) { return object.GetSafeHandle() != nullptr; }
 
+constexpr int kNormal = 0;
+constexpr int kDisabled = STATE_DISABLED - STATE_NORMAL;  // the disabled state's index in the per-state arrays
+
 }  // namespace
 
 // ---- Ownership
@@ -159,21 +162,21 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
         client.DeleteObject();
     }
 
-    if (nState == STATE_DISABLED && m_pBitmapDC[3] == m_pBitmapDC[0]) {
+    if (nState == STATE_DISABLED && m_pBitmapDC[kDisabled] == m_pBitmapDC[kNormal]) {
         // 5. No picture of its own: an embossed silhouette, a dark copy one pixel up and left over a light one.
         CBrush light;
-        light.CreateSolidBrush(ShadeColor(m_crBackground[3], 1, EFFECT_UP));
+        light.CreateSolidBrush(ShadeColor(m_crBackground[kDisabled], 1, EFFECT_UP));
         CBrush dark;
-        dark.CreateSolidBrush(ShadeColor(m_crBackground[3], 4, EFFECT_UP));
-        CRgn* pSilhouette = m_pBitmapRgn[3];
+        dark.CreateSolidBrush(ShadeColor(m_crBackground[kDisabled], 4, EFFECT_UP));
+        CRgn* pSilhouette = m_pBitmapRgn[kDisabled];
         const bool haveRegion = pSilhouette != nullptr && HasHandle(*pSilhouette);
-        if (m_bTransparentMode[3]) {
+        if (m_bTransparentMode[kDisabled]) {
             if (haveRegion) pDC->FillRgn(pSilhouette, &light);
             pDC->OffsetClipRgn(-1, -1);
             if (haveRegion) pDC->FillRgn(pSilhouette, &dark);
             pDC->OffsetClipRgn(1, 1);
         } else {
-            CRect shifted = m_rcBitmap[3];
+            CRect shifted = m_rcBitmap[kDisabled];
             pDC->FillRect(&shifted, &light);
             shifted.OffsetRect(-1, -1);
             pDC->FillRect(&shifted, &dark);

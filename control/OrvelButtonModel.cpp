@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(COrvelButton, CButton)
 namespace {
 
 constexpr int kStates = 4;
+constexpr int kDisabled = STATE_DISABLED - STATE_NORMAL;  // the disabled state's index in the per-state arrays
 
 template <class T, class IsEmpty>
 void StorePerState(T (&member)[4], const T (&values)[4], BOOL bAll, IsEmpty isEmpty) {
@@ -201,7 +202,7 @@ void COrvelButton::ResetStyle() {
         m_crBackground[i] = face;
         m_bFollowBackground[i] = 1;
         m_nBorderSize[i] = 2;
-        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = (i == 3) ? inactiveBorder : face;
+        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = (i == kDisabled) ? inactiveBorder : face;
     }
     if (pushLook) {
         m_n3DEffect[0] = EFFECT_UP;
@@ -249,7 +250,7 @@ void COrvelButton::ResetStyle() {
         m_strText[i] = caption;
         m_nTextPosition[i] = pushLook ? POS_MIDDLE_CENTER : POS_MIDDLE_LEFT;
         m_rcText[i].SetRectEmpty();
-        m_crText[i] = (i == 3) ? grayText : text;
+        m_crText[i] = (i == kDisabled) ? grayText : text;
         m_nTextStyle[i] = 0;
     }
 

@@ -51,8 +51,15 @@ int TopFromThumb(const ScrollBarLayout& l, int total, int visible, int thumbTop)
 
 namespace {
 
-void PaintArrow(HDC dc, RECT rc, bool up, bool pressed, bool enabled) {
-    if (pressed) {
+// How one arrow button of the bar looks.
+struct ArrowLook {
+    bool up;       // points up (the top button) or down
+    bool pressed;  // held down: flat in a shadow frame, the glyph a pixel down and right
+    bool enabled;  // a grey glyph when not
+};
+
+void PaintArrow(HDC dc, RECT rc, ArrowLook look) {
+    if (look.pressed) {
         FrameSolid(dc, rc, GetSysColor(COLOR_3DSHADOW));
         InflateRect(&rc, -1, -1);
         FillSys(dc, rc, COLOR_3DFACE);
@@ -61,7 +68,7 @@ void PaintArrow(HDC dc, RECT rc, bool up, bool pressed, bool enabled) {
         DrawRaised(dc, rc);
         FillSys(dc, rc, COLOR_3DFACE);
     }
-    DrawArrowGlyph(dc, rc, up, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    DrawArrowGlyph(dc, rc, look.up, GetSysColor(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 }
 
 }  // namespace
@@ -74,8 +81,8 @@ void PaintScrollBar(HDC dc, const ScrollBarLayout& l, ScrollPart pressed, bool e
     if (pressed == ScrollPart::PageDown && !IsRectEmpty(&l.thumb))
         FillSolid(dc, {l.bar.left, l.thumb.bottom, l.bar.right, l.trackBottom}, RGB(0, 0, 0));
     const bool active = enabled && !IsRectEmpty(&l.thumb);
-    PaintArrow(dc, l.up, true, pressed == ScrollPart::LineUp, active);
-    PaintArrow(dc, l.down, false, pressed == ScrollPart::LineDown, active);
+    PaintArrow(dc, l.up, {.up = true, .pressed = pressed == ScrollPart::LineUp, .enabled = active});
+    PaintArrow(dc, l.down, {.up = false, .pressed = pressed == ScrollPart::LineDown, .enabled = active});
     if (!IsRectEmpty(&l.thumb)) {
         RECT thumb = l.thumb;
         DrawRaised(dc, thumb);

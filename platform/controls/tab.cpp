@@ -85,7 +85,14 @@ bool UserSelect(HWND hwnd, TabControl& t, int index) {
     return true;
 }
 
-void DrawTab(HDC dc, RECT rc, const std::string& text, bool selected, bool focused, bool enabled) {
+// How one tab looks.
+struct TabLook {
+    bool selected;  // the current tab, drawn larger and over the page's frame
+    bool focused;   // with the focus rectangle around its text
+    bool enabled;   // grey text when not
+};
+
+void DrawTab(HDC dc, RECT rc, const std::string& text, TabLook look) {
     const COLORREF light = GetSysColor(COLOR_3DHILIGHT), shadow = GetSysColor(COLOR_3DSHADOW),
                    dark = GetSysColor(COLOR_3DDKSHADOW);
     // Left side and top with a cut corner, right side in two shades; no bottom: the tab opens into the page.
@@ -99,9 +106,9 @@ void DrawTab(HDC dc, RECT rc, const std::string& text, bool selected, bool focus
     FillSys(dc, {rc.left + 2, rc.top + 1, rc.right - 2, rc.top + 2}, COLOR_3DFACE);
 
     RECT label = rc;
-    label.top += selected ? 1 : 2;
+    label.top += look.selected ? 1 : 2;
     SetBkMode(dc, TRANSPARENT);
-    if (enabled) {
+    if (look.enabled) {
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         DrawText(dc, text.c_str(), int(text.size()), &label, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     } else {
@@ -112,7 +119,7 @@ void DrawTab(HDC dc, RECT rc, const std::string& text, bool selected, bool focus
         SetTextColor(dc, shadow);
         DrawText(dc, text.c_str(), int(text.size()), &label, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     }
-    if (focused) {
+    if (look.focused) {
         RECT focus = rc;
         InflateRect(&focus, -3, -3);
         focus.bottom += 1;
@@ -144,13 +151,15 @@ void Paint(HWND hwnd, const TabControl& t) {
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;
     const std::vector<RECT> rects = ItemRects(t);
     for (std::size_t i = 0; i < rects.size(); ++i)
-        if (int(i) != t.current) DrawTab(dc, rects[i], t.items[i].text, false, false, enabled);
+        if (int(i) != t.current)
+            DrawTab(dc, rects[i], t.items[i].text, {.selected = false, .focused = false, .enabled = enabled});
     if (t.current >= 0 && t.current < int(rects.size())) {
         RECT big = rects[std::size_t(t.current)];
         InflateRect(&big, 2, 0);
         big.top -= kRowTop;
         big.bottom += 1;  // over the frame's top line, joining the page
-        DrawTab(dc, big, t.items[std::size_t(t.current)].text, true, t.focused && ShowsFocusCue(hwnd), enabled);
+        DrawTab(dc, big, t.items[std::size_t(t.current)].text,
+                {.selected = true, .focused = t.focused && ShowsFocusCue(hwnd), .enabled = enabled});
     }
     SelectObject(dc, oldFont);
     EndPaint(hwnd, &ps);

@@ -1,4 +1,6 @@
-// The tables that the resource compiler generates from resources/ and the loaders read.
+// The tables that the resource compiler generates from a program's resource script, and the loaders read.
+// They belong to the program, not to this library: each program links the tables of its own script
+// (orvel_add_resources), and a program without a script has no resources.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +20,17 @@ struct ResourceEntry {
     std::size_t size;
 };
 
+// Defined by the generated sources, once per program.
 std::span<const ResourceEntry> Entries();
 const std::vector<DialogTemplate>& Dialogs();
+
+struct ProgramTables {
+    std::span<const ResourceEntry> (*entries)() = nullptr;
+    const std::vector<DialogTemplate>& (*dialogs)() = nullptr;
+};
+
+// The generated sources hand their tables over before main runs; until then, and in a program linked
+// without a script, every lookup finds nothing.
+void UseProgramTables(const ProgramTables& tables);
 
 }  // namespace res::generated

@@ -1,4 +1,4 @@
-// Lookup in the tables that the resource compiler made from resources/.
+// Lookup in the tables that the resource compiler made from the program's resource script.
 #include "platform/res/resources.h"
 
 #include "platform/res/dialog_template.h"
@@ -10,10 +10,16 @@ namespace {
 // Any distinct non-NULL value serves: the handle is only ever compared, never dereferenced.
 HINSTANCE const kProgramModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
 
+// Constant-initialised, so it is empty (not garbage) for any code that runs before the tables arrive.
+constinit generated::ProgramTables g_programTables{};
+
 }  // namespace
 
+void generated::UseProgramTables(const ProgramTables& tables) { g_programTables = tables; }
+
 std::span<const std::uint8_t> FindData(Type type, UINT id) {
-    for (const auto& e : generated::Entries())
+    if (!g_programTables.entries) return {};
+    for (const auto& e : g_programTables.entries())
         if (e.type == type && e.id == id) return {e.data, e.size};
     return {};
 }
@@ -23,7 +29,8 @@ HINSTANCE ModuleHandle() { return kProgramModule; }
 bool IsProgramModule(HINSTANCE instance) { return instance == kProgramModule; }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
-    for (const auto& d : generated::Dialogs())
+    if (!g_programTables.dialogs) return nullptr;
+    for (const auto& d : g_programTables.dialogs())
         if (d.id == id) return &d;
     return nullptr;
 }

@@ -91,7 +91,10 @@ std::string EmitDialogs(const Script& script, const std::string& scriptName) {
         }
         o << "         }},\n";
     }
-    o << "    };\n    return dialogs;\n}\n\n}  // namespace res::generated\n";
+    o << "    };\n    return dialogs;\n}\n\n"
+      << "namespace {\n\n// Hands this program's tables to the loaders before main runs.\n"
+      << "[[maybe_unused]] const bool kTablesInUse = (UseProgramTables({&Entries, &Dialogs}), true);\n\n"
+      << "}  // namespace\n\n}  // namespace res::generated\n";
     return o.str();
 }
 

@@ -342,7 +342,10 @@ private:
     std::filesystem::path dir_;
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
-    std::map<std::string, long long> symbols_{{"IDC_STATIC", -1}};  // as the platform headers define it
+    // The standard ids, as the platform headers define them.
+    std::map<std::string, long long> symbols_{{"IDC_STATIC", -1}, {"IDOK", 1},     {"IDCANCEL", 2}, {"IDABORT", 3},
+                                              {"IDRETRY", 4},     {"IDIGNORE", 5}, {"IDYES", 6},    {"IDNO", 7},
+                                              {"IDCLOSE", 8},     {"IDHELP", 9}};
     std::set<int> fileIds_[4];
     std::set<int> dialogIds_;
     Script script_;

@@ -1,21 +1,30 @@
-// The program's entry: let the application object read its command line, put the desktop on the real display,
-// then run the application object.
+// The program's entry: let the application object read its command line, put the desktop on the real display
+// (or, for a snapshot, on the virtual screen), then run the application object.
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/framework/app.h"
+#include "platform/framework/entry/snapshot.h"
 #include "platform/gdi/device.h"
 #include "platform/host/host.h"
 
 int main(int argc, char** argv) {
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
+    const char* snapshot = std::getenv("ORVEL_SNAPSHOT");
+    const bool forSnapshot = snapshot && *snapshot;
     // The fonts' configuration loads while the display opens: both are most of a start. A missing font is said
     // first, as the one thing to mend.
     bool usableFont = false;
     std::thread fonts([&usableFont] { usableFont = gdi::HasUsableFont(); });
     std::string problem;
-    auto sdl = host::OpenSdlHost(problem);
+    std::unique_ptr<host::Host> screen;
+    if (forSnapshot)
+        screen = entry::CreateSnapshotHost(snapshot);
+    else
+        screen = host::OpenSdlHost(problem);
     fonts.join();
     if (!usableFont) {
         std::fputs("OrvelButtonDemo needs a font to draw its text and found none (fontconfig offers no font it can "
@@ -23,13 +32,14 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    if (!sdl) {
+    if (!screen) {
         std::fputs(host::DisplayProblemLine(problem).c_str(), stderr);
         return 1;
     }
-    host::Install(std::move(sdl));
+    host::Install(std::move(screen));
     if (!AfxWinInit()) return 1;
     const int code = AfxRunApp();
     host::Install(nullptr);  // the windows are gone: close the display and the sound device now, not at exit
+    if (forSnapshot && !entry::SnapshotWritten()) return 1;
     return code;
 }

@@ -26,6 +26,7 @@ void CDemoDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_APPLY_DISABLED, m_chkDisabled);
     DDX_Control(pDX, IDC_APPLY_ALLSTATES, m_chkAllStates);
     DDX_Control(pDX, IDC_TAB, m_tabPages);
+    DDX_Control(pDX, IDC_COPY_AS_CODE, m_btnCopyAsCode);
 }
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
     ON_BN_CLICKED(IDC_DISABLE_FOCUSEFFECT, OnDisableFocusEffect)
     ON_BN_CLICKED(IDC_DISABLE_BORDER, OnDisableBorder)
     ON_WM_HELPINFO()
+    ON_BN_CLICKED(IDC_COPY_AS_CODE, CopySampleAsCode)
 END_MESSAGE_MAP()
 
 BOOL CDemoDlg::OnInitDialog()
@@ -208,6 +210,12 @@ BOOL CDemoDlg::PreTranslateMessage(MSG* pMsg)
         case VK_TAB: SelectPageByKeyboard(bBack ? -1 : 1); return TRUE;
         case VK_NEXT: SelectPageByKeyboard(1); return TRUE;
         case VK_PRIOR: SelectPageByKeyboard(-1); return TRUE;
+        case 'C':
+            if (bBack) {
+                CopySampleAsCode();
+                return TRUE;
+            }
+            break;
         default: break;
         }
     }
@@ -231,6 +239,12 @@ void CDemoDlg::SelectPageByKeyboard(int nStep)
         if (CWnd* pFirst = m_tabPages.m_pPages[nPage]->GetNextDlgTabItem(nullptr))
             pFirst->SetFocus();
     }
+}
+
+void CDemoDlg::CopySampleAsCode()
+{
+    const CString strCode = StyleAsCode(m_btnSample, m_sampleSources, "m_btnSample");
+    user::SetClipboardText(strCode.GetString());
 }
 
 BOOL CDemoDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/)

@@ -4,6 +4,7 @@
 
 #include "control/OrvelButton.h"
 #include "demo/PageTabCtrl.h"
+#include "demo/StyleCode.h"
 #include "platform/framework/afxwin.h"
 
 // Bits of GetApplyMask, one per "Apply to" box. They are not in the order of the sample's per-state arrays.
@@ -36,9 +37,15 @@ public:
     CButton m_chkDisabled;
     CButton m_chkAllStates;
     CPageTabCtrl m_tabPages;
+    CButton m_btnCopyAsCode;
+    SampleSources m_sampleSources;
     HICON m_hIcon = nullptr;
 
-    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch pages, as in any tabbed dialog.
+    // Puts on the clipboard the C++ that dresses a COrvelButton as the sample is dressed now.
+    void CopySampleAsCode();
+
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch pages, as in any tabbed dialog;
+    // Ctrl+Shift+C is "Copy as C++".
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

@@ -168,6 +168,7 @@ void CBitmapPage::OnApplyBitmap()
     COrvelButton& sample = m_pMainDlg->m_btnSample;
 
     ForEachTickedState(nMask, [&](int i) {
+        m_pMainDlg->m_sampleSources.nBitmapId[i] = bNone ? 0 : nId;
         // An empty rectangle lets the sample size the new picture itself.
         ::SetRectEmpty(&sample.m_rcBitmap[i]);
         sample.m_dcBitmap[i].DeleteDC();

@@ -222,6 +222,11 @@ void CTextPage::ApplyTooltip()
     CString strTip;
     m_editTipText.GetWindowText(strTip);
     m_pMainDlg->m_btnSample.SetTooltipText(strTip, SwatchColor(m_btnTipTextColor), SwatchColor(m_btnTipBackColor));
+    SampleSources& sources = m_pMainDlg->m_sampleSources;
+    sources.bTooltip = TRUE;
+    sources.strTooltip = strTip;
+    sources.crTooltipText = SwatchColor(m_btnTipTextColor);
+    sources.crTooltipBack = SwatchColor(m_btnTipBackColor);
 }
 
 void CTextPage::OnChangeTipText() { ApplyTooltip(); }

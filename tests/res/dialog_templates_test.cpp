@@ -41,7 +41,7 @@ TEST(DialogTemplates, FramesHaveTheirSizeStyleAndFont) {
         std::size_t controls;
     };
     const Frame frames[] = {
-        {IDD_ORVELBUTTONDEMO_DIALOG, 329, 241, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 17},
+        {IDD_ORVELBUTTONDEMO_DIALOG, 329, 241, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 18},
         {IDD_BACKGROUND_PAGE, 230, 180, WS_CHILD | DS_SETFONT, 13},
         {IDD_TEXT_PAGE, 239, 180, WS_CHILD | DS_SETFONT, 39},
         {IDD_BITMAP_PAGE, 239, 180, WS_CHILD | DS_SETFONT, 30},
@@ -74,7 +74,7 @@ TEST(DialogTemplates, FramesHaveTheirSizeStyleAndFont) {
 TEST(DialogTemplates, MainDialogControlsInTabOrder) {
     const auto& d = Dialog(IDD_ORVELBUTTONDEMO_DIALOG);
     const UINT order[] = {1000, 1008, 1009, 1010, 1011, 1012, kStatic, 1005, 1013,
-                          1014, 1015, 1016, 1017, kStatic, 1004, 1069, 1006};
+                          1014, 1015, 1016, 1017, kStatic, 1004, 1069, 1006, 1100};
     ASSERT_EQ(d.items.size(), std::size(order));
     for (std::size_t i = 0; i < d.items.size(); ++i) EXPECT_EQ(d.items[i].id, order[i]) << "position " << i;
 
@@ -96,6 +96,12 @@ TEST(DialogTemplates, MainDialogControlsInTabOrder) {
     }
     for (UINT id : {1008u, 1009u, 1010u, 1011u, 1012u})
         EXPECT_EQ(Item(d, id).style & (BS_TYPEMASK | BS_PUSHLIKE | WS_TABSTOP), BS_AUTOCHECKBOX | WS_TABSTOP) << id;
+
+    // "Copy as C++" sits in the free space below "Use BackScreen", as wide as it.
+    const auto& copy = Item(d, IDC_COPY_AS_CODE);
+    EXPECT_EQ(copy.style & (BS_TYPEMASK | WS_TABSTOP), BS_PUSHBUTTON | WS_TABSTOP);
+    EXPECT_EQ(copy.text, "Cop&y as C++");
+    EXPECT_EQ((std::array{copy.x, copy.y, copy.cx, copy.cy}), (std::array{253, 182, 69, 13}));
 
     const auto& disableMode = d.items[13];
     EXPECT_EQ(disableMode.text, "Disable mode");

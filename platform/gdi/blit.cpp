@@ -154,6 +154,144 @@ void AverageInto(const std::uint32_t* pixels, int width, int height, const Geome
 
 enum class Mode { Copy, Blend };
 
+// One transfer, worked out: the two DCs and their bitmaps, where it lands and where it reads, and how.
+struct TransferJob {
+    DeviceContext* dst;
+    DeviceContext* src;
+    Bitmap& target;
+    Bitmap& source;
+    Geometry g;
+    RECT srcDevice;
+    RECT area;  // the destination rectangle, less what an unscaled copy has no source for
+    Mode mode;
+    BYTE alpha;
+    std::uint8_t code;  // the ROP3 code
+    bool halftone;
+};
+
+// An unscaled copy between two colour bitmaps: the rows of each clip box, copied as they are. For a clip of
+// many small boxes this is far quicker than a pixman call per box.
+bool IsPlainRowCopy(const TransferJob& t) {
+    return !t.target.IsMono() && !t.source.IsMono() && &t.source != &t.target && t.mode == Mode::Copy &&
+           t.code == 0xCC && t.g.scaleX == 1.0 && t.g.scaleY == 1.0;
+}
+
+void CopyRows(const TransferJob& t) {
+    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    const LONG dx = srcDevice.left - g.dest.left, dy = srcDevice.top - g.dest.top;
+    ForEachClipBox(*dst, area, [&](const RECT& box) {
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            const std::uint32_t* from =
+                source.pixels.data() + std::size_t(y + dy) * source.width + std::size_t(box.left + dx);
+            std::copy_n(from, box.right - box.left, target.pixels.data() + std::size_t(y) * target.width + box.left);
+        }
+    });
+}
+
+void TransferToColour(const TransferJob& t) {
+    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    // Bring the source into colour; the picture is indexed from the source rectangle's corner.
+    std::unique_ptr<ColorPicture> picture;
+    pixman_image_t* image = source.image;
+    Geometry local = g;
+    if (source.IsMono() || &source == &target) {
+        RECT grab = srcDevice;
+        picture = PictureOf(source, grab, dst->state.textColor, dst->state.bkColor);
+        image = picture->image.image;
+        local.srcX = 0;
+        local.srcY = 0;
+    }
+    const bool plainCopy = mode == Mode::Blend || code == 0xCC;
+    const bool average = halftone && (g.scaleX != 1.0 || g.scaleY != 1.0);
+    const std::uint32_t* pixels = picture ? picture->pixels.data() : source.pixels.data();
+    const int pixelsWidth = picture ? picture->width : source.width;
+    const int pixelsHeight = picture ? picture->height : source.height;
+    SetSourceTransform(image, local);
+    // Where the transfer lands: the area within the clip. A clip of many boxes (a shaped window, a
+    // picture's own region) is handed to pixman whole, so that each step below is one call over all of
+    // them instead of one per box.
+    const Region& clip = EffectiveClip(*dst);
+    RECT bounds = clip.Bounds();
+    if (!IntersectRect(&bounds, &bounds, &area)) {
+        ResetSource(image);
+        }
+    const int bw = bounds.right - bounds.left, bh = bounds.bottom - bounds.top;
+    const bool clipped = clip.Boxes().size() > 1;
+    // The picture of the destination's bounds: area averages, or the nearest pixels through pixman.
+    std::vector<std::uint32_t> scratch;
+    auto sample = [&] {
+        if (average) {
+            AverageInto(pixels, pixelsWidth, pixelsHeight, local, bounds, scratch);
+            return;
+        }
+        scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
+        ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, bounds.left - g.dest.left,
+                                 bounds.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+    };
+    if (plainCopy) {
+        ImageRef mask;
+        if (mode == Mode::Blend && alpha != 255) {
+            const pixman_color_t a{0, 0, 0, std::uint16_t(alpha * 257)};
+            mask.image = pixman_image_create_solid_fill(&a);
+        }
+        const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
+        if (clipped) pixman_image_set_clip_region32(target.image, const_cast<pixman_region32_t*>(clip.get()));
+        if (!average) {
+            pixman_image_composite32(op, image, mask.image, target.image, bounds.left - g.dest.left,
+                                     bounds.top - g.dest.top, 0, 0, bounds.left, bounds.top, bw, bh);
+        } else {
+            sample();
+            ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
+            pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, bounds.left,
+                                     bounds.top, bw, bh);
+        }
+        if (clipped) pixman_image_set_clip_region32(target.image, nullptr);
+    } else {
+        // Sample into a scratch picture, then combine pixel by pixel.
+        const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
+        const std::uint32_t pattern = ToPixel(brush.value_or(0));
+        sample();
+        ForEachClipBox(*dst, bounds, [&](const RECT& box) {
+            for (LONG y = box.top; y < box.bottom; ++y) {
+                std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+                const std::uint32_t* from = scratch.data() + std::size_t(y - bounds.top) * bw;
+                for (LONG x = box.left; x < box.right; ++x)
+                    row[x] = Rop3(code, pattern, from[x - bounds.left], row[x]) & 0xFFFFFF;
+            }
+        });
+    }
+    ResetSource(image);
+}
+
+void TransferToMono(const TransferJob& t) {
+    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    // 1-bit destination: nearest sampling, colours reduced to bits.
+    if (mode == Mode::Blend && alpha < 128) return;
+    const std::uint32_t srcBk = ToPixel(src->state.bkColor);
+    const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
+    const std::uint32_t pattern = ToMonoBit(brush.value_or(0));
+    const std::uint8_t effective = mode == Mode::Blend ? 0xCC : code;
+    // When source and destination are the same bitmap, read from a copy.
+    std::vector<std::uint8_t> copy;
+    const std::uint8_t* bits = source.IsMono() ? source.bits.data() : nullptr;
+    if (&source == &target) {
+        copy = source.bits;
+        bits = copy.data();
+    }
+    ForEachClipBox(*dst, area, [&](const RECT& box) {
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            std::uint8_t* row = target.bits.data() + std::size_t(y) * target.width;
+            for (LONG x = box.left; x < box.right; ++x) {
+                const POINT s = NearestSource(g, x, y, source);
+                const std::size_t i = std::size_t(s.y) * source.width + std::size_t(s.x);
+                const std::uint32_t bit = bits ? bits[i] : ((source.pixels[i] & 0xFFFFFF) == srcBk ? 1u : 0u);
+                row[x] = std::uint8_t(Rop3(effective, pattern, bit, row[x]) & 1);
+            }
+        }
+    });
+}
+
 BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mode mode, BYTE alpha) {
     DeviceContext* dst = GetDC(destDC);
     DeviceContext* src = GetDC(srcDC);
@@ -188,122 +326,13 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     const bool halftone = dst->state.stretchMode == HALFTONE;
     const std::uint8_t code = RopCode(rop);
 
-    if (!target.IsMono() && !source.IsMono() && &source != &target && mode == Mode::Copy && code == 0xCC &&
-        sw == w && sh == h) {
-        // An unscaled copy between two colour bitmaps: the rows of each clip box, copied as they are. For a
-        // clip of many small boxes this is far quicker than a pixman call per box.
-        const LONG dx = srcDevice.left - g.dest.left, dy = srcDevice.top - g.dest.top;
-        ForEachClipBox(*dst, area, [&](const RECT& box) {
-            for (LONG y = box.top; y < box.bottom; ++y) {
-                const std::uint32_t* from =
-                    source.pixels.data() + std::size_t(y + dy) * source.width + std::size_t(box.left + dx);
-                std::copy_n(from, box.right - box.left, target.pixels.data() + std::size_t(y) * target.width + box.left);
-            }
-        });
-        return TRUE;
-    }
-
-    if (!target.IsMono()) {
-        // Bring the source into colour; the picture is indexed from the source rectangle's corner.
-        std::unique_ptr<ColorPicture> picture;
-        pixman_image_t* image = source.image;
-        Geometry local = g;
-        if (source.IsMono() || &source == &target) {
-            RECT grab = srcDevice;
-            picture = PictureOf(source, grab, dst->state.textColor, dst->state.bkColor);
-            image = picture->image.image;
-            local.srcX = 0;
-            local.srcY = 0;
-        }
-        const bool plainCopy = mode == Mode::Blend || code == 0xCC;
-        const bool average = halftone && (g.scaleX != 1.0 || g.scaleY != 1.0);
-        const std::uint32_t* pixels = picture ? picture->pixels.data() : source.pixels.data();
-        const int pixelsWidth = picture ? picture->width : source.width;
-        const int pixelsHeight = picture ? picture->height : source.height;
-        SetSourceTransform(image, local);
-        // Where the transfer lands: the area within the clip. A clip of many boxes (a shaped window, a
-        // picture's own region) is handed to pixman whole, so that each step below is one call over all of
-        // them instead of one per box.
-        const Region& clip = EffectiveClip(*dst);
-        RECT bounds = clip.Bounds();
-        if (!IntersectRect(&bounds, &bounds, &area)) {
-            ResetSource(image);
-            return TRUE;
-        }
-        const int bw = bounds.right - bounds.left, bh = bounds.bottom - bounds.top;
-        const bool clipped = clip.Boxes().size() > 1;
-        // The picture of the destination's bounds: area averages, or the nearest pixels through pixman.
-        std::vector<std::uint32_t> scratch;
-        auto sample = [&] {
-            if (average) {
-                AverageInto(pixels, pixelsWidth, pixelsHeight, local, bounds, scratch);
-                return;
-            }
-            scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
-            ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-            pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, bounds.left - g.dest.left,
-                                     bounds.top - g.dest.top, 0, 0, 0, 0, bw, bh);
-        };
-        if (plainCopy) {
-            ImageRef mask;
-            if (mode == Mode::Blend && alpha != 255) {
-                const pixman_color_t a{0, 0, 0, std::uint16_t(alpha * 257)};
-                mask.image = pixman_image_create_solid_fill(&a);
-            }
-            const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
-            if (clipped) pixman_image_set_clip_region32(target.image, const_cast<pixman_region32_t*>(clip.get()));
-            if (!average) {
-                pixman_image_composite32(op, image, mask.image, target.image, bounds.left - g.dest.left,
-                                         bounds.top - g.dest.top, 0, 0, bounds.left, bounds.top, bw, bh);
-            } else {
-                sample();
-                ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-                pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, bounds.left,
-                                         bounds.top, bw, bh);
-            }
-            if (clipped) pixman_image_set_clip_region32(target.image, nullptr);
-        } else {
-            // Sample into a scratch picture, then combine pixel by pixel.
-            const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
-            const std::uint32_t pattern = ToPixel(brush.value_or(0));
-            sample();
-            ForEachClipBox(*dst, bounds, [&](const RECT& box) {
-                for (LONG y = box.top; y < box.bottom; ++y) {
-                    std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
-                    const std::uint32_t* from = scratch.data() + std::size_t(y - bounds.top) * bw;
-                    for (LONG x = box.left; x < box.right; ++x)
-                        row[x] = Rop3(code, pattern, from[x - bounds.left], row[x]) & 0xFFFFFF;
-                }
-            });
-        }
-        ResetSource(image);
-        return TRUE;
-    }
-
-    // 1-bit destination: nearest sampling, colours reduced to bits.
-    if (mode == Mode::Blend && alpha < 128) return TRUE;
-    const std::uint32_t srcBk = ToPixel(src->state.bkColor);
-    const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
-    const std::uint32_t pattern = ToMonoBit(brush.value_or(0));
-    const std::uint8_t effective = mode == Mode::Blend ? 0xCC : code;
-    // When source and destination are the same bitmap, read from a copy.
-    std::vector<std::uint8_t> copy;
-    const std::uint8_t* bits = source.IsMono() ? source.bits.data() : nullptr;
-    if (&source == &target) {
-        copy = source.bits;
-        bits = copy.data();
-    }
-    ForEachClipBox(*dst, area, [&](const RECT& box) {
-        for (LONG y = box.top; y < box.bottom; ++y) {
-            std::uint8_t* row = target.bits.data() + std::size_t(y) * target.width;
-            for (LONG x = box.left; x < box.right; ++x) {
-                const POINT s = NearestSource(g, x, y, source);
-                const std::size_t i = std::size_t(s.y) * source.width + std::size_t(s.x);
-                const std::uint32_t bit = bits ? bits[i] : ((source.pixels[i] & 0xFFFFFF) == srcBk ? 1u : 0u);
-                row[x] = std::uint8_t(Rop3(effective, pattern, bit, row[x]) & 1);
-            }
-        }
-    });
+    const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone};
+    if (IsPlainRowCopy(job))
+        CopyRows(job);
+    else if (!target.IsMono())
+        TransferToColour(job);
+    else
+        TransferToMono(job);
     return TRUE;
 }
 

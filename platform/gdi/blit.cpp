@@ -293,8 +293,8 @@ void TransferToMono(const TransferJob& t) {
 }
 
 BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mode mode, BYTE alpha) {
-    DeviceContext* dst = GetDC(destDC);
-    DeviceContext* src = GetDC(srcDC);
+    DeviceContext* dst = DeviceContextOf(destDC);
+    DeviceContext* src = DeviceContextOf(srcDC);
     if (!dst || !src) return FALSE;
     const int w = destRect.right - destRect.left, h = destRect.bottom - destRect.top;
     const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;

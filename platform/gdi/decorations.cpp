@@ -165,7 +165,7 @@ void DrawScrollArrow(DeviceContext& dc, RECT rc, UINT state) {
 }  // namespace
 
 BOOL DrawFrameControl(HDC hdc, LPRECT rect, UINT type, UINT state) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     if (type == DFC_BUTTON) {
         if (state & DFCS_BUTTONPUSH) DrawPushButton(*dc, *rect, state);
@@ -181,7 +181,7 @@ BOOL DrawFrameControl(HDC hdc, LPRECT rect, UINT type, UINT state) {
 }
 
 BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     DrawEdgeOn(*dc, *rect, edge, flags);
     return TRUE;
@@ -190,7 +190,7 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
 // Every other pixel of the frame just inside the rectangle is inverted, on a checkerboard fixed to the
 // bitmap, so a second call in the same place puts every pixel back.
 BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     const RECT r = ToDevice(*dc, *rect);
     if (r.right <= r.left || r.bottom <= r.top) return TRUE;
@@ -218,7 +218,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
 }
 
 BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT flags) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     const gdi::IconImage* image = gdi::GetIconImage(icon);
     if (!dc || !image) return FALSE;
     const int w = width > 0 ? width : image->width, h = height > 0 ? height : image->height;

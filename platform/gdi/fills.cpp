@@ -6,7 +6,7 @@
 using namespace gdi::detail;
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return CLR_INVALID;
     const int dx = x + dc->origin.x, dy = y + dc->origin.y;
     Bitmap& target = *TargetOf(*dc);
@@ -17,7 +17,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return CLR_INVALID;
     const int dx = x + dc->origin.x, dy = y + dc->origin.y;
     Bitmap& target = *TargetOf(*dc);
@@ -31,7 +31,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color) { return SetPixel(hdc, x, y, color) != CLR_INVALID; }
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     const std::optional<COLORREF> color = BrushColor(brush);
     if (!color) return FALSE;
@@ -40,7 +40,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     const std::optional<COLORREF> color = BrushColor(brush);
     if (!color) return FALSE;
@@ -54,14 +54,14 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
     PatternDeviceRect(*dc, ToDevice(*dc, *rect), 0, DSTINVERT);
     return TRUE;
 }
 
 BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     RegionObject* region = GetRegion(rgn);
     if (!dc || !region) return FALSE;
     const std::optional<COLORREF> color = BrushColor(brush);
@@ -73,7 +73,7 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     RECT r{x, y, x + width, y + height};
     if (r.right < r.left) std::swap(r.left, r.right);

@@ -125,7 +125,7 @@ void FillInterior(DeviceContext& dc, const RECT& rc) {
 }  // namespace
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     if (previous) *previous = dc->state.position;
     dc->state.position = POINT{x, y};
@@ -133,14 +133,14 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
 }
 
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT position) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !position) return FALSE;
     *position = dc->state.position;
     return TRUE;
 }
 
 BOOL LineTo(HDC hdc, int x, int y) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     std::vector<POINT> path;
     LinePixels(dc->state.position, POINT{x, y}, path);
@@ -150,7 +150,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 }
 
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !points || count < 2) return FALSE;
     std::vector<POINT> path;
     for (int i = 0; i + 1 < count; ++i) LinePixels(points[i], points[i + 1], path);
@@ -159,7 +159,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 }
 
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !points || count < 2) return FALSE;
     // Alternate fill: a pixel is inside when a ray from its centre crosses the outline an odd number of times.
     if (const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dc->state.brush))) {
@@ -192,7 +192,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
 }
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     const RECT r = Normalized(left, top, right, bottom);
     const PenInfo pen = PenOf(*dc);
@@ -218,7 +218,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     const RECT box = Normalized(left, top, right, bottom);
     if (const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dc->state.brush))) {
@@ -232,7 +232,7 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     const RECT box = Normalized(left, top, right, bottom);
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;

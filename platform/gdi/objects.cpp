@@ -64,7 +64,7 @@ Bitmap::~Bitmap() {
     if (image) pixman_image_unref(image);
 }
 
-DeviceContext* GetDC(HDC hdc) { return DCs().Get(FromHandle(hdc)); }
+DeviceContext* DeviceContextOf(HDC hdc) { return DCs().Get(FromHandle(hdc)); }
 Bitmap* GetBitmap(std::uintptr_t h) {
     Bitmap* b = Bitmaps().Get(h);
     return b;
@@ -257,14 +257,14 @@ HBITMAP NewBitmap(int width, int height, int bpp) {
 // DCs
 
 HDC CreateCompatibleDC(HDC hdc) {
-    if (hdc && !GetDC(hdc)) return nullptr;
+    if (hdc && !DeviceContextOf(hdc)) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
     dc->memory = true;
     return NewDC(std::move(dc));
 }
 
 BOOL DeleteDC(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     std::unique_ptr<DeviceContext> owned = DCs().Remove(FromHandle(hdc));
     for (const DCState& s : owned->saved) ReleaseState(s);
@@ -288,7 +288,7 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible) {
 }
 
 BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || dc->memory) return FALSE;
     dc->origin = origin;
     if (visible)
@@ -368,7 +368,7 @@ ObjectCounts LiveObjectCounts() {
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     int bpp = 32;
     if (hdc) {
-        DeviceContext* dc = GetDC(hdc);
+        DeviceContext* dc = DeviceContextOf(hdc);
         if (!dc) return nullptr;
         bpp = TargetOf(*dc)->bitsPerPixel;
     }
@@ -493,7 +493,7 @@ std::uintptr_t Swap(std::uintptr_t& slot, std::uintptr_t h) {
 int SelectClipRgn(HDC hdc, HRGN rgn);
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return nullptr;
     const std::uintptr_t h = FromHandle(object);
     if (Pens().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.pen, h));
@@ -564,7 +564,7 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return nullptr;
     switch (type) {
     case OBJ_PEN: return ToHandle<HGDIOBJ>(dc->state.pen);
@@ -576,7 +576,7 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
 }
 
 int SaveDC(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return 0;
     HoldState(dc->state);
     dc->saved.push_back(dc->state);
@@ -584,7 +584,7 @@ int SaveDC(HDC hdc) {
 }
 
 BOOL RestoreDC(HDC hdc, int savedDC) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     const int depth = int(dc->saved.size());
     const int level = savedDC < 0 ? depth + 1 + savedDC : savedDC;
@@ -604,7 +604,7 @@ BOOL RestoreDC(HDC hdc, int savedDC) {
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (hdc && !dc) return 0;
     switch (index) {
     case LOGPIXELSX:
@@ -621,38 +621,38 @@ int GetDeviceCaps(HDC hdc, int index) {
 // Attributes
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return CLR_INVALID;
     return std::exchange(dc->state.textColor, color & 0xFFFFFF);
 }
 COLORREF GetTextColor(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     return dc ? dc->state.textColor : CLR_INVALID;
 }
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return CLR_INVALID;
     return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
 }
 COLORREF GetBkColor(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     return dc ? dc->state.bkColor : CLR_INVALID;
 }
 int SetBkMode(HDC hdc, int mode) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     return std::exchange(dc->state.bkMode, mode);
 }
 int GetBkMode(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     return dc ? dc->state.bkMode : 0;
 }
 int SetStretchBltMode(HDC hdc, int mode) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
     return std::exchange(dc->state.stretchMode, mode);
 }
 int GetStretchBltMode(HDC hdc) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     return dc ? dc->state.stretchMode : 0;
 }

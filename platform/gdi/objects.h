@@ -104,7 +104,8 @@ HandleTable<Brush>& Brushes();
 HandleTable<Font>& Fonts();
 HandleTable<Icon>& Icons();
 
-DeviceContext* GetDC(HDC hdc);
+// The device context behind a DC handle; nullptr for NULL, stale or foreign handles.
+DeviceContext* DeviceContextOf(HDC hdc);
 Bitmap* GetBitmap(std::uintptr_t h);
 inline Bitmap* GetBitmap(HBITMAP h) { return GetBitmap(FromHandle(h)); }
 RegionObject* GetRegion(HRGN h);

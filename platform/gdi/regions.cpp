@@ -256,7 +256,7 @@ Region CurrentClipOrEverything(const DeviceContext& dc) {
 }  // namespace
 
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || mode < RGN_AND || mode > RGN_COPY) return ERROR;
     RegionObject* r = GetRegion(rgn);
     if (!r) {
@@ -288,7 +288,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
 int SelectClipRgn(HDC hdc, HRGN rgn) { return ExtSelectClipRgn(hdc, rgn, RGN_COPY); }
 
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
     if (dc->state.clip) dc->state.clip->Translate(dx, dy);
     InvalidateClip(*dc);
@@ -296,7 +296,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 }
 
 int GetClipBox(HDC hdc, LPRECT rect) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return ERROR;
     const Region& clip = EffectiveClip(*dc);
     *rect = clip.Bounds();
@@ -305,7 +305,7 @@ int GetClipBox(HDC hdc, LPRECT rect) {
 }
 
 int GetClipRgn(HDC hdc, HRGN rgn) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     RegionObject* r = GetRegion(rgn);
     if (!dc || !r) return -1;
     if (!dc->state.clip) return 0;
@@ -314,7 +314,7 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
     Region current = CurrentClipOrEverything(*dc);
     current &= Normalized(left, top, right, bottom);
@@ -324,7 +324,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
     Region current = CurrentClipOrEverything(*dc);
     current -= Region(Normalized(left, top, right, bottom));
@@ -334,7 +334,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL PtVisible(HDC hdc, int x, int y) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     return EffectiveClip(*dc).Contains(x + dc->origin.x, y + dc->origin.y);
 }

@@ -243,7 +243,7 @@ RECT WithinReach(const RECT& rc) {
 }  // namespace
 
 int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !callerRect) return 0;
     RECT layout = WithinReach(*callerRect);
     RECT* const rect = &layout;
@@ -325,7 +325,7 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
 }
 
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR rawText, UINT count, const INT*) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
     if ((options & ETO_OPAQUE) && rect) FillDeviceRect(*dc, ToDevice(*dc, *rect), dc->state.bkColor);
     if (!rawText || count == 0) return TRUE;
@@ -349,7 +349,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCTSTR text, int count) {
 }
 
 BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !size || (!text && count != 0)) return FALSE;
     FontFace* face = FaceOf(*dc);
     if (!face) return FALSE;
@@ -359,7 +359,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size) {
 }
 
 BOOL GetTextExtentExPoint(HDC hdc, LPCTSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !size || (!text && count > 0)) return FALSE;
     FontFace* face = FaceOf(*dc);
     if (!face) return FALSE;
@@ -384,7 +384,7 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCTSTR text, int count, int maxExtent, INT* 
 }
 
 BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC tm) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !tm) return FALSE;
     FontFace* face = FaceOf(*dc);
     if (!face) return FALSE;
@@ -414,7 +414,7 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC tm) {
 }
 
 int GetTextFace(HDC hdc, int count, LPTSTR faceName) {
-    DeviceContext* dc = GetDC(hdc);
+    DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return 0;
     FontFace* face = FaceOf(*dc);
     if (!face) return 0;
@@ -428,7 +428,7 @@ int GetTextFace(HDC hdc, int count, LPTSTR faceName) {
 }
 
 int EnumFonts(HDC hdc, LPCTSTR faceName, FONTENUMPROC proc, LPARAM lParam) {
-    if (!proc || (hdc && !GetDC(hdc))) return 0;
+    if (!proc || (hdc && !DeviceContextOf(hdc))) return 0;
     const std::string wanted = faceName ? faceName : "";
     auto lower = [](std::string s) {
         for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));

@@ -1,4 +1,4 @@
-// The window class registry and the desktop state everything else reaches through S().
+// The window class registry and the desktop state everything else reaches through DesktopState().
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -8,12 +8,12 @@
 
 namespace user::detail {
 
-State& S() {
+State& DesktopState() {
     static State state;
     return state;
 }
 
-Window* W(HWND hwnd) { return S().windows.Get(orvel::FromHandle(hwnd)); }
+Window* WindowOf(HWND hwnd) { return DesktopState().windows.Get(orvel::FromHandle(hwnd)); }
 
 host::Host* Host() {
     if (!host::IsInstalled()) host::Install(std::make_unique<host::HeadlessHost>());
@@ -34,7 +34,7 @@ std::string Key(LPCTSTR name) {
 
 std::shared_ptr<WindowClass> FindClass(LPCTSTR name) {
     if (!name) return nullptr;
-    State& s = S();
+    State& s = DesktopState();
     if (IS_INTRESOURCE(name)) {
         const ATOM atom = ATOM(RESOURCE_ID(name));
         for (auto& [key, cls] : s.classes)
@@ -53,7 +53,7 @@ ATOM RegisterClassEx(const WNDCLASSEX* wc) {
     if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName || !wc->lpfnWndProc)
         return 0;
     if (wc->cbWndExtra < 0 || wc->cbClsExtra < 0 || wc->cbWndExtra > 4096) return 0;
-    State& s = S();
+    State& s = DesktopState();
     const std::string key = Key(wc->lpszClassName);
     if (s.classes.count(key)) return 0;
     auto cls = std::make_shared<WindowClass>();
@@ -93,7 +93,7 @@ BOOL UnregisterClass(LPCTSTR className, HINSTANCE) {
     auto cls = FindClass(className);
     if (!cls) return FALSE;
     // Windows of the class keep their shared copy, as a class in use cannot go away under them.
-    S().classes.erase(Key(cls->name.c_str()));
+    DesktopState().classes.erase(Key(cls->name.c_str()));
     return TRUE;
 }
 
@@ -132,7 +132,7 @@ BOOL GetClassInfo(HINSTANCE instance, LPCTSTR className, LPWNDCLASS wc) {
 }
 
 int GetClassName(HWND hwnd, LPTSTR buffer, int bufferSize) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !buffer || bufferSize <= 0) return 0;
     const int n = std::min<int>(int(w->cls->name.size()), bufferSize - 1);
     std::memcpy(buffer, w->cls->name.data(), std::size_t(n));
@@ -141,7 +141,7 @@ int GetClassName(HWND hwnd, LPTSTR buffer, int bufferSize) {
 }
 
 LONG_PTR GetClassLongPtr(HWND hwnd, int index) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     switch (index) {
         case GCLP_HBRBACKGROUND: return LONG_PTR(w->cls->background);
@@ -154,7 +154,7 @@ LONG_PTR GetClassLongPtr(HWND hwnd, int index) {
 }
 
 LONG_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     const LONG_PTR old = GetClassLongPtr(hwnd, index);
     switch (index) {

@@ -13,7 +13,7 @@ HBRUSH ClassBrush(const Window& w) {
 }
 
 LRESULT EraseBackground(HWND hwnd, HDC dc) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !dc) return 0;
     HBRUSH brush = ClassBrush(*w);
     if (!brush) return 0;
@@ -23,7 +23,7 @@ LRESULT EraseBackground(HWND hwnd, HDC dc) {
 }
 
 void SetTextOf(HWND hwnd, LPCTSTR text) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return;
     w->text = text && !IS_INTRESOURCE(text) ? text : "";
     if (w->hostWindow) Host()->SetWindowTitle(w->hostWindow, w->text);
@@ -32,7 +32,7 @@ void SetTextOf(HWND hwnd, LPCTSTR text) {
 }  // namespace
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     switch (message) {
         case WM_NCCREATE: {
@@ -66,7 +66,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETCURSOR: {
             // The parent has the first say over the cursor of its children.
             if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-            w = W(hwnd);
+            w = WindowOf(hwnd);
             if (!w) return FALSE;
             if (LOWORD(DWORD_PTR(lParam)) == HTCLIENT && w->cls->cursor) {
                 SetCursor(w->cls->cursor);
@@ -107,7 +107,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
             if (!wp) return 0;
             if (!(wp->flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
-            w = W(hwnd);
+            w = WindowOf(hwnd);
             if (w && !(wp->flags & SWP_NOSIZE))
                 SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));
             return 0;

@@ -6,9 +6,9 @@
 using namespace user::detail;
 
 HWND SetCapture(HWND hwnd) {
-    State& s = S();
-    if (!W(hwnd)) return nullptr;
-    HWND old = W(s.capture) ? s.capture : nullptr;
+    State& s = DesktopState();
+    if (!WindowOf(hwnd)) return nullptr;
+    HWND old = WindowOf(s.capture) ? s.capture : nullptr;
     s.capture = hwnd;
     // Windows that were promised a leave notice will not see the mouse while another window holds it.
     std::vector<HWND> leaving;
@@ -24,53 +24,53 @@ HWND SetCapture(HWND hwnd) {
 }
 
 BOOL ReleaseCapture() {
-    State& s = S();
+    State& s = DesktopState();
     HWND old = s.capture;
     s.capture = nullptr;
-    if (W(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    if (WindowOf(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     // The window under the pointer hears of it at once, as if the mouse had moved, so that hover tracking
     // starts from where the pointer is rather than from where it goes next.
     if (old) QueueMouseMoveAtCursor();
     return TRUE;
 }
 
-HWND GetCapture() { return W(S().capture) ? S().capture : nullptr; }
+HWND GetCapture() { return WindowOf(DesktopState().capture) ? DesktopState().capture : nullptr; }
 
 HWND SetFocus(HWND hwnd) {
-    State& s = S();
-    if (hwnd && (!W(hwnd) || !IsWindowEnabled(hwnd))) return nullptr;
-    HWND old = W(s.focus) ? s.focus : nullptr;
+    State& s = DesktopState();
+    if (hwnd && (!WindowOf(hwnd) || !IsWindowEnabled(hwnd))) return nullptr;
+    HWND old = WindowOf(s.focus) ? s.focus : nullptr;
     if (hwnd == old) return old;
     if (hwnd) {
         HWND root = RootOf(hwnd);
-        Window* r = W(root);
+        Window* r = WindowOf(root);
         if (r && !IsPopup(*r) && s.active != root) {
             SetActiveWindow(root);
-            old = W(s.focus) ? s.focus : nullptr;
-            if (hwnd == old || !W(hwnd)) return old;
+            old = WindowOf(s.focus) ? s.focus : nullptr;
+            if (hwnd == old || !WindowOf(hwnd)) return old;
         }
     }
     s.focus = hwnd;
     if (old) SendMessage(old, WM_KILLFOCUS, WPARAM(hwnd), 0);
     // A handler of WM_KILLFOCUS may have moved the focus on; then this window never got it.
-    if (hwnd && s.focus == hwnd && W(hwnd)) SendMessage(hwnd, WM_SETFOCUS, WPARAM(W(old) ? old : nullptr), 0);
+    if (hwnd && s.focus == hwnd && WindowOf(hwnd)) SendMessage(hwnd, WM_SETFOCUS, WPARAM(WindowOf(old) ? old : nullptr), 0);
     return old;
 }
 
-HWND GetFocus() { return W(S().focus) ? S().focus : nullptr; }
+HWND GetFocus() { return WindowOf(DesktopState().focus) ? DesktopState().focus : nullptr; }
 
 HWND SetActiveWindow(HWND hwnd) {
-    State& s = S();
+    State& s = DesktopState();
     HWND root = RootOf(hwnd);
     if (!root) return nullptr;
-    HWND old = W(s.active) ? s.active : nullptr;
+    HWND old = WindowOf(s.active) ? s.active : nullptr;
     if (old == root) return old;
     s.active = root;
     if (old) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), LPARAM(root));
     }
-    if (Window* r = W(root)) {
+    if (Window* r = WindowOf(root)) {
         if (r->hostWindow) Host()->RaiseWindow(r->hostWindow);
         SendMessage(root, WM_NCACTIVATE, TRUE, 0);
         if (s.active == root) SendMessage(root, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), LPARAM(old));
@@ -78,14 +78,14 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return W(S().active) ? S().active : nullptr; }
+HWND GetActiveWindow() { return WindowOf(DesktopState().active) ? DesktopState().active : nullptr; }
 BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == RootOf(hwnd); }
 HWND GetForegroundWindow() { return GetActiveWindow(); }
 
 namespace user::detail {
 
 void OnWindowGone(HWND hwnd) {
-    State& s = S();
+    State& s = DesktopState();
     if (s.capture == hwnd) {
         s.capture = nullptr;
     }

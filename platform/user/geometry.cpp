@@ -18,7 +18,7 @@ RECT PlacedRect(int x, int y, int width, int height) {
 
 POINT ClientOriginOnScreen(const Window& w) {
     POINT p{w.rect.left, w.rect.top};
-    for (Window* a = W(w.parent); a; a = W(a->parent)) {
+    for (Window* a = WindowOf(w.parent); a; a = WindowOf(a->parent)) {
         p.x += a->rect.left;
         p.y += a->rect.top;
     }
@@ -26,19 +26,19 @@ POINT ClientOriginOnScreen(const Window& w) {
 }
 
 HWND RootOf(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
-    while (W(w->parent)) w = W(w->parent);
+    while (WindowOf(w->parent)) w = WindowOf(w->parent);
     return w->handle;
 }
 
 HWND SurfaceRootOf(HWND hwnd) {
-    Window* root = W(RootOf(hwnd));
+    Window* root = WindowOf(RootOf(hwnd));
     return root && root->hostWindow ? root->handle : nullptr;
 }
 
 POINT SurfaceOriginOf(HWND surfaceRoot) {
-    Window* w = W(surfaceRoot);
+    Window* w = WindowOf(surfaceRoot);
     return w ? POINT{w->rect.left, w->rect.top} : POINT{0, 0};
 }
 
@@ -56,7 +56,7 @@ Region AreaOnScreen(const Window& w) {
 }  // namespace
 
 Region VisibleRegion(HWND hwnd, bool excludeChildren) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return Region();
     HWND surfaceRoot = SurfaceRootOf(hwnd);
     if (!surfaceRoot) return Region();
@@ -64,11 +64,11 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
 
     Window* a = w;
     while (true) {
-        if (Window* p = W(a->parent)) {
+        if (Window* p = WindowOf(a->parent)) {
             if (a->style & WS_CLIPSIBLINGS) {
                 for (HWND sib : p->children) {
                     if (sib == a->handle) break;
-                    if (Window* sw = W(sib); sw && (sw->style & WS_VISIBLE)) r -= AreaOnScreen(*sw);
+                    if (Window* sw = WindowOf(sib); sw && (sw->style & WS_VISIBLE)) r -= AreaOnScreen(*sw);
                 }
             }
             r &= AreaOnScreen(*p);
@@ -79,7 +79,7 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren) {
     }
     if (excludeChildren)
         for (HWND c : w->children)
-            if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
+            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
     const POINT origin = SurfaceOriginOf(surfaceRoot);
     r.Translate(-origin.x, -origin.y);
     return r;
@@ -100,11 +100,11 @@ bool HitsArea(const Window& w, POINT screen) { return (w.style & WS_VISIBLE) && 
 // The deepest child under the point; a disabled child stops the walk at its parent, and a child that calls
 // itself transparent (a group box) lets the point through to the windows beneath it.
 HWND Descend(HWND parent, POINT screen) {
-    Window* p = W(parent);
+    Window* p = WindowOf(parent);
     if (!p) return nullptr;
     const std::vector<HWND> children = p->children;
     for (HWND c : children) {
-        Window* cw = W(c);
+        Window* cw = WindowOf(c);
         if (!cw || !HitsArea(*cw, screen)) continue;
         if (cw->style & WS_DISABLED) return parent;
         if (SendMessage(c, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT) continue;
@@ -124,7 +124,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
         *rect = RECT{0, 0, sz.cx, sz.cy};
         return TRUE;
     }
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     const POINT o = ClientOriginOnScreen(*w);
     *rect = RECT{o.x, o.y, o.x + w->width(), o.y + w->height()};
@@ -134,14 +134,14 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     if (!rect) return FALSE;
     if (hwnd == DesktopHandle()) return GetWindowRect(hwnd, rect);
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     *rect = RECT{0, 0, w->width(), w->height()};
     return TRUE;
 }
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = ClientOriginOnScreen(*w);
     point->x += o.x;
@@ -150,7 +150,7 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = ClientOriginOnScreen(*w);
     point->x -= o.x;
@@ -161,12 +161,12 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     POINT a{0, 0}, b{0, 0};
     if (from && from != DesktopHandle()) {
-        if (!W(from)) return 0;
-        a = ClientOriginOnScreen(*W(from));
+        if (!WindowOf(from)) return 0;
+        a = ClientOriginOnScreen(*WindowOf(from));
     }
     if (to && to != DesktopHandle()) {
-        if (!W(to)) return 0;
-        b = ClientOriginOnScreen(*W(to));
+        if (!WindowOf(to)) return 0;
+        b = ClientOriginOnScreen(*WindowOf(to));
     }
     const int dx = a.x - b.x, dy = a.y - b.y;
     for (UINT i = 0; points && i < count; ++i) {
@@ -177,9 +177,9 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 HWND WindowFromPoint(POINT screen) {
-    const std::vector<HWND> tops = S().topLevels;
+    const std::vector<HWND> tops = DesktopState().topLevels;
     for (HWND t : tops) {
-        Window* tw = W(t);
+        Window* tw = WindowOf(t);
         if (!tw || !HitsArea(*tw, screen)) continue;
         if (!tw->hostWindow) continue;
         if (tw->style & WS_DISABLED) return t;
@@ -190,13 +190,13 @@ HWND WindowFromPoint(POINT screen) {
 }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
-    Window* p = W(parent);
+    Window* p = WindowOf(parent);
     if (!p) return nullptr;
     if (client.x < 0 || client.y < 0 || client.x >= p->width() || client.y >= p->height()) return nullptr;
     POINT screen = client;
     ClientToScreen(parent, &screen);
     for (HWND c : p->children) {
-        Window* cw = W(c);
+        Window* cw = WindowOf(c);
         if (!cw) continue;
         if ((flags & CWP_SKIPINVISIBLE) && !(cw->style & WS_VISIBLE)) continue;
         if ((flags & CWP_SKIPDISABLED) && (cw->style & WS_DISABLED)) continue;
@@ -213,25 +213,25 @@ HWND ChildWindowFromPoint(HWND parent, POINT client) {
 // ---- Visibility and enabling ------------------------------------------------------------------------------------
 
 BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
-    for (; w; w = W(w->parent))
+    for (; w; w = WindowOf(w->parent))
         if (!(w->style & WS_VISIBLE)) return FALSE;
     return TRUE;
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     return w && !(w->style & WS_DISABLED);
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
     if (bool(enable) == !wasDisabled) return wasDisabled;
     WindowTreeChanged();
-    State& s = S();
+    State& s = DesktopState();
     if (!enable) {
         w->style |= WS_DISABLED;
         // A disabled window takes no input: it gives up the mouse and the keyboard.
@@ -246,7 +246,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     const BOOL was = (w->style & WS_VISIBLE) ? TRUE : FALSE;
     const bool want = command != SW_HIDE;
@@ -256,15 +256,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                          (want ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }
-    w = W(hwnd);
+    w = WindowOf(hwnd);
     if (!w) return was;
-    State& s = S();
+    State& s = DesktopState();
     const bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE &&
                            command != SW_HIDE;
     if (want && activates && w->hostWindow && !IsPopup(*w)) SetActiveWindow(hwnd);
     if (!want && s.active == hwnd) {
         s.active = nullptr;
-        if (W(w->owner) && IsWindowVisible(w->owner)) SetActiveWindow(w->owner);
+        if (WindowOf(w->owner) && IsWindowVisible(w->owner)) SetActiveWindow(w->owner);
     }
     return was;
 }
@@ -274,7 +274,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
 namespace {
 
 void Restack(Window& w, HWND insertAfter) {
-    auto& list = W(w.parent) ? W(w.parent)->children : S().topLevels;
+    auto& list = WindowOf(w.parent) ? WindowOf(w.parent)->children : DesktopState().topLevels;
     auto it = std::find(list.begin(), list.end(), w.handle);
     if (it == list.end()) return;
     list.erase(it);
@@ -291,19 +291,19 @@ void Restack(Window& w, HWND insertAfter) {
 }  // namespace
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     WINDOWPOS wp{hwnd, insertAfter, x, y, cx, cy, flags};
     if (flags & SWP_NOMOVE) wp.x = w->rect.left, wp.y = w->rect.top;
     if (flags & SWP_NOSIZE) wp.cx = w->width(), wp.cy = w->height();
     if (!(flags & SWP_NOSENDCHANGING)) SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
-    w = W(hwnd);
+    w = WindowOf(hwnd);
     if (!w) return FALSE;
 
     const RECT newRect = PlacedRect(wp.x, wp.y, wp.cx, wp.cy);
     const bool moved = newRect.left != w->rect.left || newRect.top != w->rect.top;
     const bool sized = newRect.right - newRect.left != w->width() || newRect.bottom - newRect.top != w->height();
-    const bool restack = !(wp.flags & SWP_NOZORDER) && W(wp.hwndInsertAfter) != w;
+    const bool restack = !(wp.flags & SWP_NOZORDER) && WindowOf(wp.hwndInsertAfter) != w;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
     const bool show = (wp.flags & SWP_SHOWWINDOW) && !wasVisible;
     const bool hide = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
@@ -319,7 +319,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (hide) w->style &= ~WS_VISIBLE;
     if (show && !w->parent) {
         EnsureHostWindow(hwnd);
-        if (!(w = W(hwnd))) return FALSE;
+        if (!(w = WindowOf(hwnd))) return FALSE;
     }
     if (sized && w->surface) {
         DeleteObject(w->surface);

@@ -10,7 +10,7 @@ using namespace user::detail;
 namespace user::detail {
 
 WPARAM MouseKeyFlags() {
-    const State& s = S();
+    const State& s = DesktopState();
     WPARAM f = 0;
     if (s.keys[VK_LBUTTON] & 0x80) f |= MK_LBUTTON;
     if (s.keys[VK_RBUTTON] & 0x80) f |= MK_RBUTTON;
@@ -29,7 +29,7 @@ LRESULT SendSetCursor(HWND target, UINT mouseMessage, int hitTest) {
 namespace {
 
 void SetKey(int vk, bool down) {
-    std::uint8_t& k = S().keys[vk & 0xFF];
+    std::uint8_t& k = DesktopState().keys[vk & 0xFF];
     if (down && !(k & 0x80)) k ^= 0x01;  // toggled on each fresh press
     k = std::uint8_t(down ? (k | 0x80) : (k & ~0x80));
 }
@@ -43,8 +43,8 @@ void SetModifiers(const host::Modifiers& m) {
 // The window that gets a mouse message at a screen point, or NULL when it must be dropped (over no window of
 // ours, or over a top-level that a modal window has disabled).
 HWND MouseTarget(POINT screen) {
-    State& s = S();
-    if (W(s.capture)) return s.capture;
+    State& s = DesktopState();
+    if (WindowOf(s.capture)) return s.capture;
     HWND hwnd = WindowFromPoint(screen);
     if (!hwnd || !IsWindowEnabled(RootOf(hwnd)) || !IsWindowEnabled(hwnd)) return nullptr;
     return hwnd;
@@ -75,8 +75,8 @@ int ButtonKey(host::MouseButton b) {
 }
 
 bool IsDoubleClick(HWND target, UINT downMessage, POINT screen, DWORD now) {
-    ClickMemory& last = S().lastClick;
-    Window* w = W(target);
+    ClickMemory& last = DesktopState().lastClick;
+    Window* w = WindowOf(target);
     const bool same = last.valid && last.hwnd == target && last.message == downMessage &&
                       now - last.time <= GetDoubleClickTime() &&
                       std::abs(screen.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
@@ -90,24 +90,24 @@ bool IsDoubleClick(HWND target, UINT downMessage, POINT screen, DWORD now) {
 }
 
 HWND KeyTarget() {
-    State& s = S();
-    if (W(s.focus)) return s.focus;
-    if (W(s.active)) return s.active;
+    State& s = DesktopState();
+    if (WindowOf(s.focus)) return s.focus;
+    if (WindowOf(s.active)) return s.active;
     return nullptr;
 }
 
 void Activate(HWND target) {
     HWND root = RootOf(target);
-    Window* r = W(root);
+    Window* r = WindowOf(root);
     if (!r) return;
     if (IsPopup(*r)) return;  // tips and drop-down lists do not take activation
-    if (S().active != root) SetActiveWindow(root);
+    if (DesktopState().active != root) SetActiveWindow(root);
 }
 
 }  // namespace
 
 bool ConvertInput(const host::Event& e, MSG& out) {
-    State& s = S();
+    State& s = DesktopState();
     const DWORD now = Now();
     out = MSG{};
     out.time = now;
@@ -142,11 +142,11 @@ bool ConvertInput(const host::Event& e, MSG& out) {
             if (e.kind == K::ButtonDown) {
                 s.lastInputFromKeyboard = false;
                 Activate(target);
-                if (!W(target)) return false;
+                if (!WindowOf(target)) return false;
                 if (IsDoubleClick(target, message, e.point, now)) message += 2;  // xBUTTONDOWN -> xBUTTONDBLCLK
             }
-            if (!W(s.capture)) SendSetCursor(target, message, HTCLIENT);
-            if (!W(target)) return false;
+            if (!WindowOf(s.capture)) SendSetCursor(target, message, HTCLIENT);
+            if (!WindowOf(target)) return false;
             out.hwnd = target;
             out.message = message;
             out.wParam = MouseKeyFlags();
@@ -216,7 +216,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
         }
         case K::WindowMoved: {
             HWND hwnd = user::WindowFromHostWindow(e.window);
-            Window* w = W(hwnd);
+            Window* w = WindowOf(hwnd);
             if (!w) return false;
             const int cx = w->width(), cy = w->height();
             w->rect = RECT{e.point.x, e.point.y, e.point.x + cx, e.point.y + cy};
@@ -226,7 +226,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
         }
         case K::Expose: {
             HWND hwnd = user::WindowFromHostWindow(e.window);
-            Window* w = W(hwnd);
+            Window* w = WindowOf(hwnd);
             if (w) s.dirty[w->hostWindow] |= Region(RECT{0, 0, w->width(), w->height()});
             return false;
         }
@@ -236,7 +236,7 @@ bool ConvertInput(const host::Event& e, MSG& out) {
 }
 
 void QueueMouseMoveAtCursor() {
-    State& s = S();
+    State& s = DesktopState();
     HWND target = MouseTarget(s.cursorPos);
     if (!target) return;
     s.input.push_back(MSG{target, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(target, s.cursorPos), Now(), s.cursorPos});
@@ -247,11 +247,11 @@ void QueueMouseMoveAtCursor() {
 // ---- Key state --------------------------------------------------------------------------------------------------
 
 SHORT GetKeyState(int virtualKey) {
-    const std::uint8_t k = S().keys[virtualKey & 0xFF];
+    const std::uint8_t k = DesktopState().keys[virtualKey & 0xFF];
     return SHORT(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return SHORT((S().keys[virtualKey & 0xFF] & 0x80) ? 0x8000 : 0); }
+SHORT GetAsyncKeyState(int virtualKey) { return SHORT((DesktopState().keys[virtualKey & 0xFF] & 0x80) ? 0x8000 : 0); }
 
 UINT GetDoubleClickTime() { return 500; }
 
@@ -278,7 +278,7 @@ host::SystemCursor SystemCursorFor(UINT id) {
 }
 
 host::CursorId HostCursorFor(HCURSOR cursor) {
-    State& s = S();
+    State& s = DesktopState();
     const gdi::IconImage* image = gdi::GetIconImage(cursor);
     if (!image) return Host()->GetSystemCursor(host::SystemCursor::Arrow);
     if (image->systemCursor) return Host()->GetSystemCursor(SystemCursorFor(image->systemCursor));
@@ -292,7 +292,7 @@ host::CursorId HostCursorFor(HCURSOR cursor) {
 
 // The host's copies of cursors that have been destroyed go too; the one on screen has been replaced by then.
 void DropHostCursorsOfDestroyedCursors() {
-    State& s = S();
+    State& s = DesktopState();
     std::erase_if(s.hostCursors, [&](const auto& entry) {
         if (gdi::GetIconImage(entry.first) || entry.second == s.hostCursor) return false;
         Host()->DestroyCursor(entry.second);
@@ -304,7 +304,7 @@ void DropHostCursorsOfDestroyedCursors() {
 
 namespace user::detail {
 void ApplyCursor() {
-    State& s = S();
+    State& s = DesktopState();
     const host::CursorId id = (s.cursor && s.cursorShowCount >= 0) ? HostCursorFor(s.cursor) : 0;
     if (id != s.hostCursor) {
         s.hostCursor = id;
@@ -324,17 +324,17 @@ BOOL DestroyCursor(HCURSOR cursor) {
 BOOL DestroyIcon(HICON icon) { return DestroyCursor(icon); }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    State& s = S();
+    State& s = DesktopState();
     HCURSOR old = s.cursor;
     s.cursor = cursor;
     ApplyCursor();
     return old;
 }
 
-HCURSOR GetCursor() { return S().cursor; }
+HCURSOR GetCursor() { return DesktopState().cursor; }
 
 int ShowCursor(BOOL show) {
-    State& s = S();
+    State& s = DesktopState();
     s.cursorShowCount += show ? 1 : -1;
     ApplyCursor();
     return s.cursorShowCount;
@@ -342,7 +342,7 @@ int ShowCursor(BOOL show) {
 
 BOOL GetCursorPos(LPPOINT point) {
     if (!point) return FALSE;
-    *point = S().cursorPos;
+    *point = DesktopState().cursorPos;
     return TRUE;
 }
 
@@ -354,6 +354,6 @@ BOOL SetCursorPos(int x, int y) {
     e.kind = host::Event::Kind::MouseMove;
     e.point = p;
     MSG m{};
-    if (ConvertInput(e, m)) S().input.push_back(m);
+    if (ConvertInput(e, m)) DesktopState().input.push_back(m);
     return TRUE;
 }

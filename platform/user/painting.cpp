@@ -24,7 +24,7 @@ Region ClientArea(const Window& w) {
 }  // namespace
 
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return;
     const Region area = clientArea & ClientArea(*w);
     if (area.Empty()) return;
@@ -35,18 +35,18 @@ void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allC
     if (!(w->style & WS_CLIPCHILDREN) || allChildren) {
         const std::vector<HWND> children = w->children;
         for (HWND c : children)
-            if (Window* cw = W(c); cw && (cw->style & WS_VISIBLE))
+            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE))
                 InvalidateWindow(c, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren);
     }
     // Likewise siblings above this window, when it does not leave them out of its own painting.
-    Window* p = W(w->parent);
+    Window* p = WindowOf(w->parent);
     if (p && !(w->style & WS_CLIPSIBLINGS)) {
         const Region inParent = area.Offset(w->rect.left, w->rect.top);
         const RECT bounds = inParent.Bounds();
         const std::vector<HWND> siblings = p->children;
         for (HWND sib : siblings) {
             if (sib == hwnd) break;
-            Window* sw = W(sib);
+            Window* sw = WindowOf(sib);
             RECT common;
             if (sw && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds))
                 InvalidateWindow(sib, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true);
@@ -55,14 +55,14 @@ void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allC
 }
 
 void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea) {
-    if (!W(surfaceRoot) || surfaceArea.Empty()) return;
+    if (!WindowOf(surfaceRoot) || surfaceArea.Empty()) return;
     InvalidateWindow(surfaceRoot, surfaceArea, true, true);
 }
 
 namespace {
 
 HWND FirstToPaint(HWND hwnd, HWND filter, bool inFilter) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !(w->style & WS_VISIBLE)) return nullptr;
     inFilter = inFilter || !filter || hwnd == filter;
     if (inFilter && (!w->update.Empty() || w->internalPaint)) return hwnd;
@@ -74,7 +74,7 @@ HWND FirstToPaint(HWND hwnd, HWND filter, bool inFilter) {
 }  // namespace
 
 HWND NextWindowToPaint(HWND filter) {
-    const auto& tops = S().topLevels;
+    const auto& tops = DesktopState().topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (HWND found = FirstToPaint(*it, filter, false)) return found;
     return nullptr;
@@ -82,19 +82,19 @@ HWND NextWindowToPaint(HWND filter) {
 
 void MarkDirty(HWND hwnd, const Region& surfaceArea) {
     HWND root = SurfaceRootOf(hwnd);
-    Window* r = W(root);
+    Window* r = WindowOf(root);
     if (!r || surfaceArea.Empty()) return;
-    S().dirty[r->hostWindow] |= surfaceArea;
+    DesktopState().dirty[r->hostWindow] |= surfaceArea;
 }
 
 void PresentDirty() {
-    State& s = S();
+    State& s = DesktopState();
     if (s.dirty.empty()) return;
     auto dirty = std::move(s.dirty);
     s.dirty.clear();
     for (auto& [hostWindow, area] : dirty) {
         HWND root = user::WindowFromHostWindow(hostWindow);
-        Window* r = W(root);
+        Window* r = WindowOf(root);
         if (!r || !r->surface) continue;
         const gdi::PixelView view = gdi::SurfacePixels(r->surface);
         if (!view.pixels) continue;
@@ -125,7 +125,7 @@ void ForgetPaintState(Window& w) {
     w.shape.reset();
     WindowTreeChanged();
     w.update.Clear();
-    State& s = S();
+    State& s = DesktopState();
     for (auto it = s.windowDCs.begin(); it != s.windowDCs.end();)
         it = it->second == w.handle ? s.windowDCs.erase(it) : std::next(it);
 }
@@ -135,19 +135,19 @@ void ForgetPaintState(Window& w) {
 namespace {
 
 Region AreaFromRect(HWND hwnd, LPCRECT rect) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return Region();
     return rect ? Region(*rect) : Region(RECT{0, 0, w->width(), w->height()});
 }
 
 void InvalidateEverything(bool erase) {
-    const std::vector<HWND> tops = S().topLevels;
+    const std::vector<HWND> tops = DesktopState().topLevels;
     for (HWND t : tops)
-        if (Window* w = W(t)) InvalidateWindow(t, Region(RECT{0, 0, w->width(), w->height()}), erase, true);
+        if (Window* w = WindowOf(t)) InvalidateWindow(t, Region(RECT{0, 0, w->width(), w->height()}), erase, true);
 }
 
 void Validate(HWND hwnd, const Region& area) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return;
     w->update -= area;
     if (w->update.Empty()) w->erasePending = false;
@@ -158,14 +158,14 @@ void PaintNow(HWND hwnd) {
     for (int guard = 0; guard < 10000; ++guard) {
         HWND next = NextWindowToPaint(hwnd);
         if (!next) return;
-        MSG m{next, WM_PAINT, 0, 0, Now(), S().cursorPos};
+        MSG m{next, WM_PAINT, 0, 0, Now(), DesktopState().cursorPos};
         DispatchMessage(&m);
     }
 }
 
 // The DC origin and visible area of a window on its surface; false when it shows nowhere.
 bool SurfacePlace(HWND hwnd, bool clipChildren, HWND& root, POINT& origin, Region& visible) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     root = SurfaceRootOf(hwnd);
     if (!w || !root) return false;
     const POINT screen = ClientOriginOnScreen(*w);
@@ -176,7 +176,7 @@ bool SurfacePlace(HWND hwnd, bool clipChildren, HWND& root, POINT& origin, Regio
 }
 
 HDC MakeSurfaceDC(HWND root, POINT origin, const Region& visible) {
-    return gdi::CreateSurfaceDC(W(root)->surface, origin, &visible);
+    return gdi::CreateSurfaceDC(WindowOf(root)->surface, origin, &visible);
 }
 
 }  // namespace
@@ -186,61 +186,61 @@ BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
         InvalidateEverything(erase);
         return TRUE;
     }
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     InvalidateWindow(hwnd, AreaFromRect(hwnd, rect), erase, false);
     return TRUE;
 }
 
 BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     if (!rgn) return InvalidateRect(hwnd, nullptr, erase);
     InvalidateWindow(hwnd, gdi::RegionOf(rgn), erase, false);
     return TRUE;
 }
 
 BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     Validate(hwnd, AreaFromRect(hwnd, rect));
     return TRUE;
 }
 
 BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     Validate(hwnd, rgn ? gdi::RegionOf(rgn) : AreaFromRect(hwnd, nullptr));
     return TRUE;
 }
 
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     if (rect) *rect = w->update.Bounds();
     if (erase && w->erasePending && !w->update.Empty()) {
         HDC dc = GetDC(hwnd);
-        w = W(hwnd);
+        w = WindowOf(hwnd);
         if (w) w->erasePending = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
         ReleaseDC(hwnd, dc);
-        w = W(hwnd);
+        w = WindowOf(hwnd);
     }
     return w && !w->update.Empty();
 }
 
 int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !rgn) return ERROR;
     HRGN copy = gdi::CreateRegionHandle(w->update);
     CombineRgn(rgn, copy, nullptr, RGN_COPY);
     DeleteObject(copy);
     GetUpdateRect(hwnd, nullptr, erase);
-    w = W(hwnd);
+    w = WindowOf(hwnd);
     if (!w) return ERROR;
     return w->update.Complexity();
 }
 
 BOOL UpdateWindow(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     if (!w->update.Empty() || w->internalPaint) {
-        MSG m{hwnd, WM_PAINT, 0, 0, Now(), S().cursorPos};
+        MSG m{hwnd, WM_PAINT, 0, 0, Now(), DesktopState().cursorPos};
         DispatchMessage(&m);
     }
     return TRUE;
@@ -252,7 +252,7 @@ BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags) {
         if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(nullptr);
         return TRUE;
     }
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return FALSE;
     const Region area = rgn ? gdi::RegionOf(rgn) : AreaFromRect(hwnd, rect);
     if (flags & RDW_INVALIDATE) InvalidateWindow(hwnd, area, (flags & RDW_ERASE) != 0, (flags & RDW_ALLCHILDREN) != 0);
@@ -263,7 +263,7 @@ BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags) {
 }
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !ps) return nullptr;
     *ps = PAINTSTRUCT{};
     const Region paint = w->update & Region(RECT{0, 0, w->width(), w->height()});
@@ -298,7 +298,7 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     if (!hwnd || hwnd == DesktopHandle()) return CreateCompatibleDC(nullptr);
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
     HWND root;
     POINT origin;
@@ -308,7 +308,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     if (clip) visible &= gdi::RegionOf(clip).Offset(origin.x, origin.y);
     HDC dc = MakeSurfaceDC(root, origin, visible);
     if (dc) {
-        S().windowDCs[dc] = hwnd;
+        DesktopState().windowDCs[dc] = hwnd;
         MarkDirty(hwnd, visible);
     }
     return dc;
@@ -319,18 +319,18 @@ HDC GetWindowDC(HWND hwnd) { return GetDCEx(hwnd, nullptr, DCX_WINDOW); }
 
 int ReleaseDC(HWND hwnd, HDC dc) {
     if (!dc) return 0;
-    State& s = S();
+    State& s = DesktopState();
     auto it = s.windowDCs.find(dc);
     if (it != s.windowDCs.end()) {
         // Drawing may have happened anywhere in the visible area since GetDC.
-        if (W(it->second)) MarkDirty(it->second, VisibleRegion(it->second, false));
+        if (WindowOf(it->second)) MarkDirty(it->second, VisibleRegion(it->second, false));
         s.windowDCs.erase(it);
     }
     return DeleteDC(dc) ? 1 : 0;
 }
 
 int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     std::optional<Region> shape;
     if (rgn) shape = gdi::RegionOf(rgn);
@@ -359,7 +359,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
 }
 
 int GetWindowRgn(HWND hwnd, HRGN rgn) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !rgn || !w->shape) return ERROR;
     HRGN copy = gdi::CreateRegionHandle(*w->shape);
     const int result = CombineRgn(rgn, copy, nullptr, RGN_COPY);

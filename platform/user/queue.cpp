@@ -18,10 +18,10 @@ bool Matches(const MSG& m, HWND filter, UINT min, UINT max) {
 void RunIdleHandlers() {
     // Handlers may add or remove handlers while they run.
     std::vector<int> ids;
-    for (auto& [id, handler] : S().idleHandlers) ids.push_back(id);
+    for (auto& [id, handler] : DesktopState().idleHandlers) ids.push_back(id);
     for (int id : ids) {
-        auto it = S().idleHandlers.find(id);
-        if (it == S().idleHandlers.end()) continue;
+        auto it = DesktopState().idleHandlers.find(id);
+        if (it == DesktopState().idleHandlers.end()) continue;
         auto handler = it->second;
         handler();
     }
@@ -29,7 +29,7 @@ void RunIdleHandlers() {
 
 // Turns waiting host events into input messages until one is made.
 bool TakeInput(MSG& out, bool remove) {
-    State& s = S();
+    State& s = DesktopState();
     if (s.input.empty()) {
         while (auto event = Host()->PollEvent()) {
             MSG m{};
@@ -46,7 +46,7 @@ bool TakeInput(MSG& out, bool remove) {
 }
 
 bool Retrieve(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
-    State& s = S();
+    State& s = DesktopState();
     CheckHoverAndLeave();
     CheckCaretBlink();
     for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
@@ -82,7 +82,7 @@ bool Retrieve(MSG& out, HWND filter, UINT min, UINT max, bool remove) {
 
 // Waits for something to arrive; false when nothing ever will.
 bool WaitForWork() {
-    State& s = S();
+    State& s = DesktopState();
     RunIdleHandlers();
     PresentDirty();
     MSG probe{};
@@ -101,27 +101,27 @@ bool WaitForWork() {
 }  // namespace
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || !w->proc) return 0;
     WNDPROC proc = w->proc;
     return proc(hwnd, message, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd && !W(hwnd)) return FALSE;
-    State& s = S();
+    if (hwnd && !WindowOf(hwnd)) return FALSE;
+    State& s = DesktopState();
     s.posted.push_back(MSG{hwnd, message, wParam, lParam, Now(), s.cursorPos});
     return TRUE;
 }
 
 void PostQuitMessage(int exitCode) {
-    S().quitPosted = true;
-    S().quitCode = exitCode;
+    DesktopState().quitPosted = true;
+    DesktopState().quitCode = exitCode;
 }
 
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (!msg) return -1;
-    if (hwnd && !W(hwnd)) return -1;
+    if (hwnd && !WindowOf(hwnd)) return -1;
     while (true) {
         if (Retrieve(*msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
         WaitForWork();
@@ -130,7 +130,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     if (!msg) return FALSE;
-    if (hwnd && !W(hwnd)) return FALSE;
+    if (hwnd && !WindowOf(hwnd)) return FALSE;
     if (Retrieve(*msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0)) return TRUE;
     PresentDirty();
     return FALSE;
@@ -144,7 +144,7 @@ BOOL WaitMessage() {
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg) return FALSE;
-    State& s = S();
+    State& s = DesktopState();
     // Text arrives from the host as WM_CHAR already; only keys that type control characters are turned here.
     if (msg->message == WM_KEYDOWN) {
         WPARAM ch = 0;
@@ -174,7 +174,7 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
-    State& s = S();
+    State& s = DesktopState();
     if (msg->message == WM_TIMER && msg->lParam) {
         // Anyone can post a WM_TIMER: its lParam is called only if it is the procedure of a live timer.
         for (const Timer& t : s.timers)
@@ -183,10 +183,10 @@ LRESULT DispatchMessage(const MSG* msg) {
                 proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
                 return 0;
             }
-        if (!W(msg->hwnd)) return 0;
+        if (!WindowOf(msg->hwnd)) return 0;
         return SendMessage(msg->hwnd, WM_TIMER, msg->wParam, 0);
     }
-    Window* w = W(msg->hwnd);
+    Window* w = WindowOf(msg->hwnd);
     if (!w) return 0;
     const MSG saved = s.current;
     s.current = *msg;
@@ -198,48 +198,48 @@ LRESULT DispatchMessage(const MSG* msg) {
     const Region before = w->update;
     const LRESULT result = SendMessage(msg->hwnd, WM_PAINT, 0, 0);
     // A window that does not validate in WM_PAINT would be asked again forever; take it as painted.
-    if (Window* after = W(msg->hwnd); after && !after->update.Empty() && after->update == before) {
+    if (Window* after = WindowOf(msg->hwnd); after && !after->update.Empty() && after->update == before) {
         after->update.Clear();
         after->erasePending = false;
     }
-    if (Window* after = W(msg->hwnd)) after->internalPaint = false;
+    if (Window* after = WindowOf(msg->hwnd)) after->internalPaint = false;
     s.current = saved;
     return result;
 }
 
-DWORD GetMessageTime() { return S().current.time; }
+DWORD GetMessageTime() { return DesktopState().current.time; }
 DWORD GetMessagePos() {
-    const POINT p = S().current.pt;
+    const POINT p = DesktopState().current.pt;
     return MAKELONG(WORD(SHORT(p.x)), WORD(SHORT(p.y)));
 }
 
 namespace user {
 
 int AddIdleHandler(std::function<void()> handler) {
-    State& s = S();
+    State& s = DesktopState();
     const int id = s.nextIdleId++;
     s.idleHandlers[id] = std::move(handler);
     return id;
 }
 
-void RemoveIdleHandler(int id) { S().idleHandlers.erase(id); }
+void RemoveIdleHandler(int id) { DesktopState().idleHandlers.erase(id); }
 
 int AddMessageFilter(std::function<bool(MSG&)> filter) {
-    State& s = S();
+    State& s = DesktopState();
     const int id = s.nextFilterId++;
     s.messageFilters[id] = std::move(filter);
     return id;
 }
 
-void RemoveMessageFilter(int id) { S().messageFilters.erase(id); }
+void RemoveMessageFilter(int id) { DesktopState().messageFilters.erase(id); }
 
 namespace {
 bool Filtered(MSG& m) {
     std::vector<int> ids;
-    for (auto& [id, filter] : S().messageFilters) ids.push_back(id);
+    for (auto& [id, filter] : DesktopState().messageFilters) ids.push_back(id);
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        auto found = S().messageFilters.find(*it);
-        if (found == S().messageFilters.end()) continue;
+        auto found = DesktopState().messageFilters.find(*it);
+        if (found == DesktopState().messageFilters.end()) continue;
         auto filter = found->second;
         if (filter(m)) return true;
     }

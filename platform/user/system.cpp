@@ -63,24 +63,24 @@ std::string GetClipboardText() { return Host()->GetClipboardText(); }
 
 HWND WindowFromHostWindow(unsigned hostWindow) {
     if (!hostWindow) return nullptr;
-    for (HWND t : S().topLevels)
-        if (Window* w = W(t); w && w->hostWindow == hostWindow) return t;
+    for (HWND t : DesktopState().topLevels)
+        if (Window* w = WindowOf(t); w && w->hostWindow == hostWindow) return t;
     return nullptr;
 }
 
 unsigned HostWindowOf(HWND topLevel) {
-    Window* w = W(topLevel);
+    Window* w = WindowOf(topLevel);
     return w ? w->hostWindow : 0;
 }
 
 void ResetDesktop() {
-    State& s = S();
+    State& s = DesktopState();
     for (int guard = 0; guard < 100 && !s.topLevels.empty(); ++guard) {
         const std::vector<HWND> tops = s.topLevels;
         for (HWND t : tops) DestroyWindow(t);
         // A window whose handler refused to die is taken out of the lists all the same.
         for (HWND t : tops)
-            if (W(t) && !W(t)->destroying) s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), t), s.topLevels.end());
+            if (WindowOf(t) && !WindowOf(t)->destroying) s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), t), s.topLevels.end());
     }
     s.topLevels.clear();
     WindowTreeChanged();

@@ -12,8 +12,8 @@ constexpr UINT kCaretBlinkTime = 530;
 }  // namespace
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
-    State& s = S();
-    if (hwnd && !W(hwnd)) return 0;
+    State& s = DesktopState();
+    if (hwnd && !WindowOf(hwnd)) return 0;
     const UINT elapse = std::clamp<UINT>(elapseMs, kMinimumElapse, 0x7FFFFFFF);
     if (!hwnd) {
         auto it = std::find_if(s.timers.begin(), s.timers.end(), [&](const Timer& t) { return !t.hwnd && t.id == id; });
@@ -31,7 +31,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    State& s = S();
+    State& s = DesktopState();
     const auto before = s.timers.size();
     s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(),
                                   [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }),
@@ -42,7 +42,7 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
 namespace user::detail {
 
 bool TakeDueTimer(HWND filter, MSG& out) {
-    State& s = S();
+    State& s = DesktopState();
     const DWORD now = Now();
     Timer* due = nullptr;
     for (Timer& t : s.timers) {
@@ -57,7 +57,7 @@ bool TakeDueTimer(HWND filter, MSG& out) {
 }
 
 DWORD NextTimerOrHoverDue() {
-    const State& s = S();
+    const State& s = DesktopState();
     DWORD best = 0xFFFFFFFF;
     bool any = false;
     auto consider = [&](DWORD t) {
@@ -75,8 +75,8 @@ namespace {
 
 // Where the caret sits on its window's surface, clipped to what shows of the window.
 Region CaretArea() {
-    const Caret& c = S().caret;
-    Window* w = W(c.hwnd);
+    const Caret& c = DesktopState().caret;
+    Window* w = WindowOf(c.hwnd);
     HWND root = SurfaceRootOf(c.hwnd);
     if (!w || !root) return Region();
     const POINT screen = ClientOriginOnScreen(*w);
@@ -86,15 +86,15 @@ Region CaretArea() {
 }
 
 void MarkCaretDirty() {
-    const Caret& c = S().caret;
-    if (W(c.hwnd)) MarkDirty(c.hwnd, CaretArea());
+    const Caret& c = DesktopState().caret;
+    if (WindowOf(c.hwnd)) MarkDirty(c.hwnd, CaretArea());
 }
 
 }  // namespace
 
 void CheckCaretBlink() {
-    Caret& c = S().caret;
-    if (!W(c.hwnd) || c.hideCount != 0) return;
+    Caret& c = DesktopState().caret;
+    if (!WindowOf(c.hwnd) || c.hideCount != 0) return;
     const DWORD now = Now();
     if (std::int32_t(now - c.nextBlink) < 0) return;
     c.blinkOn = !c.blinkOn;
@@ -103,8 +103,8 @@ void CheckCaretBlink() {
 }
 
 bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea) {
-    const Caret& c = S().caret;
-    if (!W(c.hwnd) || c.hideCount != 0 || !c.blinkOn || SurfaceRootOf(c.hwnd) != surfaceRoot) return false;
+    const Caret& c = DesktopState().caret;
+    if (!WindowOf(c.hwnd) || c.hideCount != 0 || !c.blinkOn || SurfaceRootOf(c.hwnd) != surfaceRoot) return false;
     surfaceArea = CaretArea();
     return !surfaceArea.Empty();
 }
@@ -112,9 +112,9 @@ bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea) {
 }  // namespace user::detail
 
 BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     DestroyCaret();
-    Caret& c = S().caret;
+    Caret& c = DesktopState().caret;
     c = Caret{};
     c.hwnd = hwnd;
     c.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
@@ -123,7 +123,7 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
 }
 
 BOOL DestroyCaret() {
-    Caret& c = S().caret;
+    Caret& c = DesktopState().caret;
     if (!c.hwnd) return FALSE;
     MarkCaretDirty();
     c = Caret{};
@@ -131,8 +131,8 @@ BOOL DestroyCaret() {
 }
 
 BOOL SetCaretPos(int x, int y) {
-    Caret& c = S().caret;
-    if (!W(c.hwnd)) return FALSE;
+    Caret& c = DesktopState().caret;
+    if (!WindowOf(c.hwnd)) return FALSE;
     MarkCaretDirty();
     c.pos = POINT{x, y};
     // A caret that moves shows at once, so the user sees where typing goes.
@@ -146,13 +146,13 @@ BOOL SetCaretPos(int x, int y) {
 
 BOOL GetCaretPos(LPPOINT point) {
     if (!point) return FALSE;
-    *point = S().caret.pos;
+    *point = DesktopState().caret.pos;
     return TRUE;
 }
 
 BOOL ShowCaret(HWND hwnd) {
-    Caret& c = S().caret;
-    if (!W(c.hwnd) || (hwnd && hwnd != c.hwnd) || c.hideCount == 0) return FALSE;
+    Caret& c = DesktopState().caret;
+    if (!WindowOf(c.hwnd) || (hwnd && hwnd != c.hwnd) || c.hideCount == 0) return FALSE;
     if (--c.hideCount == 0) {
         c.blinkOn = true;
         c.nextBlink = Now() + kCaretBlinkTime;
@@ -162,8 +162,8 @@ BOOL ShowCaret(HWND hwnd) {
 }
 
 BOOL HideCaret(HWND hwnd) {
-    Caret& c = S().caret;
-    if (!W(c.hwnd) || (hwnd && hwnd != c.hwnd)) return FALSE;
+    Caret& c = DesktopState().caret;
+    if (!WindowOf(c.hwnd) || (hwnd && hwnd != c.hwnd)) return FALSE;
     if (c.hideCount++ == 0 && c.blinkOn) MarkCaretDirty();
     c.blinkOn = false;
     return TRUE;

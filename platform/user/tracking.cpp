@@ -11,7 +11,7 @@ namespace {
 constexpr DWORD kDefaultHoverTime = 400;
 
 HoverRequest* Find(HWND hwnd) {
-    for (HoverRequest& r : S().hovers)
+    for (HoverRequest& r : DesktopState().hovers)
         if (r.hwnd == hwnd) return &r;
     return nullptr;
 }
@@ -21,7 +21,7 @@ HoverRequest* Find(HWND hwnd) {
 namespace user::detail {
 
 void CheckHoverAndLeave() {
-    State& s = S();
+    State& s = DesktopState();
     if (s.hovers.empty()) return;
     // The window under the pointer changes only when the pointer moves or the windows do.
     State::HoverTest& last = s.lastHoverTest;
@@ -38,7 +38,7 @@ void CheckHoverAndLeave() {
     const DWORD now = Now();
     std::vector<MSG> notices;
     for (HoverRequest& r : s.hovers) {
-        if (!W(r.hwnd)) {
+        if (!WindowOf(r.hwnd)) {
             r.hover = r.leave = false;
             continue;
         }
@@ -64,7 +64,7 @@ void CheckHoverAndLeave() {
 
 BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
     if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT)) return FALSE;
-    State& s = S();
+    State& s = DesktopState();
     if (tme->dwFlags & TME_QUERY) {
         const HoverRequest* r = s.hovers.empty() ? nullptr : &s.hovers.front();
         tme->dwFlags = 0;
@@ -78,7 +78,7 @@ BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
         return TRUE;
     }
     HWND hwnd = tme->hwndTrack;
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     const DWORD kinds = tme->dwFlags & (TME_HOVER | TME_LEAVE);
     if (tme->dwFlags & TME_CANCEL) {
         if (HoverRequest* r = Find(hwnd)) {

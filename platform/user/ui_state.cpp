@@ -20,7 +20,7 @@ WORD Applied(WORD state, WORD action, WORD flags) {
 namespace user::detail {
 
 LRESULT ChangeUIState(HWND hwnd, WPARAM wParam) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     if (w->parent) return SendMessage(w->parent, WM_CHANGEUISTATE, wParam, 0);
     WORD action = LOWORD(DWORD(wParam));
@@ -28,7 +28,7 @@ LRESULT ChangeUIState(HWND hwnd, WPARAM wParam) {
     if (action == UIS_INITIALIZE) {
         // A window opened from the keyboard shows its cues at once; one opened with the mouse hides them.
         if (!flags) flags = kCueFlags;
-        action = S().lastInputFromKeyboard ? UIS_CLEAR : UIS_SET;
+        action = DesktopState().lastInputFromKeyboard ? UIS_CLEAR : UIS_SET;
     }
     if (action != UIS_SET && action != UIS_CLEAR) return 0;
     if (Applied(w->uiState, action, flags) == w->uiState) return 0;
@@ -37,17 +37,17 @@ LRESULT ChangeUIState(HWND hwnd, WPARAM wParam) {
 }
 
 LRESULT UpdateUIState(HWND hwnd, WPARAM wParam) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     if (!w->parent) w->uiState = Applied(w->uiState, LOWORD(DWORD(wParam)), WORD(HIWORD(DWORD(wParam)) & kCueFlags));
     const std::vector<HWND> children = w->children;
     for (HWND child : children)
-        if (W(child)) SendMessage(child, WM_UPDATEUISTATE, wParam, 0);
+        if (WindowOf(child)) SendMessage(child, WM_UPDATEUISTATE, wParam, 0);
     return 0;
 }
 
 LRESULT QueryUIState(HWND hwnd) {
-    const Window* root = W(RootOf(hwnd));
+    const Window* root = WindowOf(RootOf(hwnd));
     return root ? LRESULT(root->uiState) : 0;
 }
 

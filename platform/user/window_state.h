@@ -154,11 +154,11 @@ struct State {
     std::map<HDC, HWND> windowDCs;            // DCs from GetDC, to be marked dirty on release
 };
 
-State& S();
-inline void WindowTreeChanged() { ++S().windowTreeChanges; }
+State& DesktopState();
+inline void WindowTreeChanged() { ++DesktopState().windowTreeChanges; }
 std::shared_ptr<WindowClass> FindClass(LPCTSTR name);
 HWND DesktopHandle();
-Window* W(HWND hwnd);  // nullptr for NULL, stale or foreign handles
+Window* WindowOf(HWND hwnd);  // nullptr for NULL, stale or foreign handles
 host::Host* Host();     // installs a headless host when none is there yet
 
 // Geometry

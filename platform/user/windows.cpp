@@ -33,8 +33,8 @@ void ShowHostIcon(const Window& w) {
 namespace {
 
 std::vector<HWND>& SiblingList(Window& w) {
-    if (Window* p = W(w.parent)) return p->children;
-    return S().topLevels;
+    if (Window* p = WindowOf(w.parent)) return p->children;
+    return DesktopState().topLevels;
 }
 
 void Unlink(Window& w) {
@@ -58,12 +58,12 @@ host::WindowDesc HostDesc(const Window& w) {
     } else if (w.owner) {
         d.kind = host::WindowKind::Dialog;
     }
-    if (const Window* owner = W(w.owner)) d.owner = owner->hostWindow;
+    if (const Window* owner = WindowOf(w.owner)) d.owner = owner->hostWindow;
     return d;
 }
 
 void FireCreationHook(HWND hwnd) {
-    State& s = S();
+    State& s = DesktopState();
     if (!s.creationHook) return;
     user::CreationHook hook = std::move(s.creationHook);
     s.creationHook = nullptr;
@@ -74,10 +74,10 @@ void FireCreationHook(HWND hwnd) {
 
 namespace user::detail {
 void EnsureHostWindow(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || w->parent || w->hostWindow) return;
     const host::WindowDesc desc = HostDesc(*w);
-    if (!(w = W(hwnd))) return;
+    if (!(w = WindowOf(hwnd))) return;
     if (!w->surface) w->surface = CreateHostSurface(w->width(), w->height());
     w->hostWindow = Host()->CreateWindow(desc);
     WindowTreeChanged();
@@ -86,19 +86,19 @@ void EnsureHostWindow(HWND hwnd) {
 }  // namespace user::detail
 
 namespace user {
-void HookNextWindowCreation(CreationHook hook) { S().creationHook = std::move(hook); }
+void HookNextWindowCreation(CreationHook hook) { DesktopState().creationHook = std::move(hook); }
 }  // namespace user
 
 HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
-    State& s = S();
+    State& s = DesktopState();
     auto cls = FindClass(className);
     if (!cls) return nullptr;
     const bool child = (style & WS_CHILD) != 0;
-    if (child && !W(parent)) return nullptr;
+    if (child && !WindowOf(parent)) return nullptr;
     HWND owner = nullptr;
     if (!child && parent && parent != DesktopHandle()) {
-        if (!W(parent)) return nullptr;
+        if (!WindowOf(parent)) return nullptr;
         owner = RootOf(parent);
     }
 
@@ -126,7 +126,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     w->handle = hwnd;
 
     if (child)
-        W(parent)->children.push_back(hwnd);
+        WindowOf(parent)->children.push_back(hwnd);
     else
         s.topLevels.insert(s.topLevels.begin(), hwnd);
     WindowTreeChanged();
@@ -155,19 +155,19 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         DestroyWindow(hwnd);
         return nullptr;
     }
-    if (Window* alive = W(hwnd)) alive->created = true;
-    if (!W(hwnd) || SendMessage(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
+    if (Window* alive = WindowOf(hwnd)) alive->created = true;
+    if (!WindowOf(hwnd) || SendMessage(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
     }
-    if (!W(hwnd)) return nullptr;
+    if (!WindowOf(hwnd)) return nullptr;
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(x, y));
-    w = W(hwnd);
+    w = WindowOf(hwnd);
     if (!w) return nullptr;
     if (w->style & WS_VISIBLE) {
         if (!child) EnsureHostWindow(hwnd);
-        if (!(w = W(hwnd))) return nullptr;
+        if (!(w = WindowOf(hwnd))) return nullptr;
         InvalidateWindow(hwnd, Region(RECT{0, 0, width, height}), true, true);
         if (w->hostWindow) Host()->ShowWindow(w->hostWindow, true);
         if (!child && !(exStyle & WS_EX_TOOLWINDOW) && !IsPopup(*w)) SetActiveWindow(hwnd);
@@ -178,41 +178,41 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 namespace {
 
 void DestroyTree(HWND hwnd) {
-    if (!W(hwnd)) return;
-    W(hwnd)->destroying = true;
+    if (!WindowOf(hwnd)) return;
+    WindowOf(hwnd)->destroying = true;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     // Children may be removed by their own handlers; walk a copy and skip the ones already gone.
-    if (Window* w = W(hwnd)) {
+    if (Window* w = WindowOf(hwnd)) {
         const std::vector<HWND> children = w->children;
         for (HWND c : children)
-            if (W(c) && !W(c)->destroying) DestroyTree(c);
+            if (WindowOf(c) && !WindowOf(c)->destroying) DestroyTree(c);
     }
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return;
     OnWindowGone(hwnd);
     Unlink(*w);
     ForgetPaintState(*w);
     if (w->hostWindow) Host()->DestroyWindow(w->hostWindow);
     if (w->surface) DeleteObject(w->surface);
-    S().windows.Remove(orvel::FromHandle(hwnd));
+    DesktopState().windows.Remove(orvel::FromHandle(hwnd));
 }
 
 }  // namespace
 
 BOOL DestroyWindow(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w || w->destroying) return FALSE;
-    State& s = S();
+    State& s = DesktopState();
     w->destroying = true;
 
     // Owned windows go first, as they cannot outlive their owner.
     if (!w->parent) {
         const std::vector<HWND> tops = s.topLevels;
         for (HWND t : tops)
-            if (Window* o = W(t); o && o->owner == hwnd && !o->destroying) DestroyWindow(t);
+            if (Window* o = WindowOf(t); o && o->owner == hwnd && !o->destroying) DestroyWindow(t);
     }
-    w = W(hwnd);
+    w = WindowOf(hwnd);
     if (!w) return TRUE;
 
     // What the window covered must be painted again from what lies beneath.
@@ -231,13 +231,13 @@ BOOL DestroyWindow(HWND hwnd) {
     w->destroying = false;
     DestroyTree(hwnd);
 
-    if (wasActive || (s.active && !W(s.active))) {
+    if (wasActive || (s.active && !WindowOf(s.active))) {
         s.active = nullptr;
         HWND next = nullptr;
-        if (W(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner)) next = owner;
+        if (WindowOf(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner)) next = owner;
         for (HWND t : s.topLevels) {
             if (next) break;
-            Window* tw = W(t);
+            Window* tw = WindowOf(t);
             if (tw && !IsPopup(*tw) && IsWindowVisible(t) && IsWindowEnabled(t)) next = t;
         }
         if (next) SetActiveWindow(next);
@@ -245,12 +245,12 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return hwnd == DesktopHandle() || W(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) { return hwnd == DesktopHandle() || WindowOf(hwnd) != nullptr; }
 
 // ---- Longs --------------------------------------------------------------------------------------------------------
 
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     switch (index) {
         case GWL_STYLE: return LONG_PTR(w->style);
@@ -269,7 +269,7 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     const LONG_PTR old = GetWindowLongPtr(hwnd, index);
     switch (index) {
@@ -307,7 +307,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
 }
 
 LONG GetWindowLong(HWND hwnd, int index) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     if (index >= 0) {
         if (std::size_t(index) + sizeof(LONG) > w->extra.size()) return 0;
@@ -319,7 +319,7 @@ LONG GetWindowLong(HWND hwnd, int index) {
 }
 
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return 0;
     if (index >= 0) {
         if (std::size_t(index) + sizeof(LONG) > w->extra.size()) return 0;
@@ -337,18 +337,18 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
 // ---- Text ---------------------------------------------------------------------------------------------------------
 
 BOOL SetWindowText(HWND hwnd, LPCTSTR text) {
-    if (!W(hwnd)) return FALSE;
+    if (!WindowOf(hwnd)) return FALSE;
     return BOOL(SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(text)));
 }
 
 int GetWindowText(HWND hwnd, LPTSTR buffer, int bufferSize) {
-    if (!W(hwnd) || !buffer || bufferSize <= 0) return 0;
+    if (!WindowOf(hwnd) || !buffer || bufferSize <= 0) return 0;
     buffer[0] = 0;
     return int(SendMessage(hwnd, WM_GETTEXT, WPARAM(bufferSize), LPARAM(buffer)));
 }
 
 int GetWindowTextLength(HWND hwnd) {
-    if (!W(hwnd)) return 0;
+    if (!WindowOf(hwnd)) return 0;
     return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
@@ -374,33 +374,33 @@ LRESULT user::CopyTextOut(std::string_view text, WPARAM size, LPARAM buffer) {
 // ---- Relations ----------------------------------------------------------------------------------------------------
 
 HWND GetParent(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
     return w->parent ? w->parent : w->owner;
 }
 
 HWND SetParent(HWND child, HWND newParent) {
-    Window* w = W(child);
-    if (!w || !w->parent || !W(newParent) || newParent == child || IsChild(child, newParent)) return nullptr;
+    Window* w = WindowOf(child);
+    if (!w || !w->parent || !WindowOf(newParent) || newParent == child || IsChild(child, newParent)) return nullptr;
     HWND old = w->parent;
     if (IsWindowVisible(child)) {
         if (HWND root = SurfaceRootOf(child)) ExposeSurfaceArea(root, VisibleRegion(child, false));
     }
     Unlink(*w);
     w->parent = newParent;
-    W(newParent)->children.insert(W(newParent)->children.begin(), child);
+    WindowOf(newParent)->children.insert(WindowOf(newParent)->children.begin(), child);
     WindowTreeChanged();
     InvalidateWindow(child, Region(RECT{0, 0, w->width(), w->height()}), true, true);
     return old;
 }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
     if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
     if (relation == GW_OWNER) return w->owner;
     if (relation == GW_ENABLEDPOPUP) return nullptr;
-    const auto& list = W(w->parent) ? W(w->parent)->children : S().topLevels;
+    const auto& list = WindowOf(w->parent) ? WindowOf(w->parent)->children : DesktopState().topLevels;
     auto it = std::find(list.begin(), list.end(), hwnd);
     if (it == list.end()) return nullptr;
     switch (relation) {
@@ -413,14 +413,14 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 }
 
 HWND GetAncestor(HWND hwnd, UINT flags) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
     switch (flags) {
         case GA_PARENT: return w->parent ? w->parent : DesktopHandle();
         case GA_ROOT: return RootOf(hwnd);
         case GA_ROOTOWNER: {
             HWND h = RootOf(hwnd);
-            while (W(h) && W(h)->owner) h = W(h)->owner;
+            while (WindowOf(h) && WindowOf(h)->owner) h = WindowOf(h)->owner;
             return h;
         }
         default: return nullptr;
@@ -428,39 +428,39 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
 }
 
 HWND GetTopWindow(HWND hwnd) {
-    if (!hwnd || hwnd == DesktopHandle()) return S().topLevels.empty() ? nullptr : S().topLevels.front();
+    if (!hwnd || hwnd == DesktopHandle()) return DesktopState().topLevels.empty() ? nullptr : DesktopState().topLevels.front();
     return GetWindow(hwnd, GW_CHILD);
 }
 
 HWND GetDesktopWindow() { return DesktopHandle(); }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
-    if (!W(parent)) return FALSE;
-    for (Window* w = W(hwnd); w && w->parent; w = W(w->parent))
+    if (!WindowOf(parent)) return FALSE;
+    for (Window* w = WindowOf(hwnd); w && w->parent; w = WindowOf(w->parent))
         if (w->parent == parent) return TRUE;
     return FALSE;
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-    Window* w = W(dialog);
+    Window* w = WindowOf(dialog);
     if (!w) return nullptr;
     for (HWND c : w->children)
-        if (W(c) && W(c)->id == LONG_PTR(id)) return c;
+        if (WindowOf(c) && WindowOf(c)->id == LONG_PTR(id)) return c;
     return nullptr;
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    Window* w = W(hwnd);
+    Window* w = WindowOf(hwnd);
     return w && w->parent ? int(w->id) : 0;
 }
 
 namespace {
 bool EnumDescendants(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
-    Window* w = W(parent);
+    Window* w = WindowOf(parent);
     if (!w) return true;
     const std::vector<HWND> children = w->children;
     for (HWND c : children) {
-        if (!W(c)) continue;
+        if (!WindowOf(c)) continue;
         if (!proc(c, lParam)) return false;
         if (!EnumDescendants(c, proc, lParam)) return false;
     }
@@ -469,7 +469,7 @@ bool EnumDescendants(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
 }  // namespace
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
-    if (!proc || !W(parent)) return FALSE;
+    if (!proc || !WindowOf(parent)) return FALSE;
     EnumDescendants(parent, proc, lParam);
     return TRUE;
 }
@@ -477,8 +477,8 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
 HWND FindWindow(LPCTSTR className, LPCTSTR windowName) {
     auto cls = className ? FindClass(className) : nullptr;
     if (className && !cls) return nullptr;
-    for (HWND t : S().topLevels) {
-        Window* w = W(t);
+    for (HWND t : DesktopState().topLevels) {
+        Window* w = WindowOf(t);
         if (!w) continue;
         if (cls && w->cls != cls) continue;
         if (windowName && w->text != windowName) continue;

@@ -66,6 +66,7 @@ struct WindowDesc {
     bool visible = false;
     WindowKind kind = WindowKind::Normal;
     WindowId owner = 0;  // the window a dialog or popup belongs to
+    bool modal = false;  // a dialog whose owner takes no input while it is open
 };
 
 // 32-bit pixels, 0x00RRGGBB for windows and 0xAARRGGBB for icons and cursors, row after row.

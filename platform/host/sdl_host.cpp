@@ -179,7 +179,7 @@ public:
         windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}, d.kind};
         if (SDL_Window* owner = Find(d.owner); owner && d.kind == WindowKind::Dialog) SDL_SetWindowModalFor(window, owner);
         if (d.kind == WindowKind::Normal || d.kind == WindowKind::Dialog)
-            x11::FixFrame(window, d.kind == WindowKind::Dialog);
+            x11::FixFrame(window, d.kind == WindowKind::Dialog, d.modal);
         if (d.visible) ShowWindow(id, true);
         return id;
     }

@@ -32,7 +32,7 @@ int RequestFailed(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void FixFrame(SDL_Window* window, bool dialog) {
+void FixFrame(SDL_Window* window, bool dialog, bool modal) {
     void* xlib = Xlib();
     if (!xlib) return;
     auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
@@ -55,6 +55,11 @@ void FixFrame(SDL_Window* window, bool dialog) {
         const Atom type = internAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
         changeProperty(display, xwindow, internAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                        PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    }
+    if (dialog && modal) {
+        const Atom state = internAtom(display, "_NET_WM_STATE_MODAL", False);
+        changeProperty(display, xwindow, internAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
+                       reinterpret_cast<const unsigned char*>(&state), 1);
     }
 }
 

@@ -6,9 +6,10 @@ struct SDL_Window;
 
 namespace host::x11 {
 
-// A framed window of fixed size that offers neither minimise nor maximise; with `dialog`, of the dialog type.
-// Call before the window is first shown.
-void FixFrame(SDL_Window* window, bool dialog);
+// A framed window of fixed size that offers neither minimise nor maximise; with `dialog`, of the dialog type,
+// and with `modal` one that the window manager keeps the focus on while its owner is clicked. Call before the
+// window is first shown.
+void FixFrame(SDL_Window* window, bool dialog, bool modal);
 
 // From now on a lost connection to the X server ends the process at once, with one line on stderr and status 1,
 // instead of running exit handlers that would talk to the dead connection; and a request about a window the

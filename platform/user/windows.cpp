@@ -44,7 +44,8 @@ void Unlink(Window& w) {
 }
 
 // What the window is to the host: a popup that lets the mouse through to what lies beneath is a tip, any
-// other popup a drop-down; an owned window with a caption is a dialog. Created hidden: showing follows.
+// other popup a drop-down; an owned window with a caption is a dialog, modal with a modal frame. Created
+// hidden: showing follows.
 host::WindowDesc HostDesc(const Window& w) {
     host::WindowDesc d;
     d.title = w.text;
@@ -57,6 +58,7 @@ host::WindowDesc HostDesc(const Window& w) {
         d.kind = passesMouse ? host::WindowKind::Tooltip : host::WindowKind::PopupMenu;
     } else if (w.owner) {
         d.kind = host::WindowKind::Dialog;
+        d.modal = (w.style & DS_MODALFRAME) != 0;
     }
     if (const Window* owner = WindowOf(w.owner)) d.owner = owner->hostWindow;
     return d;

@@ -47,6 +47,7 @@ chooser=$(window_named Color)
 sleep 0.3
 frame_check "$chooser" "the chooser"
 prop "$chooser" _NET_WM_WINDOW_TYPE | grep -q DIALOG || fail "the chooser is of type $(prop "$chooser" _NET_WM_WINDOW_TYPE)"
+prop "$chooser" _NET_WM_STATE | grep -q MODAL || fail "the chooser is not modal: $(prop "$chooser" _NET_WM_STATE)"
 [ "$(printf '%d' "$(xprop -id "$chooser" WM_TRANSIENT_FOR | sed 's/.*# //')")" = "$main" ] ||
   fail "the chooser is not transient for the main window: $(xprop -id "$chooser" WM_TRANSIENT_FOR)"
 above() {  # true when $1 is stacked above $2 in the window manager's list

@@ -197,13 +197,14 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     Bitmap& target = *TargetOf(*dc);
     auto invertDots = [&](const RECT& line) {
         ForEachClipBox(*dc, line, [&](const RECT& box) {
-            for (LONG y = box.top; y < box.bottom; ++y)
-                for (LONG x = box.left; x < box.right; ++x) {
-                    if ((x + y) % 2 != 0) continue;
-                    const std::size_t i = std::size_t(y) * target.width + std::size_t(x);
-                    if (target.IsMono()) target.bits[i] ^= 1;
-                    else target.pixels[i] = (target.pixels[i] ^ 0xFFFFFF) & 0xFFFFFF;
+            // The dots are the pixels whose x + y is even (device coordinates are never negative).
+            for (LONG y = box.top; y < box.bottom; ++y) {
+                const std::size_t row = std::size_t(y) * target.width;
+                for (LONG x = box.left + ((box.left + y) & 1); x < box.right; x += 2) {
+                    if (target.IsMono()) target.bits[row + std::size_t(x)] ^= 1;
+                    else target.pixels[row + std::size_t(x)] = (target.pixels[row + std::size_t(x)] ^ 0xFFFFFF) & 0xFFFFFF;
                 }
+            }
         });
     };
     // Extents in 64 bits: a rectangle may span more than an int holds.

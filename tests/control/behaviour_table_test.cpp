@@ -247,10 +247,11 @@ TEST_P(BehaviourTable, EveryRowEndsInItsStateWithItsClicksAndItsRepaint) {
         const bool orvel = GetParam() == Implementation::OrvelButton;
         EXPECT_EQ(ClicksOf(b), orvel && row.orvelClicks >= 0 ? row.orvelClicks : row.clicks);
         EXPECT_FALSE(Pushed(b));
-        if (row.repaints != Repaint::Either)
+        if (row.repaints != Repaint::Either) {
             EXPECT_EQ(Paints()[b].second > 0, row.repaints == Y) << Paints()[b].second << " pictures";
-        if (sibling) EXPECT_EQ(Checked(sibling), !Checked(b)) << "one radio of the group is checked";
-        if (nextGroup) EXPECT_TRUE(Checked(nextGroup)) << "the next group is left alone";
+        }
+        if (sibling) { EXPECT_EQ(Checked(sibling), !Checked(b)) << "one radio of the group is checked"; }
+        if (nextGroup) { EXPECT_TRUE(Checked(nextGroup)) << "the next group is left alone"; }
         for (HWND w : {b, sibling, nextGroup, elsewhere}) {
             if (w) ::DestroyWindow(w);
             Paints().erase(w);

@@ -178,7 +178,7 @@ TEST_F(EditTest, LinesOfAnyLengthAreMeasuredWhereTheyAreDrawn) {
         EXPECT_LT(caret.x, client.right);
         // EM_POSFROMCHAR packs x in 16 bits, so the start's place is known only for the shorter lines.
         const int width = LineWidth(edit, text);
-        if (width < 30000) EXPECT_EQ(end - XOfChar(0), width) << "the caret places add up to the drawn line";
+        if (width < 30000) { EXPECT_EQ(end - XOfChar(0), width) << "the caret places add up to the drawn line"; }
 
         // The last characters are drawn just left of the caret.
         PumpUntilIdle();

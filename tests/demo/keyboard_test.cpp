@@ -280,8 +280,9 @@ TEST_F(Keyboard, EachMnemonicReachesItsControl)
             CancelColorChooser();
         Press(c.chKey, false, true);
         EXPECT_EQ(FocusControl(), hTarget) << "page " << c.nPage << ", Alt+" << c.chKey;
-        if (bCheckBox)
+        if (bCheckBox) {
             EXPECT_NE(::SendMessage(hTarget, BM_GETCHECK, 0, 0), nCheck) << "Alt+" << c.chKey << " clicks the box";
+        }
         if (bCheckBox && ::SendMessage(hTarget, BM_GETCHECK, 0, 0) != nCheck)
             ::SendMessage(hTarget, BM_CLICK, 0, 0);  // back as it was, for the cases after it
     }

@@ -29,6 +29,86 @@ void SetTextOf(HWND hwnd, LPCTSTR text) {
     if (w->hostWindow) Host()->SetWindowTitle(w->hostWindow, w->text);
 }
 
+LRESULT OnSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
+    // Alt is the first key of a keyboard user: the cues show from here on.
+    if (key == WPARAM(VK_MENU))
+        SendMessage(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    if (key == WPARAM(VK_F4) && (lParam & (LPARAM(1) << 29))) {
+        HWND root = RootOf(hwnd);
+        if (IsWindowEnabled(root)) PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return 0;
+}
+
+LRESULT OnSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    // The parent has the first say over the cursor of its children.
+    const Window* w = WindowOf(hwnd);
+    if (w && w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+    w = WindowOf(hwnd);
+    if (!w) return FALSE;
+    if (LOWORD(DWORD_PTR(lParam)) == HTCLIENT && w->cls->cursor) {
+        SetCursor(w->cls->cursor);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT OnRButtonUp(HWND hwnd, LPARAM lParam) {
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(hwnd, &p);
+    SendMessage(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), MAKELPARAM(p.x, p.y));
+    return 0;
+}
+
+LRESULT OnMouseActivate(const Window& w, WPARAM wParam, LPARAM lParam) {
+    if (w.parent) {
+        const LRESULT r = SendMessage(w.parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (r) return r;
+    }
+    return MA_ACTIVATE;
+}
+
+LRESULT OnNcHitTest(HWND hwnd, LPARAM lParam) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&rc, p) ? HTCLIENT : HTNOWHERE;
+}
+
+LRESULT OnActivate(HWND hwnd, WPARAM wParam) {
+    if (LOWORD(wParam) != WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
+    }
+    return 0;
+}
+
+LRESULT OnWindowPosChanged(HWND hwnd, const WINDOWPOS* wp) {
+    const Window* w = WindowOf(hwnd);
+    if (!wp || !w) return 0;
+    if (!(wp->flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+    w = WindowOf(hwnd);
+    if (w && !(wp->flags & SWP_NOSIZE)) SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));
+    return 0;
+}
+
+// The colours a control is drawn in unless its parent says otherwise: window colours for edits and lists,
+// face colours for the rest.
+LRESULT ControlColours(UINT message, HDC dc) {
+    const bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+    return LRESULT(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
+}
+
+LRESULT OnSetIcon(Window& w, WPARAM which, HICON icon) {
+    HICON& slot = which == ICON_SMALL ? w.iconSmall : w.iconBig;
+    HICON old = slot;
+    slot = icon;
+    ShowHostIcon(w);
+    return LRESULT(old);
+}
+
 }  // namespace
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -54,64 +134,16 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
             return 0;
-        case WM_SYSKEYDOWN:
-            // Alt is the first key of a keyboard user: the cues show from here on.
-            if (wParam == WPARAM(VK_MENU))
-                SendMessage(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
-            if (wParam == WPARAM(VK_F4) && (lParam & (LPARAM(1) << 29))) {
-                HWND root = RootOf(hwnd);
-                if (IsWindowEnabled(root)) PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
-            }
-            return 0;
-        case WM_SETCURSOR: {
-            // The parent has the first say over the cursor of its children.
-            if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-            w = WindowOf(hwnd);
-            if (!w) return FALSE;
-            if (LOWORD(DWORD_PTR(lParam)) == HTCLIENT && w->cls->cursor) {
-                SetCursor(w->cls->cursor);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        case WM_RBUTTONUP: {
-            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(hwnd, &p);
-            SendMessage(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), MAKELPARAM(p.x, p.y));
-            return 0;
-        }
+        case WM_SYSKEYDOWN: return OnSysKeyDown(hwnd, wParam, lParam);
+        case WM_SETCURSOR: return OnSetCursor(hwnd, wParam, lParam);
+        case WM_RBUTTONUP: return OnRButtonUp(hwnd, lParam);
         case WM_MOUSEWHEEL:
         case WM_CONTEXTMENU:
-        case WM_HELP:
-            if (w->parent) return SendMessage(w->parent, message, wParam, lParam);
-            return 0;
-        case WM_MOUSEACTIVATE:
-            if (w->parent) {
-                const LRESULT r = SendMessage(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
-                if (r) return r;
-            }
-            return MA_ACTIVATE;
-        case WM_NCHITTEST: {
-            RECT rc;
-            GetWindowRect(hwnd, &rc);
-            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            return PtInRect(&rc, p) ? HTCLIENT : HTNOWHERE;
-        }
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) {
-                HWND focus = GetFocus();
-                if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
-            }
-            return 0;
-        case WM_WINDOWPOSCHANGED: {
-            const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (!wp) return 0;
-            if (!(wp->flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
-            w = WindowOf(hwnd);
-            if (w && !(wp->flags & SWP_NOSIZE))
-                SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));
-            return 0;
-        }
+        case WM_HELP: return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
+        case WM_MOUSEACTIVATE: return OnMouseActivate(*w, wParam, lParam);
+        case WM_NCHITTEST: return OnNcHitTest(hwnd, lParam);
+        case WM_ACTIVATE: return OnActivate(hwnd, wParam);
+        case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) ReleaseCapture();
             return 0;
@@ -121,20 +153,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORBTN:
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC: {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            const bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
-            SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
-            SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
-            return LRESULT(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
-        }
-        case WM_SETICON: {
-            HICON& slot = wParam == ICON_SMALL ? w->iconSmall : w->iconBig;
-            HICON old = slot;
-            slot = reinterpret_cast<HICON>(lParam);
-            ShowHostIcon(*w);
-            return LRESULT(old);
-        }
+        case WM_CTLCOLORSTATIC: return ControlColours(message, reinterpret_cast<HDC>(wParam));
+        case WM_SETICON: return OnSetIcon(*w, wParam, reinterpret_cast<HICON>(lParam));
         case WM_GETICON: return LRESULT(wParam == ICON_SMALL ? w->iconSmall : w->iconBig);
         case WM_CHANGEUISTATE: return ChangeUIState(hwnd, wParam);
         case WM_UPDATEUISTATE: return UpdateUIState(hwnd, wParam);

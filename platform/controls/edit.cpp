@@ -1,6 +1,7 @@
 #include "platform/controls/edit.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -348,15 +349,10 @@ void OnSetSel(HWND hwnd, Edit& e, WPARAM wParam, LPARAM lParam) {
     Refresh(hwnd, e);
 }
 
-LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<Edit> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    Edit& e = *state;
+// ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
+
+std::optional<LRESULT> OnWindowMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
         case WM_CREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
             if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) e.text.SetText(cs->lpszName);
@@ -409,6 +405,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             NotifyCommand(hwnd, EN_KILLFOCUS);
             if (e.combo) SendMessage(e.combo, kComboEditLostFocus, wParam, 0);
             return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnMouseMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_LBUTTONDOWN: {
             if (GetFocus() != hwnd) SetFocus(hwnd);
             const std::size_t pos = PosFromX(hwnd, e, GET_X_LPARAM(lParam));
@@ -457,6 +459,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             e.selecting = false;
             KillTimer(hwnd, kDragScrollTimer);
             return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnKeyMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_KEYDOWN:
             if (e.combo && ForwardedToCombo(wParam)) return SendMessage(e.combo, message, wParam, lParam);
             if (OnKeyDown(hwnd, e, wParam)) return 0;
@@ -468,6 +476,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CHAR:
             OnChar(hwnd, e, wParam);
             return 0;
+    }
+    return std::nullopt;
+}
+
+// The text itself and the clipboard.
+std::optional<LRESULT> OnTextMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
             e.text.SetText(text ? text : "");
@@ -499,6 +514,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         case EM_CANUNDO:
             return e.canUndo;
+    }
+    return std::nullopt;
+}
+
+// The class's own messages.
+std::optional<LRESULT> OnEditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case EM_GETSEL: {
             const auto start = DWORD(e.text.SelStart()), end = DWORD(e.text.SelEnd());
             if (auto* out = reinterpret_cast<DWORD*>(wParam)) *out = start;
@@ -545,17 +567,27 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             e.combo = reinterpret_cast<HWND>(wParam);
             return 0;
     }
+    return std::nullopt;
+}
+
+LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto handler : {OnWindowMessage, OnMouseMessage, OnKeyMessage, OnTextMessage, OnEditMessage})
+        if (const std::optional<LRESULT> answer = handler(hwnd, e, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The state is made only by WM_NCCREATE: what an edit is sent before it goes to the default procedure.
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) States().Create(hwnd);
+    const std::shared_ptr<Edit> state = States().Get(hwnd);
+    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) States().Destroy(hwnd);
+    return EditMessage(hwnd, *state, message, wParam, lParam);
 }
 
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterEditClass() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = controls::EditProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
-    wc.lpszClassName = WC_EDIT;
-    return RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(WC_EDIT, controls::EditProc, CS_GLOBALCLASS | CS_DBLCLKS, IDC_IBEAM);
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/tooltip.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,21 +205,10 @@ const TTTOOLINFO* ToolInfo(LPARAM lParam) {
     return info && info->cbSize >= TTTOOLINFO_V1_SIZE ? info : nullptr;
 }
 
-LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto state = States().Create(hwnd);
-        state->textColor = GetSysColor(COLOR_INFOTEXT);
-        state->backColor = GetSysColor(COLOR_INFOBK);
-        state->initialDelay = DefaultInitial();
-        state->autoPop = DefaultAutoPop();
-    }
-    const std::shared_ptr<Tooltip> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    Tooltip& t = *state;
+// ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
+
+std::optional<LRESULT> OnWindowMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
         case WM_PAINT:
             Paint(hwnd, t);
             return 0;
@@ -245,6 +235,13 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                 t.quiet = true;
             }
             return 0;
+    }
+    return std::nullopt;
+}
+
+// The tools and the events relayed from them.
+std::optional<LRESULT> OnToolMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case TTM_ACTIVATE:
             t.active = wParam != 0;
             if (!t.active) {
@@ -299,6 +296,13 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case TTM_RELAYEVENT:
             Relay(hwnd, t, reinterpret_cast<const MSG*>(lParam));
             return 0;
+    }
+    return std::nullopt;
+}
+
+// Colours and timing.
+std::optional<LRESULT> OnLookMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case TTM_SETTIPTEXTCOLOR:
             t.textColor = COLORREF(wParam);
             InvalidateRect(hwnd, nullptr, TRUE);
@@ -329,17 +333,34 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             Cancel(hwnd, t);
             return 0;
     }
+    return std::nullopt;
+}
+
+LRESULT TooltipMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto handler : {OnWindowMessage, OnToolMessage, OnLookMessage})
+        if (const std::optional<LRESULT> answer = handler(hwnd, t, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The state is made only by WM_NCCREATE, with the system's colours and delays; what comes before goes to the
+// default procedure.
+LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto state = States().Create(hwnd);
+        state->textColor = GetSysColor(COLOR_INFOTEXT);
+        state->backColor = GetSysColor(COLOR_INFOBK);
+        state->initialDelay = DefaultInitial();
+        state->autoPop = DefaultAutoPop();
+    }
+    const std::shared_ptr<Tooltip> state = States().Get(hwnd);
+    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) States().Destroy(hwnd);
+    return TooltipMessage(hwnd, *state, message, wParam, lParam);
 }
 
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterTooltipClass() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-    wc.lpfnWndProc = controls::TooltipProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = TOOLTIPS_CLASS;
-    return RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(TOOLTIPS_CLASS, controls::TooltipProc, CS_GLOBALCLASS | CS_SAVEBITS);
 }

@@ -54,9 +54,14 @@ read -r bw bh bx by <<<"$box"
 
 # Keys go to the window under the pointer (no X window manager): put it over the dialog's empty lower right
 # corner, which weston hands on to the program as its keyboard focus when clicked.
-xdotool mousemove --sync $((bx + bw - 6)) $((by + bh - 6)) click 1
-sleep 0.3
-xdotool key Escape
+# Weston may hand the focus on only some time after the click, and a key pressed before that reaches no one:
+# click and press Escape again until the program ends, for up to ten tries.
+for _ in $(seq 1 10); do
+  xdotool mousemove --sync $((bx + bw - 6)) $((by + bh - 6)) click 1
+  sleep 0.3
+  xdotool key Escape
+  for _ in $(seq 1 5); do kill -0 "$app_pid" 2>/dev/null || break 2; sleep 0.1; done
+done
 wait_exit 5 "Escape on Wayland"
 [ "$status" -eq 0 ] || fail "exit status $status after Escape: $(cat "$out/app.err")"
 echo "PASS: the window was shown on Wayland (weston) and Escape ended the program; screenshot $out/wayland.png"

@@ -1,6 +1,7 @@
 #include "platform/controls/combobox.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/controls/combo_private.h"
@@ -329,11 +330,9 @@ void OnCreate(HWND hwnd, ComboBox& c, const CREATESTRUCT* cs) {
     LayoutEdit(hwnd, c);
 }
 
-LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<ComboBox> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    ComboBox& c = *state;
+// ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
+
+std::optional<LRESULT> OnWindowMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             OnCreate(hwnd, c, reinterpret_cast<const CREATESTRUCT*>(lParam));
@@ -342,9 +341,6 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             if (c.list) DestroyWindow(c.list);
             c.list = nullptr;
             return 0;
-        case WM_NCDESTROY:
-            States().Destroy(hwnd);
-            break;
         case WM_PAINT:
             Paint(hwnd, c);
             return 0;
@@ -391,6 +387,13 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         case kComboEditLostFocus:
             LostFocus(hwnd, c, reinterpret_cast<HWND>(wParam));
             return 0;
+    }
+    return std::nullopt;
+}
+
+// The mouse, the keys, and what the edit field and the list report.
+std::optional<LRESULT> OnInputMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -430,6 +433,12 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         case kComboListCancel:
             CloseUp(hwnd, c, Close::Cancel);
             return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> OnTextMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
             if (c.edit) {
@@ -450,6 +459,13 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         case WM_GETTEXTLENGTH:
             if (c.edit) return SendMessage(c.edit, WM_GETTEXTLENGTH, 0, 0);
             return Current(c) >= 0 ? LRESULT(ItemText(c, Current(c)).size()) : 0;
+    }
+    return std::nullopt;
+}
+
+// The items, kept by the list.
+std::optional<LRESULT> OnItemMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case CB_ADDSTRING:
             return ToList(c, LB_ADDSTRING, 0, lParam);
         case CB_INSERTSTRING:
@@ -498,6 +514,13 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             return ToList(c, LB_GETTOPINDEX);
         case CB_SETTOPINDEX:
             return ToList(c, LB_SETTOPINDEX, wParam);
+    }
+    return std::nullopt;
+}
+
+// The drop-down and the edit field.
+std::optional<LRESULT> OnDropMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case CB_SHOWDROPDOWN:
             if (wParam) DropDown(hwnd, c);
             else CloseUp(hwnd, c, Close::Quiet);
@@ -522,17 +545,27 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                         LPARAM(SHORT(HIWORD(DWORD_PTR(lParam)))));
             return TRUE;
     }
+    return std::nullopt;
+}
+
+LRESULT ComboMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto handler : {OnWindowMessage, OnInputMessage, OnTextMessage, OnItemMessage, OnDropMessage})
+        if (const std::optional<LRESULT> answer = handler(hwnd, c, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The state is made only by WM_NCCREATE: what comes before goes to the default procedure.
+LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) States().Create(hwnd);
+    const std::shared_ptr<ComboBox> state = States().Get(hwnd);
+    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) States().Destroy(hwnd);
+    return ComboMessage(hwnd, *state, message, wParam, lParam);
 }
 
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterComboBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = controls::ComboProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_COMBOBOX;
-    return RegisterClass(&wc) != 0;
+    return controls::RegisterControlClass(WC_COMBOBOX, controls::ComboProc, CS_GLOBALCLASS | CS_DBLCLKS);
 }

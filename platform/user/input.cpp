@@ -104,10 +104,139 @@ void Activate(HWND target) {
     if (DesktopState().active != root) SetActiveWindow(root);
 }
 
+// A move or a press or release of a button: to the window under the cursor, or the one holding the capture.
+bool MouseInput(const host::Event& e, DWORD now, MSG& out) {
+    using K = host::Event::Kind;
+    State& s = DesktopState();
+    s.cursorPos = e.point;
+    SetModifiers(e.modifiers);
+    for (HoverRequest& r : s.hovers) {
+        if (std::abs(e.point.x - r.anchor.x) > GetSystemMetrics(SM_CXMOUSEHOVER) / 2 ||
+            std::abs(e.point.y - r.anchor.y) > GetSystemMetrics(SM_CYMOUSEHOVER) / 2) {
+            r.anchor = e.point;
+            r.anchorTime = now;
+        }
+    }
+    UINT message = WM_MOUSEMOVE;
+    if (e.kind != K::MouseMove) {
+        SetKey(ButtonKey(e.button), e.kind == K::ButtonDown);
+        message = ButtonMessage(e.button, e.kind == K::ButtonDown);
+    }
+    HWND target = MouseTarget(e.point);
+    if (!target) {
+        if (e.kind == K::ButtonDown) {
+            s.lastClick.valid = false;
+            if (HWND under = WindowFromPoint(e.point); under && !IsWindowEnabled(RootOf(under)))
+                MessageBeep(MB_OK);
+        }
+        return false;
+    }
+    if (e.kind == K::ButtonDown) {
+        s.lastInputFromKeyboard = false;
+        Activate(target);
+        if (!WindowOf(target)) return false;
+        if (IsDoubleClick(target, message, e.point, now)) message += 2;  // xBUTTONDOWN -> xBUTTONDBLCLK
+    }
+    if (!WindowOf(s.capture)) SendSetCursor(target, message, HTCLIENT);
+    if (!WindowOf(target)) return false;
+    out.hwnd = target;
+    out.message = message;
+    out.wParam = MouseKeyFlags();
+    out.lParam = ClientPoint(target, e.point);
+    out.pt = e.point;
+    s.lastMouseWindow = target;
+    return true;
+}
+
+// The wheel turns in the window with the focus, as the keys do.
+bool WheelInput(const host::Event& e, MSG& out) {
+    State& s = DesktopState();
+    s.cursorPos = e.point;
+    SetModifiers(e.modifiers);
+    HWND target = KeyTarget();
+    if (!target || !IsWindowEnabled(RootOf(target))) return false;
+    out.hwnd = target;
+    out.message = WM_MOUSEWHEEL;
+    out.wParam = MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta);
+    out.lParam = MAKELPARAM(e.point.x, e.point.y);
+    out.pt = e.point;
+    return true;
+}
+
+bool KeyInput(const host::Event& e, MSG& out) {
+    using K = host::Event::Kind;
+    State& s = DesktopState();
+    const int vk = e.virtualKey & 0xFF;
+    const bool down = e.kind == K::KeyDown;
+    // Read before the modifiers are brought up to date: for Shift, Ctrl and Alt they include this key.
+    const bool wasDown = (s.keys[vk] & 0x80) != 0 || (down && e.repeat);
+    SetModifiers(e.modifiers);
+    SetKey(vk, down);
+    if (down) s.lastInputFromKeyboard = true;
+    HWND target = KeyTarget();
+    if (!target) return false;
+    const bool alt = (s.keys[VK_MENU] & 0x80) != 0 || (vk == VK_MENU && !down);
+    const bool sys = alt || vk == VK_F10;
+    LPARAM lp = 1;  // repeat count
+    if (alt) lp |= LPARAM(1) << 29;
+    if (down ? wasDown : true) lp |= LPARAM(1) << 30;
+    if (!down) lp |= LPARAM(DWORD(1) << 31);
+    out.hwnd = target;
+    out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    out.wParam = WPARAM(vk);
+    out.lParam = lp;
+    out.pt = s.cursorPos;
+    return true;
+}
+
+bool TextInput(const host::Event& e, MSG& out) {
+    State& s = DesktopState();
+    HWND target = KeyTarget();
+    if (!target || e.codePoint == 0) return false;
+    // Alt and a letter is a mnemonic or a menu key (WM_SYSKEYDOWN, WM_SYSCHAR), never typed text; the
+    // host still reports the letter as text, and it would land in the control the mnemonic focused.
+    const bool alt = (s.keys[VK_MENU] & 0x80) != 0, control = (s.keys[VK_CONTROL] & 0x80) != 0;
+    if (alt && !control) return false;
+    out.hwnd = target;
+    out.message = WM_CHAR;
+    out.wParam = WPARAM(e.codePoint);
+    out.lParam = 1;
+    out.pt = s.cursorPos;
+    return true;
+}
+
+bool CloseInput(const host::Event& e, MSG& out) {
+    State& s = DesktopState();
+    HWND hwnd = user::WindowFromHostWindow(e.window);
+    if (!hwnd || !IsWindowEnabled(hwnd)) return false;
+    out.hwnd = hwnd;
+    out.message = WM_SYSCOMMAND;
+    out.wParam = SC_CLOSE;
+    out.pt = s.cursorPos;
+    return true;
+}
+
+// The host moved a top-level window: the window learns of it now, and nothing is queued.
+void WindowMoved(const host::Event& e) {
+    HWND hwnd = user::WindowFromHostWindow(e.window);
+    Window* w = WindowOf(hwnd);
+    if (!w) return;
+    const int cx = w->width(), cy = w->height();
+    w->rect = RECT{e.point.x, e.point.y, e.point.x + cx, e.point.y + cy};
+    WindowTreeChanged();
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(e.point.x, e.point.y));
+}
+
+void Exposed(const host::Event& e) {
+    State& s = DesktopState();
+    HWND hwnd = user::WindowFromHostWindow(e.window);
+    Window* w = WindowOf(hwnd);
+    if (w) s.dirty[w->hostWindow] |= Region(RECT{0, 0, w->width(), w->height()});
+}
+
 }  // namespace
 
 bool ConvertInput(const host::Event& e, MSG& out) {
-    State& s = DesktopState();
     const DWORD now = Now();
     out = MSG{};
     out.time = now;
@@ -115,121 +244,14 @@ bool ConvertInput(const host::Event& e, MSG& out) {
     switch (e.kind) {
         case K::MouseMove:
         case K::ButtonDown:
-        case K::ButtonUp: {
-            s.cursorPos = e.point;
-            SetModifiers(e.modifiers);
-            for (HoverRequest& r : s.hovers) {
-                if (std::abs(e.point.x - r.anchor.x) > GetSystemMetrics(SM_CXMOUSEHOVER) / 2 ||
-                    std::abs(e.point.y - r.anchor.y) > GetSystemMetrics(SM_CYMOUSEHOVER) / 2) {
-                    r.anchor = e.point;
-                    r.anchorTime = now;
-                }
-            }
-            UINT message = WM_MOUSEMOVE;
-            if (e.kind != K::MouseMove) {
-                SetKey(ButtonKey(e.button), e.kind == K::ButtonDown);
-                message = ButtonMessage(e.button, e.kind == K::ButtonDown);
-            }
-            HWND target = MouseTarget(e.point);
-            if (!target) {
-                if (e.kind == K::ButtonDown) {
-                    s.lastClick.valid = false;
-                    if (HWND under = WindowFromPoint(e.point); under && !IsWindowEnabled(RootOf(under)))
-                        MessageBeep(MB_OK);
-                }
-                return false;
-            }
-            if (e.kind == K::ButtonDown) {
-                s.lastInputFromKeyboard = false;
-                Activate(target);
-                if (!WindowOf(target)) return false;
-                if (IsDoubleClick(target, message, e.point, now)) message += 2;  // xBUTTONDOWN -> xBUTTONDBLCLK
-            }
-            if (!WindowOf(s.capture)) SendSetCursor(target, message, HTCLIENT);
-            if (!WindowOf(target)) return false;
-            out.hwnd = target;
-            out.message = message;
-            out.wParam = MouseKeyFlags();
-            out.lParam = ClientPoint(target, e.point);
-            out.pt = e.point;
-            s.lastMouseWindow = target;
-            return true;
-        }
-        case K::Wheel: {
-            s.cursorPos = e.point;
-            SetModifiers(e.modifiers);
-            HWND target = KeyTarget();
-            if (!target || !IsWindowEnabled(RootOf(target))) return false;
-            out.hwnd = target;
-            out.message = WM_MOUSEWHEEL;
-            out.wParam = MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta);
-            out.lParam = MAKELPARAM(e.point.x, e.point.y);
-            out.pt = e.point;
-            return true;
-        }
+        case K::ButtonUp: return MouseInput(e, now, out);
+        case K::Wheel: return WheelInput(e, out);
         case K::KeyDown:
-        case K::KeyUp: {
-            const int vk = e.virtualKey & 0xFF;
-            const bool down = e.kind == K::KeyDown;
-            // Read before the modifiers are brought up to date: for Shift, Ctrl and Alt they include this key.
-            const bool wasDown = (s.keys[vk] & 0x80) != 0 || (down && e.repeat);
-            SetModifiers(e.modifiers);
-            SetKey(vk, down);
-            if (down) s.lastInputFromKeyboard = true;
-            HWND target = KeyTarget();
-            if (!target) return false;
-            const bool alt = (s.keys[VK_MENU] & 0x80) != 0 || (vk == VK_MENU && !down);
-            const bool sys = alt || vk == VK_F10;
-            LPARAM lp = 1;  // repeat count
-            if (alt) lp |= LPARAM(1) << 29;
-            if (down ? wasDown : true) lp |= LPARAM(1) << 30;
-            if (!down) lp |= LPARAM(DWORD(1) << 31);
-            out.hwnd = target;
-            out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-            out.wParam = WPARAM(vk);
-            out.lParam = lp;
-            out.pt = s.cursorPos;
-            return true;
-        }
-        case K::Text: {
-            HWND target = KeyTarget();
-            if (!target || e.codePoint == 0) return false;
-            // Alt and a letter is a mnemonic or a menu key (WM_SYSKEYDOWN, WM_SYSCHAR), never typed text; the
-            // host still reports the letter as text, and it would land in the control the mnemonic focused.
-            const bool alt = (s.keys[VK_MENU] & 0x80) != 0, control = (s.keys[VK_CONTROL] & 0x80) != 0;
-            if (alt && !control) return false;
-            out.hwnd = target;
-            out.message = WM_CHAR;
-            out.wParam = WPARAM(e.codePoint);
-            out.lParam = 1;
-            out.pt = s.cursorPos;
-            return true;
-        }
-        case K::CloseWindow: {
-            HWND hwnd = user::WindowFromHostWindow(e.window);
-            if (!hwnd || !IsWindowEnabled(hwnd)) return false;
-            out.hwnd = hwnd;
-            out.message = WM_SYSCOMMAND;
-            out.wParam = SC_CLOSE;
-            out.pt = s.cursorPos;
-            return true;
-        }
-        case K::WindowMoved: {
-            HWND hwnd = user::WindowFromHostWindow(e.window);
-            Window* w = WindowOf(hwnd);
-            if (!w) return false;
-            const int cx = w->width(), cy = w->height();
-            w->rect = RECT{e.point.x, e.point.y, e.point.x + cx, e.point.y + cy};
-            WindowTreeChanged();
-            SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(e.point.x, e.point.y));
-            return false;
-        }
-        case K::Expose: {
-            HWND hwnd = user::WindowFromHostWindow(e.window);
-            Window* w = WindowOf(hwnd);
-            if (w) s.dirty[w->hostWindow] |= Region(RECT{0, 0, w->width(), w->height()});
-            return false;
-        }
+        case K::KeyUp: return KeyInput(e, out);
+        case K::Text: return TextInput(e, out);
+        case K::CloseWindow: return CloseInput(e, out);
+        case K::WindowMoved: WindowMoved(e); return false;
+        case K::Expose: Exposed(e); return false;
         case K::Quit: PostQuitMessage(0); return false;
     }
     return false;

@@ -289,6 +289,103 @@ BOOL IsDialogWindow(HWND hWnd) { return StateOf(hWnd) != nullptr; }
 
 }  // namespace user
 
+namespace {
+
+// Handlers for the messages the default dialog procedure answers itself. `state` is null once the dialog is
+// gone or for a window that was never made a dialog.
+
+LRESULT EraseDialogBackground(HWND hDlg, HDC dc) {
+    RECT rc{};
+    ::GetClientRect(hDlg, &rc);
+    ::FillRect(dc, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+}
+
+// The colours a child control draws with, on the background of `background` (a system colour).
+LRESULT ControlColors(HDC dc, int background) {
+    ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetBkColor(dc, ::GetSysColor(background));
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(background));
+}
+
+LRESULT SetDialogFont(DialogState* state, HFONT font) {
+    if (state) {
+        if (state->ownsFont && state->font && state->font != font) ::DeleteObject(state->font);
+        if (state->font != font) state->ownsFont = false;
+        state->font = font;
+    }
+    return 0;
+}
+
+// The close box acts as the Cancel button, unless that button is disabled.
+LRESULT CloseAsCancel(HWND hDlg) {
+    HWND cancel = ::GetDlgItem(hDlg, IDCANCEL);
+    if (!cancel || ::IsWindowEnabled(cancel))
+        ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+    return 0;
+}
+
+LRESULT GetDefaultId(const DialogState* state) {
+    if (state && state->defaultId) return MAKELRESULT(int(state->defaultId), DC_HASDEFID);
+    return 0;
+}
+
+LRESULT SetDefaultId(HWND hDlg, DialogState* state, WPARAM wParam) {
+    if (state) {
+        const UINT old = state->defaultId;
+        state->defaultId = UINT(wParam);
+        auto restyle = [](HWND b, DWORD type) {
+            if (!b) return;
+            const DWORD kind = DWORD(::GetWindowLongPtr(b, GWL_STYLE)) & 0x0F;
+            if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) ::SendMessage(b, BM_SETSTYLE, type, TRUE);
+        };
+        if (old != state->defaultId) restyle(::GetDlgItem(hDlg, int(old)), BS_PUSHBUTTON);
+        // Only take the look now if no other push button holds the focus.
+        HWND focus = ::GetFocus();
+        const LRESULT code = focus && ::IsChild(hDlg, focus) ? ::SendMessage(focus, WM_GETDLGCODE, 0, 0) : 0;
+        if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            restyle(::GetDlgItem(hDlg, int(wParam)), BS_DEFPUSHBUTTON);
+    }
+    return TRUE;
+}
+
+LRESULT NextDialogControl(HWND hDlg, WPARAM wParam, LPARAM lParam) {
+    HWND target = lParam ? reinterpret_cast<HWND>(wParam)
+                         : ::GetNextDlgTabItem(hDlg, ::GetFocus(), wParam != 0 ? TRUE : FALSE);
+    if (target && ::IsWindow(target)) {
+        ::SetFocus(target);
+        if (::SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessage(target, kEditSetSel, 0, -1);
+        user::UpdateDefaultPushButton(hDlg, target);
+    }
+    return 0;
+}
+
+LRESULT RestoreDialogFocus(HWND hDlg, const DialogState* state) {
+    HWND target = state && state->savedFocus && ::IsChild(hDlg, state->savedFocus)
+                      ? state->savedFocus
+                      : ::GetNextDlgTabItem(hDlg, nullptr, FALSE);
+    if (target && target != hDlg) ::SetFocus(target);
+    return 0;
+}
+
+LRESULT SaveDialogFocus(HWND hDlg, DialogState* state, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (state && LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = ::GetFocus();
+        if (focus && ::IsChild(hDlg, focus)) state->savedFocus = focus;
+    }
+    return ::DefWindowProc(hDlg, message, wParam, lParam);
+}
+
+LRESULT ForgetDialog(HWND hDlg, DialogState* state, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (state) {
+        if (state->ownsFont && state->font) ::DeleteObject(state->font);
+        States().erase(hDlg);
+    }
+    return ::DefWindowProc(hDlg, message, wParam, lParam);
+}
+
+}  // namespace
+
 LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogState* state = StateOf(hDlg);
     if (state && state->proc) {
@@ -302,98 +399,25 @@ LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
         }
     }
 
+    const HDC dc = reinterpret_cast<HDC>(wParam);
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT rc{};
-        ::GetClientRect(hDlg, &rc);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
-        return TRUE;
-    }
+    case WM_ERASEBKGND: return EraseDialogBackground(hDlg, dc);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORSCROLLBAR: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-        ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
-    }
+    case WM_CTLCOLORSCROLLBAR: return ControlColors(dc, COLOR_BTNFACE);
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-        ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
-    }
-    case WM_SETFONT:
-        if (state) {
-            if (state->ownsFont && state->font && state->font != reinterpret_cast<HFONT>(wParam))
-                ::DeleteObject(state->font);
-            if (state->font != reinterpret_cast<HFONT>(wParam)) state->ownsFont = false;
-            state->font = reinterpret_cast<HFONT>(wParam);
-        }
-        return 0;
-    case WM_GETFONT:
-        return state ? reinterpret_cast<LRESULT>(state->font) : 0;
-    case WM_CLOSE: {
-        // The close box acts as the Cancel button, unless that button is disabled.
-        HWND cancel = ::GetDlgItem(hDlg, IDCANCEL);
-        if (!cancel || ::IsWindowEnabled(cancel))
-            ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
-        return 0;
-    }
-    case DM_GETDEFID:
-        if (state && state->defaultId) return MAKELRESULT(int(state->defaultId), DC_HASDEFID);
-        return 0;
-    case DM_SETDEFID:
-        if (state) {
-            const UINT old = state->defaultId;
-            state->defaultId = UINT(wParam);
-            auto restyle = [](HWND b, DWORD type) {
-                if (!b) return;
-                const DWORD kind = DWORD(::GetWindowLongPtr(b, GWL_STYLE)) & 0x0F;
-                if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) ::SendMessage(b, BM_SETSTYLE, type, TRUE);
-            };
-            if (old != state->defaultId) restyle(::GetDlgItem(hDlg, int(old)), BS_PUSHBUTTON);
-            // Only take the look now if no other push button holds the focus.
-            HWND focus = ::GetFocus();
-            const LRESULT code = focus && ::IsChild(hDlg, focus) ? ::SendMessage(focus, WM_GETDLGCODE, 0, 0) : 0;
-            if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-                restyle(::GetDlgItem(hDlg, int(wParam)), BS_DEFPUSHBUTTON);
-        }
-        return TRUE;
-    case WM_NEXTDLGCTL: {
-        HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                             : ::GetNextDlgTabItem(hDlg, ::GetFocus(), wParam != 0 ? TRUE : FALSE);
-        if (target && ::IsWindow(target)) {
-            ::SetFocus(target);
-            if (::SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-                ::SendMessage(target, kEditSetSel, 0, -1);
-            user::UpdateDefaultPushButton(hDlg, target);
-        }
-        return 0;
-    }
-    case WM_SETFOCUS: {
-        HWND target = state && state->savedFocus && ::IsChild(hDlg, state->savedFocus)
-                          ? state->savedFocus
-                          : ::GetNextDlgTabItem(hDlg, nullptr, FALSE);
-        if (target && target != hDlg) ::SetFocus(target);
-        return 0;
-    }
-    case WM_ACTIVATE:
-        if (state && LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = ::GetFocus();
-            if (focus && ::IsChild(hDlg, focus)) state->savedFocus = focus;
-        }
-        return ::DefWindowProc(hDlg, message, wParam, lParam);
-    case WM_NCDESTROY:
-        if (state) {
-            if (state->ownsFont && state->font) ::DeleteObject(state->font);
-            States().erase(hDlg);
-        }
-        return ::DefWindowProc(hDlg, message, wParam, lParam);
-    default:
-        return ::DefWindowProc(hDlg, message, wParam, lParam);
+    case WM_CTLCOLORLISTBOX: return ControlColors(dc, COLOR_WINDOW);
+    case WM_SETFONT: return SetDialogFont(state, reinterpret_cast<HFONT>(wParam));
+    case WM_GETFONT: return state ? reinterpret_cast<LRESULT>(state->font) : 0;
+    case WM_CLOSE: return CloseAsCancel(hDlg);
+    case DM_GETDEFID: return GetDefaultId(state);
+    case DM_SETDEFID: return SetDefaultId(hDlg, state, wParam);
+    case WM_NEXTDLGCTL: return NextDialogControl(hDlg, wParam, lParam);
+    case WM_SETFOCUS: return RestoreDialogFocus(hDlg, state);
+    case WM_ACTIVATE: return SaveDialogFocus(hDlg, state, message, wParam, lParam);
+    case WM_NCDESTROY: return ForgetDialog(hDlg, state, message, wParam, lParam);
+    default: return ::DefWindowProc(hDlg, message, wParam, lParam);
     }
 }

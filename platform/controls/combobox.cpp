@@ -554,18 +554,10 @@ LRESULT ComboMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-// The state is made only by WM_NCCREATE: what comes before goes to the default procedure.
-LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<ComboBox> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) States().Destroy(hwnd);
-    return ComboMessage(hwnd, *state, message, wParam, lParam);
-}
-
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterComboBoxClass() {
-    return controls::RegisterControlClass(WC_COMBOBOX, controls::ComboProc, CS_GLOBALCLASS | CS_DBLCLKS);
+    constexpr WNDPROC proc = controls::ControlProcFromNcCreate<controls::ComboBox, controls::ComboMessage>;
+    return controls::RegisterControlClass(WC_COMBOBOX, proc, CS_GLOBALCLASS | CS_DBLCLKS);
 }

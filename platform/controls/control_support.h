@@ -63,6 +63,19 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return result;
 }
 
+// The procedure of the classes whose state is made only by WM_NCCREATE: what such a control is sent before that
+// goes to the default procedure. The state is dropped before WM_NCDESTROY reaches the handler, and held until it
+// returns.
+template <class State, ControlHandler<State> Handle>
+LRESULT CALLBACK ControlProcFromNcCreate(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    StateMap<State>& states = StateMap<State>::Instance();
+    if (message == WM_NCCREATE) states.Create(hwnd);
+    const std::shared_ptr<State> state = states.Get(hwnd);
+    if (!state) return ::DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) states.Destroy(hwnd);
+    return Handle(hwnd, *state, message, wParam, lParam);
+}
+
 // Registers a system control class under `name`, with the arrow cursor unless another is named.
 BOOL RegisterControlClass(LPCTSTR name, WNDPROC proc, UINT classStyle, LPCTSTR cursor = IDC_ARROW);
 

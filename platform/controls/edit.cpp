@@ -33,10 +33,6 @@ struct Edit {
     bool offsetsValid = false;
 };
 
-StateMap<Edit>& States() {
-    return StateMap<Edit>::Instance();
-}
-
 DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
 bool ReadOnly(HWND hwnd) { return (Style(hwnd) & ES_READONLY) != 0; }
 HFONT FontOf(const Edit& e) { return e.font ? e.font : DefaultControlFont(); }
@@ -576,18 +572,10 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-// The state is made only by WM_NCCREATE: what an edit is sent before it goes to the default procedure.
-LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) States().Create(hwnd);
-    const std::shared_ptr<Edit> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) States().Destroy(hwnd);
-    return EditMessage(hwnd, *state, message, wParam, lParam);
-}
-
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterEditClass() {
-    return controls::RegisterControlClass(WC_EDIT, controls::EditProc, CS_GLOBALCLASS | CS_DBLCLKS, IDC_IBEAM);
+    constexpr WNDPROC proc = controls::ControlProcFromNcCreate<controls::Edit, controls::EditMessage>;
+    return controls::RegisterControlClass(WC_EDIT, proc, CS_GLOBALCLASS | CS_DBLCLKS, IDC_IBEAM);
 }

@@ -28,13 +28,17 @@ struct Tool {
     std::string text;
 };
 
+UINT DefaultInitial() { return GetDoubleClickTime(); }
+UINT DefaultAutoPop() { return GetDoubleClickTime() * 10; }
+
+// Made at WM_NCCREATE, so the colours and delays are the system's at the tip's creation.
 struct Tooltip {
     std::vector<Tool> tools;
     bool active = true;
-    COLORREF textColor = 0;
-    COLORREF backColor = 0;
-    UINT initialDelay = 0;
-    UINT autoPop = 0;
+    COLORREF textColor = GetSysColor(COLOR_INFOTEXT);
+    COLORREF backColor = GetSysColor(COLOR_INFOBK);
+    UINT initialDelay = DefaultInitial();
+    UINT autoPop = DefaultAutoPop();
     HFONT font = nullptr;
     int current = -1;          // the tool under the mouse, -1 for none
     bool shown = false;
@@ -42,12 +46,6 @@ struct Tooltip {
     POINT lastScreen{-1, -1};
 };
 
-StateMap<Tooltip>& States() {
-    return StateMap<Tooltip>::Instance();
-}
-
-UINT DefaultInitial() { return GetDoubleClickTime(); }
-UINT DefaultAutoPop() { return GetDoubleClickTime() * 10; }
 
 int FindTool(const Tooltip& t, HWND hwnd, UINT_PTR id) {
     for (std::size_t i = 0; i < t.tools.size(); ++i)
@@ -342,25 +340,10 @@ LRESULT TooltipMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARA
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-// The state is made only by WM_NCCREATE, with the system's colours and delays; what comes before goes to the
-// default procedure.
-LRESULT CALLBACK TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto state = States().Create(hwnd);
-        state->textColor = GetSysColor(COLOR_INFOTEXT);
-        state->backColor = GetSysColor(COLOR_INFOBK);
-        state->initialDelay = DefaultInitial();
-        state->autoPop = DefaultAutoPop();
-    }
-    const std::shared_ptr<Tooltip> state = States().Get(hwnd);
-    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) States().Destroy(hwnd);
-    return TooltipMessage(hwnd, *state, message, wParam, lParam);
-}
-
 }  // namespace
 }  // namespace controls
 
 BOOL RegisterTooltipClass() {
-    return controls::RegisterControlClass(TOOLTIPS_CLASS, controls::TooltipProc, CS_GLOBALCLASS | CS_SAVEBITS);
+    constexpr WNDPROC proc = controls::ControlProcFromNcCreate<controls::Tooltip, controls::TooltipMessage>;
+    return controls::RegisterControlClass(TOOLTIPS_CLASS, proc, CS_GLOBALCLASS | CS_SAVEBITS);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/host/host.h"
 #include "platform/host/text_input.h"
@@ -85,15 +86,22 @@ void SilenceAlsa() {
     if (setHandler) setHandler(IgnoreAlsaError);
 }
 
-// The whole-number factor every picture is shown at: ORVEL_SCALE, else GDK_SCALE, else 2 where the X server's
-// Xft.dpi is 192 or more (a HiDPI desktop), else 1.
-int DisplayScale() {
+// The whole-number factor the user chose for every picture: ORVEL_SCALE, else GDK_SCALE; 0 where neither says.
+int ChosenScale() {
     for (const char* name : {"ORVEL_SCALE", "GDK_SCALE"})
         if (const char* value = SDL_getenv(name)) {
             const int scale = SDL_atoi(value);
             if (scale >= 1 && scale <= 8) return scale;
         }
-    return x11::XftDpi() >= 192 ? 2 : 1;
+    return 0;
+}
+
+// The whole-number factor every picture is shown at: the chosen one, else 2 where the X server's Xft.dpi is 192 or
+// more (a HiDPI desktop), else 1. `xftDpi` is Xft.dpi already read, or -1.
+int DisplayScale(int xftDpi) {
+    if (const int chosen = ChosenScale()) return chosen;
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return 1;
+    return (xftDpi >= 0 ? xftDpi : x11::XftDpi()) >= 192 ? 2 : 1;
 }
 
 // Each pixel of a picture as a block of scale x scale pixels (nearest, never blended), for the rows and columns of
@@ -126,7 +134,7 @@ std::vector<std::uint32_t> ScaledArgb(PixelsRef argb, int scale) {
 // the display, and maps the display's points back.
 class SdlHost final : public Host {
 public:
-    SdlHost() : scale_(DisplayScale()) { SDL_StartTextInput(); }
+    explicit SdlHost(int xftDpi) : scale_(DisplayScale(xftDpi)) { SDL_StartTextInput(); }
     ~SdlHost() override {
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
@@ -549,6 +557,14 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     PrepareStart();
     problem.clear();
+    // Xft.dpi comes over a short connection of its own, which costs a few round trips: read it while SDL opens
+    // its own connection.
+    int xftDpi = -1;
+    std::thread dpiReader;
+    const char* chosenDriver = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!chosenDriver || SDL_strcmp(chosenDriver, "x11") == 0) && SDL_getenv("DISPLAY") && !ChosenScale() &&
+        x11::PrepareXlibForThreads())
+        dpiReader = std::thread([&xftDpi] { xftDpi = x11::XftDpiWhileSdlStarts(); });
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -559,6 +575,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
         problem = "no X11 or Wayland session was found";
         SDL_Quit();
     }
+    if (dpiReader.joinable()) dpiReader.join();
     if (!problem.empty()) return nullptr;
     // On X SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and
     // replaced for it, which is most of a start. Our pictures go straight to the window instead. Wayland has no
@@ -566,7 +583,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     x11::HandleDisplayErrors();
-    return std::make_unique<SdlHost>();
+    return std::make_unique<SdlHost>(xftDpi);
 }
 
 std::unique_ptr<Host> CreateSdlHost() {

@@ -63,8 +63,9 @@ void FixFrame(SDL_Window* window, bool dialog, bool modal) {
     }
 }
 
-int XftDpi() {
-    void* xlib = Xlib();
+namespace {
+
+int XftDpiOver(void* xlib) {
     if (!xlib) return 0;
     auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
     auto resources = reinterpret_cast<char* (*)(Display*)>(dlsym(xlib, "XResourceManagerString"));
@@ -80,6 +81,22 @@ int XftDpi() {
     close(display);
     return dpi;
 }
+
+// SDL's Xlib, loaded with SDL itself, before SDL has chosen a video driver.
+void* LinkedXlib() { return dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD); }
+
+}  // namespace
+
+int XftDpi() { return XftDpiOver(Xlib()); }
+
+bool PrepareXlibForThreads() {
+    void* xlib = LinkedXlib();
+    if (!xlib) return false;
+    auto initThreads = reinterpret_cast<int (*)()>(dlsym(xlib, "XInitThreads"));
+    return initThreads && initThreads() != 0;
+}
+
+int XftDpiWhileSdlStarts() { return XftDpiOver(LinkedXlib()); }
 
 void HandleDisplayErrors() {
     void* xlib = Xlib();

@@ -19,4 +19,12 @@ void HandleDisplayErrors();
 // The X server's Xft.dpi resource, the desktop's chosen text resolution; 0 when it is not set or not on X.
 int XftDpi();
 
+// Xlib made safe for a second thread (what SDL does first on X anyway), so that XftDpiWhileSdlStarts may run
+// beside SDL_Init; false where SDL did not bring Xlib along.
+bool PrepareXlibForThreads();
+
+// Xft.dpi as XftDpi reads it, over the display DISPLAY names, whichever video driver SDL then chooses. Only after
+// PrepareXlibForThreads said true.
+int XftDpiWhileSdlStarts();
+
 }  // namespace host::x11

@@ -155,6 +155,8 @@ void AverageInto(const std::uint32_t* pixels, int width, int height, const Geome
 enum class Mode { Copy, Blend };
 
 // One transfer, worked out: the two DCs and their bitmaps, where it lands and where it reads, and how.
+// The transfers read its fields into locals, not through a structured binding: their lambdas capture them, and
+// clang 14 cannot capture a binding.
 struct TransferJob {
     DeviceContext* dst;
     DeviceContext* src;
@@ -177,7 +179,12 @@ bool IsPlainRowCopy(const TransferJob& t) {
 }
 
 void CopyRows(const TransferJob& t) {
-    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    DeviceContext* const dst = t.dst;
+    Bitmap& target = t.target;
+    Bitmap& source = t.source;
+    const Geometry& g = t.g;
+    const RECT& srcDevice = t.srcDevice;
+    const RECT& area = t.area;
     const LONG dx = srcDevice.left - g.dest.left, dy = srcDevice.top - g.dest.top;
     ForEachClipBox(*dst, area, [&](const RECT& box) {
         for (LONG y = box.top; y < box.bottom; ++y) {
@@ -189,7 +196,16 @@ void CopyRows(const TransferJob& t) {
 }
 
 void TransferToColour(const TransferJob& t) {
-    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    DeviceContext* const dst = t.dst;
+    Bitmap& target = t.target;
+    Bitmap& source = t.source;
+    const Geometry& g = t.g;
+    const RECT& srcDevice = t.srcDevice;
+    const RECT& area = t.area;
+    const Mode mode = t.mode;
+    const BYTE alpha = t.alpha;
+    const std::uint8_t code = t.code;
+    const bool halftone = t.halftone;
     // Bring the source into colour; the picture is indexed from the source rectangle's corner.
     std::unique_ptr<ColorPicture> picture;
     pixman_image_t* image = source.image;
@@ -265,7 +281,15 @@ void TransferToColour(const TransferJob& t) {
 }
 
 void TransferToMono(const TransferJob& t) {
-    const auto& [dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone] = t;
+    DeviceContext* const dst = t.dst;
+    DeviceContext* const src = t.src;
+    Bitmap& target = t.target;
+    Bitmap& source = t.source;
+    const Geometry& g = t.g;
+    const RECT& area = t.area;
+    const Mode mode = t.mode;
+    const BYTE alpha = t.alpha;
+    const std::uint8_t code = t.code;
     // 1-bit destination: nearest sampling, colours reduced to bits.
     if (mode == Mode::Blend && alpha < 128) return;
     const std::uint32_t srcBk = ToPixel(src->state.bkColor);

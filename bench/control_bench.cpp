@@ -29,9 +29,9 @@ public:
         wc.lpszClassName = "OrvelBenchParent";
         ::RegisterClass(&wc);
         parent.CreateEx(0, "OrvelBenchParent", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 700, 700, nullptr, nullptr);
-        HWND hwnd = ::CreateWindowEx(0, "Button", "Dressed &up", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10,
-                                     buttonWidth, buttonHeight, parent.GetSafeHwnd(), HMENU(UINT_PTR(1004)),
-                                     nullptr, nullptr);
+        HWND hwnd =
+            ::CreateWindowEx(0, "Button", "Dressed &up", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, buttonWidth,
+                             buttonHeight, parent.GetSafeHwnd(), HMENU(UINT_PTR(1004)), nullptr, nullptr);
         button.SubclassWindow(hwnd);
     }
     ~Bench() {
@@ -47,7 +47,8 @@ HBITMAP Picture(int w, int h, bool manyRuns) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // Many runs: opaque and magenta alternate every few pixels, shifting from row to row.
-            const bool cut = manyRuns ? ((x + y) / 3) % 2 == 0 : (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) > w * h / 4;
+            const bool cut =
+                manyRuns ? ((x + y) / 3) % 2 == 0 : (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) > w * h / 4;
             pixels[size_t(y) * w + x] = cut ? kMagenta : RGB(x & 0xFF, y & 0xFF, 90);
         }
     return gdi::CreateColorBitmap(w, h, pixels);

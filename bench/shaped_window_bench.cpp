@@ -73,9 +73,8 @@ public:
         ::RegisterClass(&wc);
         parent_.CreateEx(0, "OrvelShapeBenchParent", "bench", WS_POPUP | WS_VISIBLE, 0, 0, side + 40, side + 40,
                          nullptr, nullptr);
-        HWND hwnd = ::CreateWindowEx(0, "Button", "Shaped", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                                     20, 20, side, side, parent_.GetSafeHwnd(), HMENU(UINT_PTR(1004)), nullptr,
-                                     nullptr);
+        HWND hwnd = ::CreateWindowEx(0, "Button", "Shaped", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, side, side,
+                                     parent_.GetSafeHwnd(), HMENU(UINT_PTR(1004)), nullptr, nullptr);
         button_.SubclassWindow(hwnd);
         for (int i = 0; i < 4; ++i) {
             button_.m_bitmap[i].Attach(ManyRunsPicture(side));

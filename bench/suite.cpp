@@ -32,8 +32,7 @@ constexpr int kSampleAlpha = 128;
 // The main dialog running modelessly on a fresh headless desktop.
 class DemoSession {
 public:
-    DemoSession()
-    {
+    DemoSession() {
         user::ResetDesktop();
         auto headless = std::make_unique<host::HeadlessHost>();
         host_ = headless.get();
@@ -46,10 +45,8 @@ public:
             user::PumpUntilIdle();
         }
     }
-    ~DemoSession()
-    {
-        if (dlg_->GetSafeHwnd() != nullptr)
-            dlg_->DestroyWindow();
+    ~DemoSession() {
+        if (dlg_->GetSafeHwnd() != nullptr) dlg_->DestroyWindow();
         dlg_.reset();
         user::ResetDesktop();
     }
@@ -61,8 +58,7 @@ public:
     COrvelButton& Sample() { return dlg_->m_btnSample; }
     CBitmapPage& BitmapPage() { return static_cast<CBitmapPage&>(*dlg_->m_tabPages.m_pPages[kBitmapPage]); }
 
-    void Mouse(host::Event::Kind kind, HWND hwnd, POINT client)
-    {
+    void Mouse(host::Event::Kind kind, HWND hwnd, POINT client) {
         ::ClientToScreen(hwnd, &client);
         host::Event e;
         e.kind = kind;
@@ -71,8 +67,7 @@ public:
         host_->QueueEvent(e);
         user::PumpUntilIdle();
     }
-    void Click(CWnd& wnd)
-    {
+    void Click(CWnd& wnd) {
         CRect rc;
         wnd.GetClientRect(&rc);
         const POINT mid{rc.Width() / 2, rc.Height() / 2};
@@ -80,8 +75,7 @@ public:
         Mouse(host::Event::Kind::ButtonDown, wnd.GetSafeHwnd(), mid);
         Mouse(host::Event::Kind::ButtonUp, wnd.GetSafeHwnd(), mid);
     }
-    void SelectTab(int nIndex)
-    {
+    void SelectTab(int nIndex) {
         CRect rc;
         dlg_->m_tabPages.GetItemRect(nIndex, &rc);
         const HWND tab = dlg_->m_tabPages.GetSafeHwnd();
@@ -92,17 +86,14 @@ public:
 
     // Dresses the sample the way a visitor does on the Bitmap page: a 40 x 40 picture for every state, its
     // background colour made transparent, half transparency, and the keyboard focus on the sample.
-    bool DressSample()
-    {
+    bool DressSample() {
         SelectTab(kBitmapPage);
         CBitmapPage& page = BitmapPage();
         Click(page.m_btnPrevBitmap);  // the list is circular: one step back from "None" is a 40 x 40 picture
-        if (page.CurrentBitmapId() != IDB_PICTURE_173)
-            return false;
+        if (page.CurrentBitmapId() != IDB_PICTURE_173) return false;
         Click(page.m_btnPreview);  // gives it to every ticked state, and all four are ticked at start
         COrvelButton& sample = Sample();
-        if (sample.m_pBitmapDC[0] == nullptr || sample.m_sizeBitmap[0] != CSize(40, 40))
-            return false;
+        if (sample.m_pBitmapDC[0] == nullptr || sample.m_sizeBitmap[0] != CSize(40, 40)) return false;
         // What choosing the picture's corner colour as transparent colour 1 does.
         const COLORREF crCorner = sample.m_pBitmapDC[0]->GetPixel(0, 0);
         for (int i = 0; i < 4; ++i) {
@@ -123,8 +114,7 @@ private:
     bool ok_ = false;
 };
 
-DRAWITEMSTRUCT FocusedDrawRequest(COrvelButton& b, HDC hdc)
-{
+DRAWITEMSTRUCT FocusedDrawRequest(COrvelButton& b, HDC hdc) {
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = UINT(b.GetDlgCtrlID());
@@ -138,8 +128,7 @@ DRAWITEMSTRUCT FocusedDrawRequest(COrvelButton& b, HDC hdc)
 
 // ---- the sample's paint ----
 
-void Suite_DrawItem(benchmark::State& state)
-{
+void Suite_DrawItem(benchmark::State& state) {
     DemoSession session;
     if (!session.Ok() || !session.DressSample()) {
         state.SkipWithError("the sample could not be dressed");
@@ -148,8 +137,7 @@ void Suite_DrawItem(benchmark::State& state)
     COrvelButton& b = session.Sample();
     CClientDC dc(&b);
     DRAWITEMSTRUCT dis = FocusedDrawRequest(b, dc.GetSafeHdc());
-    for (auto _ : state)
-        b.DrawItem(&dis);
+    for (auto _ : state) b.DrawItem(&dis);
     state.counters["pixels"] = double(b.m_rcClient.Width() * b.m_rcClient.Height());
 }
 BENCHMARK(Suite_DrawItem)->Unit(benchmark::kMicrosecond);
@@ -161,8 +149,7 @@ BENCHMARK(Suite_DrawItem)->Unit(benchmark::kMicrosecond);
 
 // The demo's 40 x 40 picture stretched over the whole 90 x 52 sample, scanned in all four states with
 // transparency and clipping on, as every page's refresh does.
-void Suite_ApplySettings_40x40StretchedTo90x52(benchmark::State& state)
-{
+void Suite_ApplySettings_40x40StretchedTo90x52(benchmark::State& state) {
     DemoSession session;
     if (!session.Ok() || !session.DressSample()) {
         state.SkipWithError("the sample could not be dressed");
@@ -172,32 +159,26 @@ void Suite_ApplySettings_40x40StretchedTo90x52(benchmark::State& state)
     b.SetBitmapRects(CRect(0, 0, 90, 52), TRUE);
     b.SetTransparentModes(TRUE, TRUE, FALSE, FALSE, FALSE);
     b.SetClipping(TRUE, TRUE, FALSE, FALSE, FALSE);
-    for (int i = 0; i < 4; ++i)
-        b.m_crClip1[i] = b.m_crClip2[i] = b.m_crTransparent1[i];
-    for (auto _ : state)
-        SettingsPass(b);
+    for (int i = 0; i < 4; ++i) b.m_crClip1[i] = b.m_crClip2[i] = b.m_crTransparent1[i];
+    for (auto _ : state) SettingsPass(b);
     const int pixels = b.m_rcBitmap[0].Width() * b.m_rcBitmap[0].Height();
     state.counters["scanned_pixels"] = pixels;
-    state.counters["ns_per_pixel"] =
-        benchmark::Counter(double(pixels) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_pixel"] = benchmark::Counter(double(pixels) * double(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Suite_ApplySettings_40x40StretchedTo90x52)->Unit(benchmark::kMicrosecond);
 
 // A 512 x 512 picture whose every row alternates opaque and transparent every few pixels, the rows shifted
 // against each other so that no two rows give the same runs.
-HBITMAP ManyRunsPicture(int side, COLORREF crCut)
-{
+HBITMAP ManyRunsPicture(int side, COLORREF crCut) {
     std::vector<COLORREF> pixels(size_t(side) * size_t(side));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            pixels[size_t(y) * size_t(side) + size_t(x)] =
-                ((x + y) / 3) % 2 == 0 ? crCut : RGB(x & 0xFF, y & 0xFF, 90);
+            pixels[size_t(y) * size_t(side) + size_t(x)] = ((x + y) / 3) % 2 == 0 ? crCut : RGB(x & 0xFF, y & 0xFF, 90);
     return gdi::CreateColorBitmap(side, side, pixels);
 }
 
-void Suite_ApplySettings_512x512ManyRuns(benchmark::State& state)
-{
+void Suite_ApplySettings_512x512ManyRuns(benchmark::State& state) {
     DemoSession session;
     if (!session.Ok()) {
         state.SkipWithError("the dialog did not start");
@@ -220,40 +201,35 @@ void Suite_ApplySettings_512x512ManyRuns(benchmark::State& state)
     b.SetClipping(TRUE, TRUE, FALSE, FALSE, FALSE);
     b.ApplySettings(nullptr, -1, FALSE);
     CRect box;
-    if (b.m_pBitmapDC[3] == nullptr || b.m_sizeBitmap[3] != CSize(kSide, kSide) ||
-        b.m_pBitmapRgn[3] == nullptr || b.m_pBitmapRgn[3]->GetRgnBox(&box) == ERROR || box != CRect(0, 0, kSide, kSide)) {
+    if (b.m_pBitmapDC[3] == nullptr || b.m_sizeBitmap[3] != CSize(kSide, kSide) || b.m_pBitmapRgn[3] == nullptr ||
+        b.m_pBitmapRgn[3]->GetRgnBox(&box) == ERROR || box != CRect(0, 0, kSide, kSide)) {
         state.SkipWithError("the picture was not scanned whole");
         return;
     }
-    for (auto _ : state)
-        SettingsPass(b);
+    for (auto _ : state) SettingsPass(b);
     const int pixels = kSide * kSide;
     state.counters["scanned_pixels"] = pixels;
-    state.counters["ns_per_pixel"] =
-        benchmark::Counter(double(pixels) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_pixel"] = benchmark::Counter(double(pixels) * double(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Suite_ApplySettings_512x512ManyRuns)->Unit(benchmark::kMillisecond);
 
 // ---- the main dialog ----
 
 // Kept out of line so that a profiler can count this alone (callgrind --toggle-collect=*RepaintWhole*).
-[[gnu::noinline]] void RepaintWhole(HWND hwnd)
-{
+[[gnu::noinline]] void RepaintWhole(HWND hwnd) {
     ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     user::PumpUntilIdle();
 }
 
-void Suite_DialogFullRepaint(benchmark::State& state)
-{
+void Suite_DialogFullRepaint(benchmark::State& state) {
     DemoSession session;
     if (!session.Ok() || !session.DressSample()) {
         state.SkipWithError("the sample could not be dressed");
         return;
     }
     const HWND dlg = session.Dlg().GetSafeHwnd();
-    for (auto _ : state)
-        RepaintWhole(dlg);
+    for (auto _ : state) RepaintWhole(dlg);
     RECT rc;
     ::GetWindowRect(dlg, &rc);
     state.counters["pixels"] = double((rc.right - rc.left) * (rc.bottom - rc.top));
@@ -262,8 +238,7 @@ BENCHMARK(Suite_DialogFullRepaint)->Unit(benchmark::kMicrosecond);
 
 // One mouse move while the transparency slider's thumb is held: the slider reports, the page writes the alpha
 // and the label, and the sample repaints.
-void Suite_TransparencySliderStep(benchmark::State& state)
-{
+void Suite_TransparencySliderStep(benchmark::State& state) {
     DemoSession session;
     if (!session.Ok() || !session.DressSample()) {
         state.SkipWithError("the sample could not be dressed");
@@ -285,8 +260,7 @@ void Suite_TransparencySliderStep(benchmark::State& state)
         return;
     }
     int i = 0;
-    for (auto _ : state)
-        session.Mouse(host::Event::Kind::MouseMove, hSlider, steps[++i & 1]);
+    for (auto _ : state) session.Mouse(host::Event::Kind::MouseMove, hSlider, steps[++i & 1]);
     session.Mouse(host::Event::Kind::ButtonUp, hSlider, steps[i & 1]);
 }
 BENCHMARK(Suite_TransparencySliderStep)->Unit(benchmark::kMicrosecond);
@@ -295,8 +269,7 @@ BENCHMARK(Suite_TransparencySliderStep)->Unit(benchmark::kMicrosecond);
 
 // From an empty desktop to the moment the application's modal loop first waits with everything painted and
 // presented: the framework's start-up, the main dialog with its five pages, and their first paint.
-void Suite_StartToFirstFrame(benchmark::State& state)
-{
+void Suite_StartToFirstFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     int presents = 0;
     for (auto _ : state) {
@@ -316,8 +289,7 @@ void Suite_StartToFirstFrame(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(firstFrame - start).count());
     }
     user::ResetDesktop();
-    if (presents == 0)
-        state.SkipWithError("nothing was presented before the loop went idle");
+    if (presents == 0) state.SkipWithError("nothing was presented before the loop went idle");
     state.counters["presents"] = presents;
 }
 BENCHMARK(Suite_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -328,14 +300,12 @@ BENCHMARK(Suite_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecon
 // glyphs, which a start within a running process finds ready.
 constexpr const char* kFirstFrameFlag = "--orvel_first_frame_to_stdout";
 
-int RunToFirstFrame()
-{
+int RunToFirstFrame() {
     auto headless = std::make_unique<host::HeadlessHost>();
     host::HeadlessHost* host = headless.get();
     host->QueueIdleStep([host] {
         const char mark = host->PresentCount() > 0 ? 'F' : 'N';
-        if (::write(STDOUT_FILENO, &mark, 1) != 1)
-            std::_Exit(1);
+        if (::write(STDOUT_FILENO, &mark, 1) != 1) std::_Exit(1);
         ::PostMessage(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
     });
     host::Install(std::move(headless));
@@ -344,8 +314,7 @@ int RunToFirstFrame()
     return 0;
 }
 
-void Suite_StartToFirstFrame_NewProcess(benchmark::State& state)
-{
+void Suite_StartToFirstFrame_NewProcess(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -377,8 +346,7 @@ void Suite_StartToFirstFrame_NewProcess(benchmark::State& state)
         const Clock::time_point firstFrame = Clock::now();
         ::close(pipeFds[0]);
         int status = 0;
-        if (spawned == 0)
-            ::waitpid(child, &status, 0);
+        if (spawned == 0) ::waitpid(child, &status, 0);
         if (!reported || mark != 'F') {
             state.SkipWithError("the new process reported no finished frame");
             return;
@@ -390,8 +358,7 @@ BENCHMARK(Suite_StartToFirstFrame_NewProcess)->UseManualTime()->Unit(benchmark::
 
 // ---- the physical floor: copying the bytes of the finished pictures ----
 
-void CopyFloor(benchmark::State& state, int width, int height)
-{
+void CopyFloor(benchmark::State& state, int width, int height) {
     const size_t bytes = size_t(width) * size_t(height) * 4;
     std::vector<unsigned char> from(bytes, 0x5A), to(bytes);
     for (auto _ : state) {
@@ -402,15 +369,13 @@ void CopyFloor(benchmark::State& state, int width, int height)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-void Floor_CopySamplePicture(benchmark::State& state)
-{
+void Floor_CopySamplePicture(benchmark::State& state) {
     // The sample is 60 x 32 dialog units.
     CopyFloor(state, 90, 52);
 }
 BENCHMARK(Floor_CopySamplePicture);
 
-void Floor_CopyDialogSurface(benchmark::State& state)
-{
+void Floor_CopyDialogSurface(benchmark::State& state) {
     int width = 0, height = 0;
     {
         DemoSession session;
@@ -431,11 +396,9 @@ class TableReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ns;
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
+            if (run.error_occurred || run.iterations == 0) continue;
             const double perIteration = run.real_accumulated_time * 1e9 / double(run.iterations);
             if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.str()) == 0)
                 ns[run.run_name.str()] = perIteration;
@@ -451,37 +414,28 @@ private:
     std::set<std::string> medians_;
 };
 
-double Find(const std::map<std::string, double>& ns, const std::string& name)
-{
+double Find(const std::map<std::string, double>& ns, const std::string& name) {
     const auto it = ns.find(name);
     return it == ns.end() ? 0.0 : it->second;
 }
 
-std::string Figure(double ns)
-{
+std::string Figure(double ns) {
     char buf[32];
-    if (ns <= 0)
-        return "-";
-    if (ns >= 1e6)
-        std::snprintf(buf, sizeof buf, "%.2f ms", ns / 1e6);
-    else if (ns >= 1e3)
-        std::snprintf(buf, sizeof buf, "%.2f us", ns / 1e3);
-    else
-        std::snprintf(buf, sizeof buf, "%.0f ns", ns);
+    if (ns <= 0) return "-";
+    if (ns >= 1e6) std::snprintf(buf, sizeof buf, "%.2f ms", ns / 1e6);
+    else if (ns >= 1e3) std::snprintf(buf, sizeof buf, "%.2f us", ns / 1e3);
+    else std::snprintf(buf, sizeof buf, "%.0f ns", ns);
     return buf;
 }
 
-std::string Ratio(double a, double b)
-{
+std::string Ratio(double a, double b) {
     char buf[32];
-    if (a <= 0 || b <= 0)
-        return "-";
+    if (a <= 0 || b <= 0) return "-";
     std::snprintf(buf, sizeof buf, "%.2fx", a / b);
     return buf;
 }
 
-void PrintTable(const std::map<std::string, double>& ns)
-{
+void PrintTable(const std::map<std::string, double>& ns) {
     const double drawItem = Find(ns, "Suite_DrawItem");
     const double cairo = Find(ns, "Cairo_SamplePicture");
     const double floorSample = Find(ns, "Floor_CopySamplePicture");
@@ -497,27 +451,25 @@ void PrintTable(const std::map<std::string, double>& ns)
 
     auto verdict = [](bool measured, bool met) { return !measured ? "not measured" : met ? "met" : "MISSED"; };
     std::printf("\n%-34s %12s %12s %12s  %s\n", "figure", "time", "vs cairo", "vs memcpy", "target");
-    std::printf("%-34s %12s %12s %12s  %s\n", "DrawItem, dressed sample", Figure(drawItem).c_str(),
-                Ratio(drawItem, cairo).c_str(), Ratio(drawItem, floorSample).c_str(),
-                (std::string("<= 12x memcpy: ") +
-                 verdict(drawItem > 0 && floorSample > 0, drawItem <= 12 * floorSample))
-                    .c_str());
+    std::printf(
+        "%-34s %12s %12s %12s  %s\n", "DrawItem, dressed sample", Figure(drawItem).c_str(),
+        Ratio(drawItem, cairo).c_str(), Ratio(drawItem, floorSample).c_str(),
+        (std::string("<= 12x memcpy: ") + verdict(drawItem > 0 && floorSample > 0, drawItem <= 12 * floorSample))
+            .c_str());
     std::printf("%-34s %12s %12s %12s\n", "cairo, the same picture", Figure(cairo).c_str(), "1.00x",
                 Ratio(cairo, floorSample).c_str());
-    std::printf("%-34s %12s %12s %12s\n", "memcpy, sample picture", Figure(floorSample).c_str(), "",
-                "1.00x");
+    std::printf("%-34s %12s %12s %12s\n", "memcpy, sample picture", Figure(floorSample).c_str(), "", "1.00x");
     std::printf("%-34s %12s %12s %12s  %s\n", "dialog full repaint", Figure(repaint).c_str(), "",
                 Ratio(repaint, floorDialog).c_str(),
-                (std::string("<= 30x memcpy: ") +
-                 verdict(repaint > 0 && floorDialog > 0, repaint <= 30 * floorDialog))
+                (std::string("<= 30x memcpy: ") + verdict(repaint > 0 && floorDialog > 0, repaint <= 30 * floorDialog))
                     .c_str());
     std::printf("%-34s %12s %12s %12s\n", "memcpy, dialog surface", Figure(floorDialog).c_str(), "", "1.00x");
     std::printf("%-34s %12s %12s %12s\n", "transparency slider step", Figure(slider).c_str(),
                 Ratio(slider, cairo).c_str(), Ratio(slider, floorDialog).c_str());
     std::printf("%-34s %12s %12s %12s\n", "settings pass 40x40 -> 90x52", Figure(small).c_str(), "", "");
     std::printf("%-34s %12s %12s %12s\n", "settings pass 512x512 many runs", Figure(large).c_str(), "", "");
-    std::printf("%-34s %9.2f ns %9.2f ns %12s  per pixel 512/40 <= 3: %s (%s)\n", "  per scanned pixel",
-                smallPerPixel, largePerPixel, "", verdict(small > 0 && large > 0, largePerPixel <= 3 * smallPerPixel),
+    std::printf("%-34s %9.2f ns %9.2f ns %12s  per pixel 512/40 <= 3: %s (%s)\n", "  per scanned pixel", smallPerPixel,
+                largePerPixel, "", verdict(small > 0 && large > 0, largePerPixel <= 3 * smallPerPixel),
                 Ratio(largePerPixel, smallPerPixel).c_str());
     std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame, new process", Figure(start).c_str(), "", "",
                 (std::string("< 150 ms: ") + verdict(start > 0, start < 150e6)).c_str());
@@ -526,19 +478,21 @@ void PrintTable(const std::map<std::string, double>& ns)
 
     // A window shaped by a region of many boxes (shaped_window_bench.cpp): each figure against making the
     // same region with ExtCreateRegion, and the cost per box at 512 x 512 against 40 x 40 (1.00x is linear).
-    std::printf("\n%-34s %12s %12s %12s  %s\n", "shaped window, many runs a row", "40 x 40", "512 x 512",
-                "per box", "target at 512: <= 2x ExtCreateRegion");
+    std::printf("\n%-34s %12s %12s %12s  %s\n", "shaped window, many runs a row", "40 x 40", "512 x 512", "per box",
+                "target at 512: <= 2x ExtCreateRegion");
     const double boxes40 = 280, boxes512 = 43860;
     const double make40 = Find(ns, "Shape_ExtCreateRegion/40"), make512 = Find(ns, "Shape_ExtCreateRegion/512");
     auto shapeRow = [&](const char* label, const std::string& name, bool target) {
-        const double small = Find(ns, name + "/40" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
-        const double large = Find(ns, name + "/512" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
+        const double small =
+            Find(ns, name + "/40" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
+        const double large =
+            Find(ns, name + "/512" + (name.find("SetWindowRgn") != std::string::npos ? "/manual_time" : ""));
         const std::string growth = Ratio(large / boxes512, small / boxes40);
         std::string verdictText;
         if (target)
             verdictText = Ratio(large, make512) + ": " + verdict(large > 0 && make512 > 0, large <= 2 * make512);
-        std::printf("%-34s %12s %12s %12s  %s\n", label, Figure(small).c_str(), Figure(large).c_str(),
-                    growth.c_str(), verdictText.c_str());
+        std::printf("%-34s %12s %12s %12s  %s\n", label, Figure(small).c_str(), Figure(large).c_str(), growth.c_str(),
+                    verdictText.c_str());
     };
     std::printf("%-34s %12s %12s %12s\n", "ExtCreateRegion (the yardstick)", Figure(make40).c_str(),
                 Figure(make512).c_str(), Ratio(make512 / boxes512, make40 / boxes40).c_str());
@@ -550,13 +504,10 @@ void PrintTable(const std::map<std::string, double>& ns)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc == 2 && std::strcmp(argv[1], kFirstFrameFlag) == 0)
-        return RunToFirstFrame();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kFirstFrameFlag) == 0) return RunToFirstFrame();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(reporter.ns);

@@ -22,8 +22,7 @@ constexpr double kAlpha = 128 / 255.0;
 constexpr const char* kCaption = "I'm a Orvel Button";
 
 // The file fontconfig gives for the dialog font's stand-in, as our own text drawing finds it.
-std::string LiberationSansFile()
-{
+std::string LiberationSansFile() {
     std::string file;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -31,8 +30,7 @@ std::string LiberationSansFile()
     FcResult result;
     if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-            file = reinterpret_cast<const char*>(path);
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -40,11 +38,9 @@ std::string LiberationSansFile()
 }
 
 // The demo's picture 173 as premultiplied ARGB, its corner colour made fully transparent.
-cairo_surface_t* PictureSurface()
-{
+cairo_surface_t* PictureSurface() {
     HBITMAP bitmap = ::LoadBitmap(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_PICTURE_173));
-    if (bitmap == nullptr)
-        return nullptr;
+    if (bitmap == nullptr) return nullptr;
     BITMAP info{};
     ::GetObject(bitmap, sizeof info, &info);
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -72,8 +68,7 @@ void SetColor(cairo_t* cr, int r, int g, int b) { cairo_set_source_rgb(cr, r / 2
 
 // One frame of single-pixel lines as pixel-aligned boxes, the fast way through cairo's image backend: top
 // and left in one colour, bottom and right in the other.
-void Frame(cairo_t* cr, int inset, int lr, int lg, int lb, int dr, int dg, int db)
-{
+void Frame(cairo_t* cr, int inset, int lr, int lg, int lb, int dr, int dg, int db) {
     const int l = inset, t = inset, r = kWidth - inset, b = kHeight - inset;
     SetColor(cr, lr, lg, lb);
     cairo_rectangle(cr, l, t, r - l - 1, 1);
@@ -87,8 +82,7 @@ void Frame(cairo_t* cr, int inset, int lr, int lg, int lb, int dr, int dg, int d
 
 // A 2 x 2 checker repeated without end: filling a one-pixel line with it lights every other pixel, which is
 // the quick way to a dotted frame in cairo (a dashed stroke is several times slower).
-cairo_pattern_t* DotPattern()
-{
+cairo_pattern_t* DotPattern() {
     cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
     cairo_surface_flush(cell);
     unsigned char* data = cairo_image_surface_get_data(cell);
@@ -106,8 +100,7 @@ cairo_pattern_t* DotPattern()
 
 // One picture; out of line so that a profiler can count it alone (--toggle-collect=*DrawSamplePicture*).
 [[gnu::noinline]] void DrawSamplePicture(cairo_surface_t* target, cairo_surface_t* picture, cairo_font_face_t* font,
-                                        cairo_pattern_t* dots)
-{
+                                         cairo_pattern_t* dots) {
     cairo_t* cr = cairo_create(target);
     // Face fill.
     SetColor(cr, 192, 192, 192);
@@ -139,8 +132,7 @@ cairo_pattern_t* DotPattern()
     benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
 }
 
-void Cairo_SamplePicture(benchmark::State& state)
-{
+void Cairo_SamplePicture(benchmark::State& state) {
     // cairo may keep the font face in its caches after we let go of it, so the FreeType library stays for the
     // whole run and the face is closed by cairo itself when it drops the font face.
     static FT_Library library = nullptr;
@@ -163,8 +155,7 @@ void Cairo_SamplePicture(benchmark::State& state)
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
 
     cairo_pattern_t* dots = DotPattern();
-    for (auto _ : state)
-        DrawSamplePicture(target, picture, font, dots);
+    for (auto _ : state) DrawSamplePicture(target, picture, font, dots);
     cairo_pattern_destroy(dots);
 
     cairo_surface_destroy(target);

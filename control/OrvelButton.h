@@ -173,8 +173,7 @@ public:
     // Flag setters have no empty value: all four are stored, and bAll gives every state the normal flag.
     void SetTransparentModes(BOOL bNormal, BOOL bAll = FALSE, BOOL bPushed = FALSE, BOOL bOver = FALSE,
                              BOOL bDisabled = FALSE);
-    void SetClipping(BOOL bNormal, BOOL bAll = FALSE, BOOL bPushed = FALSE, BOOL bOver = FALSE,
-                     BOOL bDisabled = FALSE);
+    void SetClipping(BOOL bNormal, BOOL bAll = FALSE, BOOL bPushed = FALSE, BOOL bOver = FALSE, BOOL bDisabled = FALSE);
     void SetDrawBackground(BOOL bNormal, BOOL bAll = FALSE, BOOL bPushed = FALSE, BOOL bOver = FALSE,
                            BOOL bDisabled = FALSE);
 

@@ -24,11 +24,16 @@ constexpr Shade kShadeTable[4][3] = {
 
 int ShadeChannel(int c, Shade shade) {
     switch (shade) {
-        case Shade::White: return 255;
-        case Shade::Lighten04: return Lighten(c, kLight);
-        case Shade::Darken05: return Darken(c, kHalf);
-        case Shade::Darken07: return Darken(c, kDark);
-        case Shade::Base: break;
+        case Shade::White:
+            return 255;
+        case Shade::Lighten04:
+            return Lighten(c, kLight);
+        case Shade::Darken05:
+            return Darken(c, kHalf);
+        case Shade::Darken07:
+            return Darken(c, kDark);
+        case Shade::Base:
+            break;
     }
     return c;
 }

@@ -59,7 +59,8 @@ void COrvelButton::DrawFocus(CDC* pDC, int nState) {
     const UINT format = m_nTextPosition[s];
     const CRect place = CaptionRect(nState);
     CRect box = place;
-    pDC->DrawText(caption, caption.GetLength(), &box, (format & ~UINT(DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);
+    pDC->DrawText(caption, caption.GetLength(), &box,
+                  (format & ~UINT(DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);
     const CSize space = pDC->GetTextExtent(CString(" "));
     if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
     font.DeleteObject();

@@ -6,20 +6,20 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(COrvelButton, CButton)
-    ON_WM_ERASEBKGND()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSEHOVER, OnMouseHover)
-    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_KEYDOWN()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_SETCURSOR()
-    ON_MESSAGE(BM_SETCHECK, OnSetCheck)
-    ON_MESSAGE(BM_GETCHECK, OnGetCheck)
-    ON_MESSAGE(WM_ORVELBUTTON_UNCHECK, OnUncheck)
+ON_WM_ERASEBKGND()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSEHOVER, OnMouseHover)
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KEYDOWN()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_SETCURSOR()
+ON_MESSAGE(BM_SETCHECK, OnSetCheck)
+ON_MESSAGE(BM_GETCHECK, OnGetCheck)
+ON_MESSAGE(WM_ORVELBUTTON_UNCHECK, OnUncheck)
 END_MESSAGE_MAP()
 
 namespace {
@@ -116,10 +116,8 @@ void COrvelButton::OnLButtonUp(UINT nFlags, CPoint point) {
         CPoint screen = point;
         ClientToScreen(&screen);
         if (::WindowFromPoint(screen) == m_hWnd) {
-            if (m_nButtonType == TYPE_CHECKBOX)
-                SendMessage(BM_SETCHECK, m_bChecked ? 0 : 1, 0);
-            else if (m_nButtonType == TYPE_RADIO)
-                SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+            if (m_nButtonType == TYPE_CHECKBOX) SendMessage(BM_SETCHECK, m_bChecked ? 0 : 1, 0);
+            else if (m_nButtonType == TYPE_RADIO) SendMessage(BM_SETCHECK, BST_CHECKED, 0);
         }
     }
 
@@ -136,10 +134,8 @@ void COrvelButton::OnLButtonDblClk(UINT nFlags, CPoint point) {
 
 void COrvelButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar == VK_SPACE) {
-        if (m_nButtonType == TYPE_CHECKBOX)
-            SendMessage(BM_SETCHECK, m_bChecked ? 0 : 1, 0);
-        else if (m_nButtonType == TYPE_RADIO)
-            SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+        if (m_nButtonType == TYPE_CHECKBOX) SendMessage(BM_SETCHECK, m_bChecked ? 0 : 1, 0);
+        else if (m_nButtonType == TYPE_RADIO) SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     }
     Default();
 }

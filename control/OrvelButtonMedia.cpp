@@ -4,8 +4,8 @@
 void COrvelButton::SetButtonCursor(UINT nCursorID) {
     // A missing resource, 0 included, gives NULL: the class cursor again. The cursor is loaded shared, so
     // choosing cursors again and again makes no new object each time, and none is destroyed here.
-    m_hCursor = HCURSOR(::LoadImage(m_hInstance, MAKEINTRESOURCE(LOWORD(nCursorID)), IMAGE_CURSOR, 0, 0,
-                                    LR_DEFAULTCOLOR | LR_SHARED));
+    m_hCursor = HCURSOR(
+        ::LoadImage(m_hInstance, MAKEINTRESOURCE(LOWORD(nCursorID)), IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 BOOL COrvelButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {

@@ -14,10 +14,8 @@ constexpr int kDisabled = STATE_DISABLED - STATE_NORMAL;  // the disabled state'
 template <class T, class IsEmpty>
 void StorePerState(T (&member)[4], const T (&values)[4], BOOL bAll, IsEmpty isEmpty) {
     for (int i = 0; i < kStates; ++i) {
-        if (!isEmpty(values[i]))
-            member[i] = values[i];
-        else if (bAll)
-            member[i] = values[0];
+        if (!isEmpty(values[i])) member[i] = values[i];
+        else if (bAll) member[i] = values[0];
     }
 }
 
@@ -308,11 +306,11 @@ void COrvelButton::SetDrawBackground(BOOL bNormal, BOOL bAll, BOOL bPushed, BOOL
 
 // ---- Getters
 
-#define ORVEL_STATE_GETTER(type, name, expr) \
-    type COrvelButton::name(int nState) {    \
-        const int s = StateIndex(nState);    \
+#define ORVEL_STATE_GETTER(type, name, expr)            \
+    type COrvelButton::name(int nState) {               \
+        const int s = StateIndex(nState);               \
         if (s < 0) return std::type_identity_t<type>{}; \
-        return expr;                         \
+        return expr;                                    \
     }
 
 ORVEL_STATE_GETTER(COLORREF, GetBackgroundColor, m_crBackground[s])

@@ -34,14 +34,10 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
     // 2. State resolution, first match wins.
     const UINT itemState = lpDrawItemStruct->itemState;
-    if (itemState & ODS_DISABLED)
-        m_nState = STATE_DISABLED;
-    else if ((itemState & ODS_SELECTED) || m_bChecked)
-        m_nState = STATE_PUSHED;
-    else if (m_bHover)
-        m_nState = STATE_OVER;
-    else
-        m_nState = STATE_NORMAL;
+    if (itemState & ODS_DISABLED) m_nState = STATE_DISABLED;
+    else if ((itemState & ODS_SELECTED) || m_bChecked) m_nState = STATE_PUSHED;
+    else if (m_bHover) m_nState = STATE_OVER;
+    else m_nState = STATE_NORMAL;
     m_bFocused = (itemState & ODS_FOCUS) ? 1 : 0;
     m_nHiddenCues = m_bFollowCues ? (itemState & (ODS_NOFOCUSRECT | ODS_NOACCEL)) : 0;
     const int state = m_nState;
@@ -75,10 +71,8 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_bmpBackScreen.GetSafeHandle() != nullptr && !faceCovers) DrawBackScreen(state, pDC);
 
     // 6. Background (with rounded corners, background and border together).
-    if (rounded)
-        DrawRounded(pDC, state);
-    else if (GetDrawBackground(state))
-        DrawBackground(pDC, m_rcClient, state);
+    if (rounded) DrawRounded(pDC, state);
+    else if (GetDrawBackground(state)) DrawBackground(pDC, m_rcClient, state);
 
     // 7. Bitmap.
     if (m_bDrawBitmap && GetBitmap(state) != nullptr) DrawBitmap(pDC, state);

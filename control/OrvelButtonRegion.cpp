@@ -116,8 +116,7 @@ void COrvelButton::RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF 
     if (pDC == nullptr || pRgn == nullptr || pSize == nullptr) return;
     const int cx = std::max<LONG>(pSize->cx, 0);
     const int cy = std::max<LONG>(pSize->cy, 0);
-    const std::vector<COLORREF> pixels =
-        (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
+    const std::vector<COLORREF> pixels = (cx > 0 && cy > 0) ? ReadPixels(pDC, cx, cy) : std::vector<COLORREF>();
     // 3. The new region replaces the old one.
     HRGN result = RegionFromPixels(pixels, cx, cy, cr1, cr2);
     pRgn->DeleteObject();

@@ -13,10 +13,8 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
     if (m_nButtonType == TYPE_PUSH) {
         m_bChecked = 0;
     } else {
-        if (m_hWnd)
-            SendMessage(BM_SETCHECK, WPARAM(LOBYTE(bCheck)), 0);
-        else
-            m_bChecked = LOBYTE(bCheck) ? 1 : 0;
+        if (m_hWnd) SendMessage(BM_SETCHECK, WPARAM(LOBYTE(bCheck)), 0);
+        else m_bChecked = LOBYTE(bCheck) ? 1 : 0;
     }
 
     // 2. Back screen.

@@ -18,15 +18,21 @@ UINT GlyphFlags(int buttonType, LRESULT check, bool& draw) {
     draw = true;
     if (buttonType == TYPE_RADIO) {
         switch (check) {
-            case 0: return DFCS_BUTTONRADIO;
-            case 1: return DFCS_BUTTONRADIO | DFCS_CHECKED;
-            case 2: return DFCS_BUTTONRADIO | DFCS_INACTIVE;
+            case 0:
+                return DFCS_BUTTONRADIO;
+            case 1:
+                return DFCS_BUTTONRADIO | DFCS_CHECKED;
+            case 2:
+                return DFCS_BUTTONRADIO | DFCS_INACTIVE;
         }
     } else {
         switch (check) {
-            case 0: return DFCS_BUTTONCHECK;
-            case 1: return DFCS_BUTTONCHECK | DFCS_CHECKED;
-            case 2: return DFCS_BUTTONCHECK | DFCS_INACTIVE;
+            case 0:
+                return DFCS_BUTTONCHECK;
+            case 1:
+                return DFCS_BUTTONCHECK | DFCS_CHECKED;
+            case 2:
+                return DFCS_BUTTONCHECK | DFCS_INACTIVE;
         }
     }
     draw = false;
@@ -168,16 +174,29 @@ void COrvelButton::PlaceBitmapRect(CRect rcContent, int nState) {
     const int cy = m_rcClient.CenterPoint().y;
     int dx = 0;
     switch (code & 0x3) {
-        case 0: dx = rcContent.left; break;
-        case 1: dx = Wrapped(cx - (long long)(w / 2)); break;
-        case 2: dx = Wrapped((long long)rcContent.right - w); break;
+        case 0:
+            dx = rcContent.left;
+            break;
+        case 1:
+            dx = Wrapped(cx - (long long)(w / 2));
+            break;
+        case 2:
+            dx = Wrapped((long long)rcContent.right - w);
+            break;
     }
     int dy = 0;
     switch (code & 0xC) {
-        case 0x0: dy = rcContent.top; break;
-        case 0x4: dy = Wrapped(cy - (long long)(h / 2)); break;
-        case 0x8: dy = Wrapped((long long)rcContent.bottom - h); break;
-        default: return;  // 0x2C..0x2F are not placement codes
+        case 0x0:
+            dy = rcContent.top;
+            break;
+        case 0x4:
+            dy = Wrapped(cy - (long long)(h / 2));
+            break;
+        case 0x8:
+            dy = Wrapped((long long)rcContent.bottom - h);
+            break;
+        default:
+            return;  // 0x2C..0x2F are not placement codes
     }
     r.OffsetRect(dx, dy);
 }

@@ -7,13 +7,9 @@ CDemoApp theApp;
 
 CDemoApp::CDemoApp() : CWinApp(nullptr) {}
 
-int CDemoApp::HandleCommandLine(int argc, char** argv)
-{
-    return demo::RunCommandLine(argc, argv, stdout, stderr);
-}
+int CDemoApp::HandleCommandLine(int argc, char** argv) { return demo::RunCommandLine(argc, argv, stdout, stderr); }
 
-BOOL CDemoApp::InitInstance()
-{
+BOOL CDemoApp::InitInstance() {
     AfxEnableControlContainer();
 
     CDemoDlg dlg;

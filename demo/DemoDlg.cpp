@@ -3,13 +3,11 @@
 #include "demo/pages/PageCommon.h"
 #include "resources/resource.h"
 
-CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(IDD_ORVELBUTTONDEMO_DIALOG, pParent)
-{
+CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(IDD_ORVELBUTTONDEMO_DIALOG, pParent) {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
-void CDemoDlg::DoDataExchange(CDataExchange* pDX)
-{
+void CDemoDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_DISABLE_BORDER, m_chkBorder);
     DDX_Control(pDX, IDC_USE_BACKSCREEN, m_chkUseBackScreen);
@@ -30,25 +28,24 @@ void CDemoDlg::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_NOTIFY(TCN_SELCHANGE, IDC_TAB, OnSelchangeTab)
-    ON_BN_CLICKED(IDC_APPLY_ALLSTATES, OnAllStates)
-    ON_BN_CLICKED(IDC_DISABLE_BUTTON, OnDisableButton)
-    ON_WM_ERASEBKGND()
-    ON_BN_CLICKED(IDC_USE_BACKSCREEN, OnUseBackScreen)
-    ON_BN_CLICKED(IDC_DISABLE_BACKGROUND, OnDisableBackground)
-    ON_BN_CLICKED(IDC_DISABLE_BITMAP, OnDisableBitmap)
-    ON_BN_CLICKED(IDC_DISABLE_TEXT, OnDisableText)
-    ON_BN_CLICKED(IDC_DISABLE_FOCUSRECT, OnDisableFocusRect)
-    ON_BN_CLICKED(IDC_DISABLE_FOCUSEFFECT, OnDisableFocusEffect)
-    ON_BN_CLICKED(IDC_DISABLE_BORDER, OnDisableBorder)
-    ON_WM_HELPINFO()
-    ON_BN_CLICKED(IDC_COPY_AS_CODE, CopySampleAsCode)
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_NOTIFY(TCN_SELCHANGE, IDC_TAB, OnSelchangeTab)
+ON_BN_CLICKED(IDC_APPLY_ALLSTATES, OnAllStates)
+ON_BN_CLICKED(IDC_DISABLE_BUTTON, OnDisableButton)
+ON_WM_ERASEBKGND()
+ON_BN_CLICKED(IDC_USE_BACKSCREEN, OnUseBackScreen)
+ON_BN_CLICKED(IDC_DISABLE_BACKGROUND, OnDisableBackground)
+ON_BN_CLICKED(IDC_DISABLE_BITMAP, OnDisableBitmap)
+ON_BN_CLICKED(IDC_DISABLE_TEXT, OnDisableText)
+ON_BN_CLICKED(IDC_DISABLE_FOCUSRECT, OnDisableFocusRect)
+ON_BN_CLICKED(IDC_DISABLE_FOCUSEFFECT, OnDisableFocusEffect)
+ON_BN_CLICKED(IDC_DISABLE_BORDER, OnDisableBorder)
+ON_WM_HELPINFO()
+ON_BN_CLICKED(IDC_COPY_AS_CODE, CopySampleAsCode)
 END_MESSAGE_MAP()
 
-BOOL CDemoDlg::OnInitDialog()
-{
+BOOL CDemoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -74,22 +71,16 @@ BOOL CDemoDlg::OnInitDialog()
     return FALSE;
 }
 
-UINT CDemoDlg::GetApplyMask()
-{
+UINT CDemoDlg::GetApplyMask() {
     UINT nMask = 0;
-    if (m_chkNormal.GetCheck() != 0)
-        nMask |= APPLY_NORMAL;
-    if (m_chkOver.GetCheck() != 0)
-        nMask |= APPLY_OVER;
-    if (m_chkPushed.GetCheck() != 0)
-        nMask |= APPLY_PUSHED;
-    if (m_chkDisabled.GetCheck() != 0)
-        nMask |= APPLY_DISABLED;
+    if (m_chkNormal.GetCheck() != 0) nMask |= APPLY_NORMAL;
+    if (m_chkOver.GetCheck() != 0) nMask |= APPLY_OVER;
+    if (m_chkPushed.GetCheck() != 0) nMask |= APPLY_PUSHED;
+    if (m_chkDisabled.GetCheck() != 0) nMask |= APPLY_DISABLED;
     return nMask;
 }
 
-void CDemoDlg::OnAllStates()
-{
+void CDemoDlg::OnAllStates() {
     const int nCheck = m_chkAllStates.GetCheck() == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
     m_chkNormal.SetCheck(nCheck);
     m_chkDisabled.SetCheck(nCheck);
@@ -97,59 +88,49 @@ void CDemoDlg::OnAllStates()
     m_chkPushed.SetCheck(nCheck);
 }
 
-void CDemoDlg::OnDisableButton()
-{
+void CDemoDlg::OnDisableButton() {
     // Enabling or disabling repaints the sample by itself.
     m_btnSample.EnableWindow(m_chkButton.GetCheck() == 0);
 }
 
-void CDemoDlg::OnDisableBackground()
-{
+void CDemoDlg::OnDisableBackground() {
     const BOOL bDraw = m_chkBackground.GetCheck() == 0;
     ForEachTickedState(GetApplyMask(), [&](int s) { m_btnSample.m_bDrawBackground[s] = bDraw; });
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnDisableBitmap()
-{
+void CDemoDlg::OnDisableBitmap() {
     m_btnSample.m_bDrawBitmap = m_chkBitmap.GetCheck() == 0;
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnDisableText()
-{
+void CDemoDlg::OnDisableText() {
     m_btnSample.m_bDrawText = m_chkText.GetCheck() == 0;
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnDisableFocusRect()
-{
+void CDemoDlg::OnDisableFocusRect() {
     m_btnSample.m_bDrawFocusRect = m_chkFocusRect.GetCheck() == 0;
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnDisableFocusEffect()
-{
+void CDemoDlg::OnDisableFocusEffect() {
     m_btnSample.m_bFocusEffect = m_chkFocusEffect.GetCheck() == 0;
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnDisableBorder()
-{
+void CDemoDlg::OnDisableBorder() {
     m_btnSample.m_bDrawBorder = m_chkBorder.GetCheck() == 0;
     RepaintButton(m_btnSample);
 }
 
-void CDemoDlg::OnUseBackScreen()
-{
+void CDemoDlg::OnUseBackScreen() {
     // The children repaint with the dialog, over the new background.
     InvalidateRect(nullptr, TRUE);
 }
 
-BOOL CDemoDlg::OnEraseBkgnd(CDC* pDC)
-{
-    if (m_chkUseBackScreen.GetCheck() != BST_CHECKED)
-        return static_cast<BOOL>(Default());
+BOOL CDemoDlg::OnEraseBkgnd(CDC* pDC) {
+    if (m_chkUseBackScreen.GetCheck() != BST_CHECKED) return static_cast<BOOL>(Default());
 
     BITMAP bm{};
     m_bmpBackground.GetObject(sizeof(BITMAP), &bm);
@@ -174,8 +155,7 @@ BOOL CDemoDlg::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-void CDemoDlg::OnPaint()
-{
+void CDemoDlg::OnPaint() {
     const BOOL bIconic = (GetStyle() & WS_MINIMIZE) != 0;
     if (!bIconic) {
         Default();
@@ -191,42 +171,42 @@ void CDemoDlg::OnPaint()
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CDemoDlg::OnQueryDragIcon()
-{
-    return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CDemoDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
-void CDemoDlg::OnSelchangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
-{
+void CDemoDlg::OnSelchangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     m_tabPages.ShowPage(m_tabPages.GetCurSel());
     *pResult = 0;
 }
 
-BOOL CDemoDlg::PreTranslateMessage(MSG* pMsg)
-{
+BOOL CDemoDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0) {
         const bool bBack = ::GetKeyState(VK_SHIFT) < 0;
         switch (pMsg->wParam) {
-        case VK_TAB: SelectPageByKeyboard(bBack ? -1 : 1); return TRUE;
-        case VK_NEXT: SelectPageByKeyboard(1); return TRUE;
-        case VK_PRIOR: SelectPageByKeyboard(-1); return TRUE;
-        case 'C':
-            if (bBack) {
-                CopySampleAsCode();
+            case VK_TAB:
+                SelectPageByKeyboard(bBack ? -1 : 1);
                 return TRUE;
-            }
-            break;
-        default: break;
+            case VK_NEXT:
+                SelectPageByKeyboard(1);
+                return TRUE;
+            case VK_PRIOR:
+                SelectPageByKeyboard(-1);
+                return TRUE;
+            case 'C':
+                if (bBack) {
+                    CopySampleAsCode();
+                    return TRUE;
+                }
+                break;
+            default:
+                break;
         }
     }
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-void CDemoDlg::SelectPageByKeyboard(int nStep)
-{
+void CDemoDlg::SelectPageByKeyboard(int nStep) {
     const int nCount = m_tabPages.GetItemCount();
-    if (nCount <= 0)
-        return;
+    if (nCount <= 0) return;
     const int nPage = ((m_tabPages.GetCurSel() + nStep) % nCount + nCount) % nCount;
     // Focus inside the page about to be hidden would be left on an invisible control.
     HWND hFocus = ::GetFocus();
@@ -236,19 +216,16 @@ void CDemoDlg::SelectPageByKeyboard(int nStep)
     m_tabPages.ShowPage(nPage);
 
     if (bFocusInPages && nPage < CPageTabCtrl::PAGE_COUNT && m_tabPages.m_pPages[nPage] != nullptr) {
-        if (CWnd* pFirst = m_tabPages.m_pPages[nPage]->GetNextDlgTabItem(nullptr))
-            pFirst->SetFocus();
+        if (CWnd* pFirst = m_tabPages.m_pPages[nPage]->GetNextDlgTabItem(nullptr)) pFirst->SetFocus();
     }
 }
 
-void CDemoDlg::CopySampleAsCode()
-{
+void CDemoDlg::CopySampleAsCode() {
     const CString strCode = StyleAsCode(m_btnSample, m_sampleSources, "m_btnSample");
     user::SetClipboardText(strCode.GetString());
 }
 
-BOOL CDemoDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/)
-{
+BOOL CDemoDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/) {
     // There is no help; F1 does nothing.
     return FALSE;
 }

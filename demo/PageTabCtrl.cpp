@@ -8,18 +8,15 @@
 #include "demo/pages/TextPage.h"
 #include "resources/resource.h"
 
-CPageTabCtrl::~CPageTabCtrl()
-{
+CPageTabCtrl::~CPageTabCtrl() {
     for (CDialog*& pPage : m_pPages) {
-        if (pPage != nullptr && pPage->GetSafeHwnd() != nullptr)
-            pPage->DestroyWindow();
+        if (pPage != nullptr && pPage->GetSafeHwnd() != nullptr) pPage->DestroyWindow();
         delete pPage;
         pPage = nullptr;
     }
 }
 
-void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg)
-{
+void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg) {
     // The pages' controls join the main dialog's tab order, so the keyboard reaches them.
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
 
@@ -46,9 +43,7 @@ void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg)
 }
 
 template <class TPage>
-void CPageTabCtrl::CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, const CRect& rcPage,
-                              CDemoDlg* pMainDlg)
-{
+void CPageTabCtrl::CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, const CRect& rcPage, CDemoDlg* pMainDlg) {
     auto* pPage = new TPage(nullptr);
     m_pPages[nIndex] = pPage;
     // The page's OnInitDialog runs inside Create, before it knows the main dialog.
@@ -59,13 +54,10 @@ void CPageTabCtrl::CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, co
     pPage->m_pMainDlg = pMainDlg;
 }
 
-void CPageTabCtrl::ShowPage(int nPage)
-{
+void CPageTabCtrl::ShowPage(int nPage) {
     for (int i = 0; i < GetItemCount() && i < PAGE_COUNT; ++i) {
-        if (m_pPages[i] != nullptr)
-            m_pPages[i]->ShowWindow(SW_HIDE);
+        if (m_pPages[i] != nullptr) m_pPages[i]->ShowWindow(SW_HIDE);
     }
     // A selection outside the pages (none, or a stray index) leaves them all hidden rather than crashing.
-    if (nPage >= 0 && nPage < PAGE_COUNT && m_pPages[nPage] != nullptr)
-        m_pPages[nPage]->ShowWindow(SW_SHOW);
+    if (nPage >= 0 && nPage < PAGE_COUNT && m_pPages[nPage] != nullptr) m_pPages[nPage]->ShowWindow(SW_SHOW);
 }

@@ -16,23 +16,22 @@ struct NamedId {
     UINT id;
     const char* name;
 };
-#define NAMED(id) {id, #id}
+#define NAMED(id) \
+    { id, #id }
 const NamedId kResourceNames[] = {
-    NAMED(IDB_PICTURE_161), NAMED(IDB_PICTURE_162), NAMED(IDB_PICTURE_163), NAMED(IDB_PICTURE_165),
-    NAMED(IDB_PICTURE_166), NAMED(IDB_PICTURE_173), NAMED(IDB_PICTURE_174), NAMED(IDB_PICTURE_175),
-    NAMED(IDB_PICTURE_176), NAMED(IDB_PICTURE_177), NAMED(IDB_PICTURE_178), NAMED(IDB_PICTURE_179),
-    NAMED(IDB_PICTURE_180), NAMED(IDB_PICTURE_181), NAMED(IDB_PICTURE_182), NAMED(IDB_PICTURE_183),
-    NAMED(IDB_BACKGROUND),  NAMED(IDR_WAVE_REVERSE), NAMED(IDR_WAVE_BLOP), NAMED(IDR_WAVE_BUBBLE),
-    NAMED(IDR_WAVE_PHOTO),  NAMED(IDC_CURSOR_HAND), NAMED(IDC_CURSOR_ARROW),
+    NAMED(IDB_PICTURE_161), NAMED(IDB_PICTURE_162),  NAMED(IDB_PICTURE_163),  NAMED(IDB_PICTURE_165),
+    NAMED(IDB_PICTURE_166), NAMED(IDB_PICTURE_173),  NAMED(IDB_PICTURE_174),  NAMED(IDB_PICTURE_175),
+    NAMED(IDB_PICTURE_176), NAMED(IDB_PICTURE_177),  NAMED(IDB_PICTURE_178),  NAMED(IDB_PICTURE_179),
+    NAMED(IDB_PICTURE_180), NAMED(IDB_PICTURE_181),  NAMED(IDB_PICTURE_182),  NAMED(IDB_PICTURE_183),
+    NAMED(IDB_BACKGROUND),  NAMED(IDR_WAVE_REVERSE), NAMED(IDR_WAVE_BLOP),    NAMED(IDR_WAVE_BUBBLE),
+    NAMED(IDR_WAVE_PHOTO),  NAMED(IDC_CURSOR_HAND),  NAMED(IDC_CURSOR_ARROW),
 };
 const UINT kCursorIds[] = {IDC_CURSOR_HAND, IDC_CURSOR_ARROW};
 #undef NAMED
 
-std::string IdName(UINT id)
-{
+std::string IdName(UINT id) {
     for (const NamedId& n : kResourceNames)
-        if (n.id == id)
-            return n.name;
+        if (n.id == id) return n.name;
     return std::to_string(id);
 }
 
@@ -40,51 +39,50 @@ std::string IdName(UINT id)
 
 std::string Code(int n) { return std::to_string(n); }
 
-std::string Colour(COLORREF cr)
-{
+std::string Colour(COLORREF cr) {
     return "RGB(" + std::to_string(GetRValue(cr)) + ", " + std::to_string(GetGValue(cr)) + ", " +
            std::to_string(GetBValue(cr)) + ")";
 }
 
 std::string Flag(BYTE b) { return b ? "TRUE" : "FALSE"; }
 
-std::string Rect(const CRect& rc)
-{
-    return "CRect(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " + std::to_string(rc.right) +
-           ", " + std::to_string(rc.bottom) + ")";
+std::string Rect(const CRect& rc) {
+    return "CRect(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " + std::to_string(rc.right) + ", " +
+           std::to_string(rc.bottom) + ")";
 }
 
-std::string Effect(int n)
-{
+std::string Effect(int n) {
     switch (n) {
-    case EFFECT_FLAT: return "EFFECT_FLAT";
-    case EFFECT_UP: return "EFFECT_UP";
-    case EFFECT_DOWN: return "EFFECT_DOWN";
-    default: return std::to_string(n);
+        case EFFECT_FLAT:
+            return "EFFECT_FLAT";
+        case EFFECT_UP:
+            return "EFFECT_UP";
+        case EFFECT_DOWN:
+            return "EFFECT_DOWN";
+        default:
+            return std::to_string(n);
     }
 }
 
-std::string Position(UINT n)
-{
+std::string Position(UINT n) {
     static const NamedId kPositions[] = {
-        {POS_TOP_LEFT, "POS_TOP_LEFT"},       {POS_TOP_CENTER, "POS_TOP_CENTER"},
-        {POS_TOP_RIGHT, "POS_TOP_RIGHT"},     {POS_MIDDLE_LEFT, "POS_MIDDLE_LEFT"},
+        {POS_TOP_LEFT, "POS_TOP_LEFT"},           {POS_TOP_CENTER, "POS_TOP_CENTER"},
+        {POS_TOP_RIGHT, "POS_TOP_RIGHT"},         {POS_MIDDLE_LEFT, "POS_MIDDLE_LEFT"},
         {POS_MIDDLE_CENTER, "POS_MIDDLE_CENTER"}, {POS_MIDDLE_RIGHT, "POS_MIDDLE_RIGHT"},
-        {POS_BOTTOM_LEFT, "POS_BOTTOM_LEFT"}, {POS_BOTTOM_CENTER, "POS_BOTTOM_CENTER"},
-        {POS_BOTTOM_RIGHT, "POS_BOTTOM_RIGHT"}, {POS_WRAP_LEFT, "POS_WRAP_LEFT"},
-        {POS_WRAP_CENTER, "POS_WRAP_CENTER"}, {POS_WRAP_RIGHT, "POS_WRAP_RIGHT"},
+        {POS_BOTTOM_LEFT, "POS_BOTTOM_LEFT"},     {POS_BOTTOM_CENTER, "POS_BOTTOM_CENTER"},
+        {POS_BOTTOM_RIGHT, "POS_BOTTOM_RIGHT"},   {POS_WRAP_LEFT, "POS_WRAP_LEFT"},
+        {POS_WRAP_CENTER, "POS_WRAP_CENTER"},     {POS_WRAP_RIGHT, "POS_WRAP_RIGHT"},
     };
     for (const NamedId& p : kPositions)
-        if (p.id == n)
-            return p.name;
+        if (p.id == n) return p.name;
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%X", n);
     return buf;
 }
 
-std::string TextStyle(UINT n)
-{
-    static const NamedId kBits[] = {{TEXTSTYLE_BOLD, "TEXTSTYLE_BOLD"}, {TEXTSTYLE_ITALIC, "TEXTSTYLE_ITALIC"},
+std::string TextStyle(UINT n) {
+    static const NamedId kBits[] = {{TEXTSTYLE_BOLD, "TEXTSTYLE_BOLD"},
+                                    {TEXTSTYLE_ITALIC, "TEXTSTYLE_ITALIC"},
                                     {TEXTSTYLE_UNDERLINE, "TEXTSTYLE_UNDERLINE"},
                                     {TEXTSTYLE_STRIKEOUT, "TEXTSTYLE_STRIKEOUT"}};
     std::string out;
@@ -105,8 +103,7 @@ std::string TextStyle(UINT n)
 
 // A narrow string literal; every byte outside printable ASCII as a three-digit octal escape, which no following
 // character can extend.
-std::string Text(const CString& s)
-{
+std::string Text(const CString& s) {
     std::string out = "\"";
     for (unsigned char c : std::string(s.GetString())) {
         if (c == '"' || c == '\\') {
@@ -129,41 +126,31 @@ std::string Text(const CString& s)
 // members are the defaults a program's own button starts from.
 class CReferenceButton {
 public:
-    explicit CReferenceButton(COrvelButton& sample)
-    {
+    explicit CReferenceButton(COrvelButton& sample) {
         DWORD dwKind = BS_PUSHBUTTON;
-        if (sample.m_nButtonType == TYPE_CHECKBOX)
-            dwKind = BS_AUTOCHECKBOX;
-        else if (sample.m_nButtonType == TYPE_RADIO)
-            dwKind = BS_AUTORADIOBUTTON;
-        if (sample.m_bPushLike)
-            dwKind |= BS_PUSHLIKE;
-        if (sample.m_bLeftText)
-            dwKind |= BS_LEFTTEXT;
+        if (sample.m_nButtonType == TYPE_CHECKBOX) dwKind = BS_AUTOCHECKBOX;
+        else if (sample.m_nButtonType == TYPE_RADIO) dwKind = BS_AUTORADIOBUTTON;
+        if (sample.m_bPushLike) dwKind |= BS_PUSHLIKE;
+        if (sample.m_bLeftText) dwKind |= BS_LEFTTEXT;
         CRect rc;
         sample.GetClientRect(&rc);
         CString strCaption;
         sample.GetWindowText(strCaption);
         HWND hWnd = ::CreateWindowEx(0, "Button", strCaption, WS_CHILD | dwKind, 0, 0, rc.Width(), rc.Height(),
                                      ::GetParent(sample.GetSafeHwnd()), nullptr, nullptr, nullptr);
-        if (hWnd == nullptr)
-            return;
+        if (hWnd == nullptr) return;
         ::SendMessage(hWnd, WM_SETFONT, WPARAM(sample.SendMessage(WM_GETFONT, 0, 0)), FALSE);
         m_btn.SubclassWindow(hWnd);
     }
-    ~CReferenceButton()
-    {
-        if (m_btn.GetSafeHwnd() != nullptr)
-            m_btn.DestroyWindow();
+    ~CReferenceButton() {
+        if (m_btn.GetSafeHwnd() != nullptr) m_btn.DestroyWindow();
     }
     COrvelButton m_btn;
 };
 
 // The template statement that makes a button of this kind, with its article.
-const char* KindName(const COrvelButton& b)
-{
-    if (b.m_nButtonType == TYPE_CHECKBOX)
-        return b.m_bPushLike ? "an AUTOCHECKBOX with BS_PUSHLIKE" : "an AUTOCHECKBOX";
+const char* KindName(const COrvelButton& b) {
+    if (b.m_nButtonType == TYPE_CHECKBOX) return b.m_bPushLike ? "an AUTOCHECKBOX with BS_PUSHLIKE" : "an AUTOCHECKBOX";
     if (b.m_nButtonType == TYPE_RADIO)
         return b.m_bPushLike ? "an AUTORADIOBUTTON with BS_PUSHLIKE" : "an AUTORADIOBUTTON";
     return "a PUSHBUTTON";
@@ -182,15 +169,13 @@ public:
     // A per-state member: when every state differs from its default, one loop gives them all the value most of
     // them share and single writes follow for the rest; otherwise one write per state that differs.
     template <class T, class Format>
-    void PerState(const char* member, const char* type, const T (&value)[4], const T (&deflt)[4], Format format)
-    {
+    void PerState(const char* member, const char* type, const T (&value)[4], const T (&deflt)[4], Format format) {
         bool bAllDiffer = true, bAnyDiffer = false;
         for (int i = 0; i < kStates; ++i) {
             bAllDiffer = bAllDiffer && !(value[i] == deflt[i]);
             bAnyDiffer = bAnyDiffer || !(value[i] == deflt[i]);
         }
-        if (!bAnyDiffer)
-            return;
+        if (!bAnyDiffer) return;
         int nCommon = -1, nBest = 1;
         if (bAllDiffer) {
             for (int i = 0; i < kStates; ++i) {
@@ -206,16 +191,13 @@ public:
                  ";");
         for (int i = 0; i < kStates; ++i) {
             const bool bCovered = nCommon >= 0 ? value[i] == value[nCommon] : value[i] == deflt[i];
-            if (!bCovered)
-                Set(std::string(member) + "[" + kStateNames[i] + " - STATE_NORMAL]", format(value[i]));
+            if (!bCovered) Set(std::string(member) + "[" + kStateNames[i] + " - STATE_NORMAL]", format(value[i]));
         }
     }
 
     template <class T, class Format>
-    void Scalar(const char* member, const T& value, const T& deflt, Format format)
-    {
-        if (!(value == deflt))
-            Set(member, format(value));
+    void Scalar(const char* member, const T& value, const T& deflt, Format format) {
+        if (!(value == deflt)) Set(member, format(value));
     }
 
     std::string Text() const { return m_out.str(); }
@@ -226,15 +208,13 @@ private:
 };
 
 template <class T>
-void Copy(T (&to)[4], const T (&from)[4])
-{
+void Copy(T (&to)[4], const T (&from)[4]) {
     std::copy(std::begin(from), std::end(from), std::begin(to));
 }
 
 }  // namespace
 
-CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR strName)
-{
+CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR strName) {
     CReferenceButton ref(sample);
     COrvelButton& d = ref.m_btn;
     CStyleWriter w(strName);
@@ -247,13 +227,13 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
     w.Line("// " + std::string(strName) + " attached (DDX_Control) to " + KindName(sample) + " of " +
            std::to_string(rcClient.Width()) + " x " + std::to_string(rcClient.Height()) + " pixels captioned " +
            Text(strCaption) + " in the dialog font.");
-    const bool bBackScreenShows =
-        sample.m_bmpBackScreen.GetSafeHandle() != nullptr &&
-        std::find(std::begin(sample.m_bDrawBackground), std::end(sample.m_bDrawBackground), 0) !=
-            std::end(sample.m_bDrawBackground);
+    const bool bBackScreenShows = sample.m_bmpBackScreen.GetSafeHandle() != nullptr &&
+                                  std::find(std::begin(sample.m_bDrawBackground), std::end(sample.m_bDrawBackground),
+                                            0) != std::end(sample.m_bDrawBackground);
     if (bBackScreenShows)
-        w.Line("// It shows a back screen where it draws no background: pass the picture of your dialog as the "
-               "first argument of ApplySettings.");
+        w.Line(
+            "// It shows a back screen where it draws no background: pass the picture of your dialog as the "
+            "first argument of ApplySettings.");
 
     // Background and borders.
     w.PerState("m_crBackground", "COLORREF", sample.m_crBackground, d.m_crBackground, Colour);
@@ -272,8 +252,7 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
     w.PerState("m_nTextPosition", "UINT", sample.m_nTextPosition, d.m_nTextPosition, Position);
     if (!bCheckLook) {
         CRect rcDefault[4];
-        for (int i = 0; i < kStates; ++i)
-            rcDefault[i] = d.m_rcText[i].IsRectEmpty() ? d.m_rcClient : d.m_rcText[i];
+        for (int i = 0; i < kStates; ++i) rcDefault[i] = d.m_rcText[i].IsRectEmpty() ? d.m_rcClient : d.m_rcText[i];
         w.PerState("m_rcText", "CRect", sample.m_rcText, rcDefault, Rect);
     }
     w.PerState("m_bTextFollow", "BYTE", sample.m_bTextFollow, d.m_bTextFollow, Flag);
@@ -328,10 +307,8 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
         CRect rcStart = sample.m_rcCheck;
         const int H = sample.m_rcClient.Height(), W = sample.m_rcClient.Width();
         const int gw = rcStart.Width(), gh = rcStart.Height();
-        if (sample.m_bLeftText)
-            rcStart.OffsetRect(-(W - gw - 2), -((H - gh) / 2));
-        else
-            rcStart.OffsetRect(0, -(H / 2 - gh / 2));
+        if (sample.m_bLeftText) rcStart.OffsetRect(-(W - gw - 2), -((H - gh) / 2));
+        else rcStart.OffsetRect(0, -(H / 2 - gh / 2));
         w.Scalar("m_rcCheck", rcStart, CRect(0, 0, 13, 13), Rect);
     }
 
@@ -365,16 +342,11 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
 
     // The layers switched off go through the settings pass's disable mask, which acts after it.
     int nMask = 0;
-    if (!sample.m_bDrawText)
-        nMask |= 0x02;
-    if (!sample.m_bDrawBitmap && d.m_bDrawBitmap)
-        nMask |= 0x04;
-    if (!sample.m_bDrawBorder)
-        nMask |= 0x08;
-    if (!sample.m_bDrawFocusRect)
-        nMask |= 0x10;
-    if (sample.m_bDrawBitmap && !d.m_bDrawBitmap)
-        w.Set("m_bDrawBitmap", "TRUE");
+    if (!sample.m_bDrawText) nMask |= 0x02;
+    if (!sample.m_bDrawBitmap && d.m_bDrawBitmap) nMask |= 0x04;
+    if (!sample.m_bDrawBorder) nMask |= 0x08;
+    if (!sample.m_bDrawFocusRect) nMask |= 0x10;
+    if (sample.m_bDrawBitmap && !d.m_bDrawBitmap) w.Set("m_bDrawBitmap", "TRUE");
     char szMask[16];
     std::snprintf(szMask, sizeof szMask, nMask ? "0x%02X" : "-1", nMask);
     w.Call(std::string("ApplySettings(NULL, ") + szMask + ", " + Flag(sample.m_bChecked) + ")");

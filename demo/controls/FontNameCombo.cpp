@@ -1,13 +1,11 @@
 #include "demo/controls/FontNameCombo.h"
 
-void CFontNameCombo::PreSubclassWindow()
-{
+void CFontNameCombo::PreSubclassWindow() {
     FillFontList();
     CComboBox::PreSubclassWindow();
 }
 
-void CFontNameCombo::FillFontList()
-{
+void CFontNameCombo::FillFontList() {
     CClientDC dc(this);
     ::EnumFonts(dc.GetSafeHdc(), nullptr, &CFontNameCombo::EnumFontProc, reinterpret_cast<LPARAM>(this));
     // The combo's own sorting decides which face comes first.
@@ -15,8 +13,7 @@ void CFontNameCombo::FillFontList()
 }
 
 int CALLBACK CFontNameCombo::EnumFontProc(const LOGFONT* plf, const TEXTMETRIC* /*ptm*/, DWORD /*dwType*/,
-                                          LPARAM lParam)
-{
+                                          LPARAM lParam) {
     auto* pCombo = reinterpret_cast<CFontNameCombo*>(lParam);
     pCombo->AddString(plf->lfFaceName);
     return 1;

@@ -8,14 +8,13 @@ constexpr int kPointSize = 2;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRectPicker, CButton)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_KEYDOWN()
-    ON_WM_GETDLGCODE()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
-void CRectPicker::PreSubclassWindow()
-{
+void CRectPicker::PreSubclassWindow() {
     CRect rc;
     GetClientRect(&rc);
     m_rcCorners = rc;
@@ -24,8 +23,7 @@ void CRectPicker::PreSubclassWindow()
     CButton::PreSubclassWindow();
 }
 
-void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
-{
+void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     CRect rcItem(lpDrawItemStruct->rcItem);
 
@@ -39,8 +37,7 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->FillSolidRect(&rcInside, RGB(255, 255, 255));
 
     if (!m_bPointMode) {
-        if (!rcPicked.IsRectEmpty())
-            pDC->FillSolidRect(&rcPicked, kPickColor);
+        if (!rcPicked.IsRectEmpty()) pDC->FillSolidRect(&rcPicked, kPickColor);
     } else {
         pDC->FillSolidRect(rcPicked.left, rcPicked.top, kPointSize, kPointSize, RGB(0, 0, 0));
     }
@@ -55,26 +52,18 @@ void CRectPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
     // The announcement rides on the paint, so a picker on a hidden page speaks up when it is first shown.
     if (m_bChanged) {
-        if (CWnd* pOwner = GetParent())
-            pOwner->PostMessage(WM_RECTPICKER_CHANGED, 0, 0);
+        if (CWnd* pOwner = GetParent()) pOwner->PostMessage(WM_RECTPICKER_CHANGED, 0, 0);
         m_bChanged = FALSE;
     }
 }
 
 // Neither click goes to the button's own handling: the picker is never pressed, never takes the focus and
 // never sends BN_CLICKED.
-void CRectPicker::OnLButtonDown(UINT /*nFlags*/, CPoint point)
-{
-    SetFirstCorner(point);
-}
+void CRectPicker::OnLButtonDown(UINT /*nFlags*/, CPoint point) { SetFirstCorner(point); }
 
-void CRectPicker::OnRButtonDown(UINT /*nFlags*/, CPoint point)
-{
-    SetSecondCorner(point);
-}
+void CRectPicker::OnRButtonDown(UINT /*nFlags*/, CPoint point) { SetSecondCorner(point); }
 
-void CRectPicker::SetFirstCorner(CPoint point)
-{
+void CRectPicker::SetFirstCorner(CPoint point) {
     m_rcCorners.left = point.x;
     m_rcCorners.top = point.y;
     m_bChanged = TRUE;
@@ -82,29 +71,33 @@ void CRectPicker::SetFirstCorner(CPoint point)
 }
 
 // In point mode the second corner only moves the dot when it lies above or left of it; nothing is announced.
-void CRectPicker::SetSecondCorner(CPoint point)
-{
+void CRectPicker::SetSecondCorner(CPoint point) {
     m_rcCorners.right = point.x;
     m_rcCorners.bottom = point.y;
-    if (!m_bPointMode)
-        m_bChanged = TRUE;
+    if (!m_bPointMode) m_bChanged = TRUE;
     InvalidateRect(nullptr, TRUE);
 }
 
-UINT CRectPicker::OnGetDlgCode()
-{
-    return static_cast<UINT>(Default()) | DLGC_WANTARROWS;
-}
+UINT CRectPicker::OnGetDlgCode() { return static_cast<UINT>(Default()) | DLGC_WANTARROWS; }
 
-void CRectPicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+void CRectPicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CPoint step(0, 0);
     switch (nChar) {
-    case VK_LEFT: step.x = -1; break;
-    case VK_RIGHT: step.x = 1; break;
-    case VK_UP: step.y = -1; break;
-    case VK_DOWN: step.y = 1; break;
-    default: Default(); return;
+        case VK_LEFT:
+            step.x = -1;
+            break;
+        case VK_RIGHT:
+            step.x = 1;
+            break;
+        case VK_UP:
+            step.y = -1;
+            break;
+        case VK_DOWN:
+            step.y = 1;
+            break;
+        default:
+            Default();
+            return;
     }
     // Keys keep the corners on the picker, as the mouse does; the second corner may reach the far edge,
     // so that a pick can still cover the whole picker.
@@ -114,8 +107,6 @@ void CRectPicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return CPoint(std::clamp<LONG>(x + step.x, rcClient.left, rcClient.right - 1 + nFarEdgeSlack),
                       std::clamp<LONG>(y + step.y, rcClient.top, rcClient.bottom - 1 + nFarEdgeSlack));
     };
-    if (::GetKeyState(VK_SHIFT) < 0)
-        SetSecondCorner(moved(m_rcCorners.right, m_rcCorners.bottom, 1));
-    else
-        SetFirstCorner(moved(m_rcCorners.left, m_rcCorners.top, 0));
+    if (::GetKeyState(VK_SHIFT) < 0) SetSecondCorner(moved(m_rcCorners.right, m_rcCorners.bottom, 1));
+    else SetFirstCorner(moved(m_rcCorners.left, m_rcCorners.top, 0));
 }

@@ -5,8 +5,7 @@
 
 CBackgroundPage::CBackgroundPage(CWnd* pParent) : CDialog(IDD, pParent), m_pMainDlg(NULL) {}
 
-void CBackgroundPage::DoDataExchange(CDataExchange* pDX)
-{
+void CBackgroundPage::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BG_BORDER2, m_btnBorder2);
     DDX_Control(pDX, IDC_BG_BORDER1, m_btnBorder1);
@@ -19,18 +18,17 @@ void CBackgroundPage::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CBackgroundPage, CDialog)
-    ON_BN_CLICKED(IDC_BG_SETCOLOR, OnSetColor)
-    ON_BN_CLICKED(IDC_BG_BORDER0, OnBorder0)
-    ON_BN_CLICKED(IDC_BG_BORDER1, OnBorder1)
-    ON_BN_CLICKED(IDC_BG_BORDER2, OnBorder2)
-    ON_BN_CLICKED(IDC_BG_EFFECT_FLAT, OnFlat)
-    ON_BN_CLICKED(IDC_BG_EFFECT_UP, OnUp)
-    ON_BN_CLICKED(IDC_BG_EFFECT_DOWN, OnDown)
-    ON_BN_CLICKED(IDC_BG_FOLLOW, OnFollow)
+ON_BN_CLICKED(IDC_BG_SETCOLOR, OnSetColor)
+ON_BN_CLICKED(IDC_BG_BORDER0, OnBorder0)
+ON_BN_CLICKED(IDC_BG_BORDER1, OnBorder1)
+ON_BN_CLICKED(IDC_BG_BORDER2, OnBorder2)
+ON_BN_CLICKED(IDC_BG_EFFECT_FLAT, OnFlat)
+ON_BN_CLICKED(IDC_BG_EFFECT_UP, OnUp)
+ON_BN_CLICKED(IDC_BG_EFFECT_DOWN, OnDown)
+ON_BN_CLICKED(IDC_BG_FOLLOW, OnFollow)
 END_MESSAGE_MAP()
 
-BOOL CBackgroundPage::OnInitDialog()
-{
+BOOL CBackgroundPage::OnInitDialog() {
     CDialog::OnInitDialog();
 
     // 2 is the border setter's empty value: every state gets 1.
@@ -47,42 +45,33 @@ BOOL CBackgroundPage::OnInitDialog()
     return TRUE;
 }
 
-void CBackgroundPage::RefreshSample()
-{
-    ::RefreshSample(m_pMainDlg->m_btnSample);
-}
+void CBackgroundPage::RefreshSample() { ::RefreshSample(m_pMainDlg->m_btnSample); }
 
-void CBackgroundPage::FinishEdit()
-{
+void CBackgroundPage::FinishEdit() {
     RefreshSample();
     RepaintButton(m_pMainDlg->m_btnSample);
 }
 
-void CBackgroundPage::OnSetColor()
-{
+void CBackgroundPage::OnSetColor() {
     COLORREF crChosen = 0;
-    if (!ChooseSwatchColor(m_btnSetColor, CC_FULLOPEN, crChosen))
-        return;
+    if (!ChooseSwatchColor(m_btnSetColor, CC_FULLOPEN, crChosen)) return;
     ApplyBackgroundColor();
 }
 
-void CBackgroundPage::ApplyBackgroundColor()
-{
+void CBackgroundPage::ApplyBackgroundColor() {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const COLORREF crColor = SwatchColor(m_btnSetColor);
     SetForTickedStates(*m_pMainDlg, sample.m_crBackground, crColor);
     FinishEdit();
 }
 
-void CBackgroundPage::ApplyBorderSize(int nSize)
-{
+void CBackgroundPage::ApplyBorderSize(int nSize) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_nBorderSize, nSize);
     FinishEdit();
 }
 
-void CBackgroundPage::Apply3DEffect(int nEffect)
-{
+void CBackgroundPage::Apply3DEffect(int nEffect) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_n3DEffect, nEffect);
     FinishEdit();
@@ -95,8 +84,7 @@ void CBackgroundPage::OnFlat() { Apply3DEffect(EFFECT_FLAT); }
 void CBackgroundPage::OnUp() { Apply3DEffect(EFFECT_UP); }
 void CBackgroundPage::OnDown() { Apply3DEffect(EFFECT_DOWN); }
 
-void CBackgroundPage::OnFollow()
-{
+void CBackgroundPage::OnFollow() {
     // The toggle's own click handling has already flipped its check state.
     const BOOL bFollow = m_btnFollow.m_bChecked;
     COrvelButton& sample = m_pMainDlg->m_btnSample;

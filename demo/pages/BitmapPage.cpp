@@ -22,8 +22,7 @@ constexpr UINT kBitmapsAddedAtHead[] = {
 
 CBitmapPage::CBitmapPage(CWnd* pParent) : CDialog(IDD, pParent), m_posCurrent(NULL), m_pMainDlg(NULL) {}
 
-void CBitmapPage::DoDataExchange(CDataExchange* pDX)
-{
+void CBitmapPage::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BMP_TRANSPARENCY_LABEL, m_stTransparency);
     DDX_Control(pDX, IDC_BMP_TRANSPARENCY, m_sliderTransparency);
@@ -48,29 +47,28 @@ void CBitmapPage::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CBitmapPage, CDialog)
-    ON_BN_CLICKED(IDC_BMP_NEXT, OnNextBitmap)
-    ON_BN_CLICKED(IDC_BMP_PREV, OnPrevBitmap)
-    ON_BN_CLICKED(IDC_BMP_PREVIEW, OnApplyBitmap)
-    ON_BN_CLICKED(IDC_BMP_TRANSCOLOR1, OnTransColor1)
-    ON_BN_CLICKED(IDC_BMP_TRANSCOLOR2, OnTransColor2)
-    ON_BN_CLICKED(IDC_BMP_TRANSPARENTMODE, OnTransparentMode)
-    ON_BN_CLICKED(IDC_BMP_RESET, OnReset)
-    ON_BN_CLICKED(IDC_POS_TOP_LEFT, OnTopLeft)
-    ON_BN_CLICKED(IDC_POS_TOP_CENTER, OnTopCenter)
-    ON_BN_CLICKED(IDC_POS_TOP_RIGHT, OnTopRight)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_LEFT, OnMiddleLeft)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_CENTER, OnMiddleCenter)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_RIGHT, OnMiddleRight)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_LEFT, OnBottomLeft)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_CENTER, OnBottomCenter)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_RIGHT, OnBottomRight)
-    ON_BN_CLICKED(IDC_BMP_FOLLOW, OnFollow)
-    ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
-    ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
+ON_BN_CLICKED(IDC_BMP_NEXT, OnNextBitmap)
+ON_BN_CLICKED(IDC_BMP_PREV, OnPrevBitmap)
+ON_BN_CLICKED(IDC_BMP_PREVIEW, OnApplyBitmap)
+ON_BN_CLICKED(IDC_BMP_TRANSCOLOR1, OnTransColor1)
+ON_BN_CLICKED(IDC_BMP_TRANSCOLOR2, OnTransColor2)
+ON_BN_CLICKED(IDC_BMP_TRANSPARENTMODE, OnTransparentMode)
+ON_BN_CLICKED(IDC_BMP_RESET, OnReset)
+ON_BN_CLICKED(IDC_POS_TOP_LEFT, OnTopLeft)
+ON_BN_CLICKED(IDC_POS_TOP_CENTER, OnTopCenter)
+ON_BN_CLICKED(IDC_POS_TOP_RIGHT, OnTopRight)
+ON_BN_CLICKED(IDC_POS_MIDDLE_LEFT, OnMiddleLeft)
+ON_BN_CLICKED(IDC_POS_MIDDLE_CENTER, OnMiddleCenter)
+ON_BN_CLICKED(IDC_POS_MIDDLE_RIGHT, OnMiddleRight)
+ON_BN_CLICKED(IDC_POS_BOTTOM_LEFT, OnBottomLeft)
+ON_BN_CLICKED(IDC_POS_BOTTOM_CENTER, OnBottomCenter)
+ON_BN_CLICKED(IDC_POS_BOTTOM_RIGHT, OnBottomRight)
+ON_BN_CLICKED(IDC_BMP_FOLLOW, OnFollow)
+ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
+ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
 END_MESSAGE_MAP()
 
-BOOL CBitmapPage::OnInitDialog()
-{
+BOOL CBitmapPage::OnInitDialog() {
     CDialog::OnInitDialog();
 
     SetUpPageButton(m_btnPreview);
@@ -105,41 +103,30 @@ BOOL CBitmapPage::OnInitDialog()
     return TRUE;
 }
 
-void CBitmapPage::InitSlider()
-{
+void CBitmapPage::InitSlider() {
     m_sliderTransparency.m_nTag = kTransparencySliderTag;
     m_sliderTransparency.SetRange(0, 255, FALSE);
     m_sliderTransparency.SendMessage(TBM_SETPOS, TRUE, 0);
 }
 
-void CBitmapPage::RepaintSample()
-{
-    RepaintButton(m_pMainDlg->m_btnSample);
-}
+void CBitmapPage::RepaintSample() { RepaintButton(m_pMainDlg->m_btnSample); }
 
 // ---- The picture list ----
 
-void CBitmapPage::FillBitmapList()
-{
-    for (UINT nId : kBitmapsAddedAtHead)
-        m_listBitmaps.AddHead(nId);
+void CBitmapPage::FillBitmapList() {
+    for (UINT nId : kBitmapsAddedAtHead) m_listBitmaps.AddHead(nId);
     m_posCurrent = m_listBitmaps.GetHeadPosition();
     // The head has no previous entry, so this wraps round and the page starts on the None picture.
     ShowBitmap(kShowPrevious);
 }
 
-UINT CBitmapPage::CurrentBitmapId() const
-{
-    return m_posCurrent != NULL ? m_listBitmaps.GetAt(m_posCurrent) : 0;
-}
+UINT CBitmapPage::CurrentBitmapId() const { return m_posCurrent != NULL ? m_listBitmaps.GetAt(m_posCurrent) : 0; }
 
-BOOL CBitmapPage::IsNoneEntry() const
-{
+BOOL CBitmapPage::IsNoneEntry() const {
     return m_posCurrent != NULL && m_posCurrent == m_listBitmaps.GetTailPosition();
 }
 
-void CBitmapPage::ShowBitmap(int nDirection)
-{
+void CBitmapPage::ShowBitmap(int nDirection) {
     POSITION pos = m_posCurrent;
     if (nDirection == kShowNext) {
         m_listBitmaps.GetNext(pos);
@@ -160,8 +147,7 @@ void CBitmapPage::ShowBitmap(int nDirection)
 void CBitmapPage::OnNextBitmap() { ShowBitmap(kShowNext); }
 void CBitmapPage::OnPrevBitmap() { ShowBitmap(kShowPrevious); }
 
-void CBitmapPage::OnApplyBitmap()
-{
+void CBitmapPage::OnApplyBitmap() {
     const UINT nMask = m_pMainDlg->GetApplyMask();
     const UINT nId = CurrentBitmapId();
     const BOOL bNone = IsNoneEntry();
@@ -188,8 +174,7 @@ void CBitmapPage::OnApplyBitmap()
 
 // ---- Rectangle and placement ----
 
-LRESULT CBitmapPage::OnRectPickerChanged(WPARAM, LPARAM)
-{
+LRESULT CBitmapPage::OnRectPickerChanged(WPARAM, LPARAM) {
     RECT rcPicked = m_picker.m_rcPicked;
     // An empty rectangle would mean "size it yourself" to the sample; keep the user's pick at least a pixel.
     if (rcPicked.right == rcPicked.left || rcPicked.bottom == rcPicked.top) {
@@ -203,19 +188,14 @@ LRESULT CBitmapPage::OnRectPickerChanged(WPARAM, LPARAM)
     return 0;
 }
 
-void CBitmapPage::OnReset()
-{
-    ResetPicker(m_picker);
-}
+void CBitmapPage::OnReset() { ResetPicker(m_picker); }
 
-void CBitmapPage::SetBitmapPosition(UINT nPosition)
-{
+void CBitmapPage::SetBitmapPosition(UINT nPosition) {
     const UINT nMask = m_pMainDlg->GetApplyMask();
     COrvelButton& sample = m_pMainDlg->m_btnSample;
 
     int nBorder = sample.m_nBorderSize[0];
-    for (int i = 1; i < 4; ++i)
-        nBorder = std::max(nBorder, sample.m_nBorderSize[i]);
+    for (int i = 1; i < 4; ++i) nBorder = std::max(nBorder, sample.m_nBorderSize[i]);
     CRect rcInner(sample.m_rcClient);
     rcInner.InflateRect(-(nBorder + 1), -(nBorder + 1));
 
@@ -243,14 +223,11 @@ void CBitmapPage::OnBottomRight() { SetBitmapPosition(POS_BOTTOM_RIGHT); }
 
 // ---- Transparency ----
 
-void CBitmapPage::ApplyTransparentColor(COLORREF crColor, int nWhich)
-{
+void CBitmapPage::ApplyTransparentColor(COLORREF crColor, int nWhich) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) {
-        if (nWhich == 1)
-            sample.m_crTransparent1[i] = crColor;
-        else
-            sample.m_crTransparent2[i] = crColor;
+        if (nWhich == 1) sample.m_crTransparent1[i] = crColor;
+        else sample.m_crTransparent2[i] = crColor;
     });
     // A transparent colour is no use without transparent mode, so every state gets it.
     sample.SetTransparentModes(TRUE, TRUE, FALSE, FALSE, FALSE);
@@ -258,24 +235,19 @@ void CBitmapPage::ApplyTransparentColor(COLORREF crColor, int nWhich)
     RepaintSample();
 }
 
-void CBitmapPage::OnTransColor1()
-{
+void CBitmapPage::OnTransColor1() {
     COLORREF crChosen = 0;
-    if (ChooseSwatchColor(m_btnTransColor1, CC_SOLIDCOLOR, crChosen))
-        ApplyTransparentColor(crChosen, 1);
+    if (ChooseSwatchColor(m_btnTransColor1, CC_SOLIDCOLOR, crChosen)) ApplyTransparentColor(crChosen, 1);
     m_btnTransparentMode.SendMessage(BM_SETCHECK, BST_CHECKED, 0);
 }
 
-void CBitmapPage::OnTransColor2()
-{
+void CBitmapPage::OnTransColor2() {
     COLORREF crChosen = 0;
-    if (ChooseSwatchColor(m_btnTransColor2, CC_SOLIDCOLOR, crChosen))
-        ApplyTransparentColor(crChosen, 2);
+    if (ChooseSwatchColor(m_btnTransColor2, CC_SOLIDCOLOR, crChosen)) ApplyTransparentColor(crChosen, 2);
     m_btnTransparentMode.SendMessage(BM_SETCHECK, BST_CHECKED, 0);
 }
 
-void CBitmapPage::OnTransparentMode()
-{
+void CBitmapPage::OnTransparentMode() {
     const BOOL bOn = m_btnTransparentMode.m_bChecked;
     SetToggleCaption(m_btnTransparentMode, bOn);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
@@ -283,11 +255,9 @@ void CBitmapPage::OnTransparentMode()
     RepaintSample();
 }
 
-LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
-{
+LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam) {
     const int nPos = static_cast<int>(lParam);
-    if (wParam == kTransparencySliderTag)
-        ShowNumber(m_stTransparency, nPos);
+    if (wParam == kTransparencySliderTag) ShowNumber(m_stTransparency, nPos);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_nAlpha, nPos);
     RepaintSample();
@@ -296,8 +266,7 @@ LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
 
 // ---- Follow mode ----
 
-void CBitmapPage::OnFollow()
-{
+void CBitmapPage::OnFollow() {
     const BOOL bFollow = m_btnFollow.m_bChecked;
     SetToggleCaption(m_btnFollow, bFollow);
     COrvelButton& sample = m_pMainDlg->m_btnSample;

@@ -31,8 +31,7 @@ constexpr UINT kCursors[] = {0, IDC_CURSOR_HAND, IDC_CURSOR_ARROW};
 
 // The list's current choice in the table, or fallback when nothing (or something unknown) is selected.
 template <class T, size_t N>
-T Choice(CComboBox& combo, const T (&table)[N], T fallback)
-{
+T Choice(CComboBox& combo, const T (&table)[N], T fallback) {
     const int nSel = combo.GetCurSel();
     return nSel >= 0 && size_t(nSel) < N ? table[nSel] : fallback;
 }
@@ -41,8 +40,7 @@ T Choice(CComboBox& combo, const T (&table)[N], T fallback)
 
 CButtonPage::CButtonPage(CWnd* pParent) : CDialog(IDD_BUTTON_PAGE, pParent), m_pMainDlg(nullptr) {}
 
-void CButtonPage::DoDataExchange(CDataExchange* pDX)
-{
+void CButtonPage::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BTN_CURSOR, m_cbCursor);
     DDX_Control(pDX, IDC_BTN_PUSHEDSOUND, m_cbPushedSound);
@@ -66,20 +64,19 @@ void CButtonPage::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CButtonPage, CDialog)
-    ON_CBN_SELCHANGE(IDC_BTN_TYPE, OnSelchangeType)
-    ON_BN_CLICKED(IDC_BTN_CLIPPING, OnClipping)
-    ON_BN_CLICKED(IDC_BTN_CLIPCOLOR1, OnClipColor1)
-    ON_BN_CLICKED(IDC_BTN_CLIPCOLOR2, OnClipColor2)
-    ON_CBN_SELCHANGE(IDC_BTN_OVERSOUND, OnSelchangeSound)
-    ON_CBN_SELCHANGE(IDC_BTN_PUSHEDSOUND, OnSelchangeSound)
-    ON_CBN_SELCHANGE(IDC_BTN_CURSOR, OnSelchangeCursor)
-    ON_BN_CLICKED(IDC_BTN_FOLLOW, OnFollow)
-    ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
-    ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
+ON_CBN_SELCHANGE(IDC_BTN_TYPE, OnSelchangeType)
+ON_BN_CLICKED(IDC_BTN_CLIPPING, OnClipping)
+ON_BN_CLICKED(IDC_BTN_CLIPCOLOR1, OnClipColor1)
+ON_BN_CLICKED(IDC_BTN_CLIPCOLOR2, OnClipColor2)
+ON_CBN_SELCHANGE(IDC_BTN_OVERSOUND, OnSelchangeSound)
+ON_CBN_SELCHANGE(IDC_BTN_PUSHEDSOUND, OnSelchangeSound)
+ON_CBN_SELCHANGE(IDC_BTN_CURSOR, OnSelchangeCursor)
+ON_BN_CLICKED(IDC_BTN_FOLLOW, OnFollow)
+ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
+ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
 END_MESSAGE_MAP()
 
-BOOL CButtonPage::OnInitDialog()
-{
+BOOL CButtonPage::OnInitDialog() {
     CDialog::OnInitDialog();
 
     // "Push", "Default", "None", "None": what the sample already is; nothing is sent to it.
@@ -102,8 +99,7 @@ BOOL CButtonPage::OnInitDialog()
     return TRUE;
 }
 
-void CButtonPage::InitSliders()
-{
+void CButtonPage::InitSliders() {
     m_sliderWidth.m_nTag = TAG_WIDTH;
     m_sliderWidth.SetRange(1, kMaxWidth, FALSE);
     m_sliderWidth.SetPos(kMaxWidth);
@@ -132,10 +128,8 @@ void CButtonPage::InitSliders()
     ShowNumber(m_stCheckSize, m_sliderCheckSize.GetPos());
 }
 
-void CButtonPage::OnSelchangeType()
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::OnSelchangeType() {
+    if (m_pMainDlg == nullptr) return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const int nSel = m_cbType.GetCurSel();
     if (nSel >= 0 && nSel < int(std::size(kKinds))) {
@@ -148,38 +142,36 @@ void CButtonPage::OnSelchangeType()
     RepaintButton(sample);
 }
 
-LRESULT CButtonPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
-{
-    if (m_pMainDlg == nullptr)
-        return 0;
+LRESULT CButtonPage::OnSliderChanged(WPARAM wParam, LPARAM lParam) {
+    if (m_pMainDlg == nullptr) return 0;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const int nPosition = static_cast<int>(lParam);
 
     switch (static_cast<int>(wParam)) {
-    case TAG_WIDTH:
-    case TAG_HEIGHT:
-        ResizeSampleWindow(static_cast<int>(wParam), nPosition);
-        break;
-    case TAG_CORNER_WIDTH:
-        ShowNumber(m_stCornerWidth, nPosition);
-        sample.m_nCornerWidth = nPosition;
-        RefreshSample(sample);
-        InvalidateUnderSample();
-        break;
-    case TAG_CORNER_HEIGHT:
-        ShowNumber(m_stCornerHeight, nPosition);
-        sample.m_nCornerHeight = nPosition;
-        RefreshSample(sample);
-        InvalidateUnderSample();
-        break;
-    case TAG_CHECK_SIZE:
-        // The glyph keeps its corner; the next refresh from any page puts it back to its default size.
-        sample.m_rcCheck.right = sample.m_rcCheck.left + nPosition;
-        sample.m_rcCheck.bottom = sample.m_rcCheck.top + nPosition;
-        ShowNumber(m_stCheckSize, nPosition);
-        break;
-    default:
-        break;
+        case TAG_WIDTH:
+        case TAG_HEIGHT:
+            ResizeSampleWindow(static_cast<int>(wParam), nPosition);
+            break;
+        case TAG_CORNER_WIDTH:
+            ShowNumber(m_stCornerWidth, nPosition);
+            sample.m_nCornerWidth = nPosition;
+            RefreshSample(sample);
+            InvalidateUnderSample();
+            break;
+        case TAG_CORNER_HEIGHT:
+            ShowNumber(m_stCornerHeight, nPosition);
+            sample.m_nCornerHeight = nPosition;
+            RefreshSample(sample);
+            InvalidateUnderSample();
+            break;
+        case TAG_CHECK_SIZE:
+            // The glyph keeps its corner; the next refresh from any page puts it back to its default size.
+            sample.m_rcCheck.right = sample.m_rcCheck.left + nPosition;
+            sample.m_rcCheck.bottom = sample.m_rcCheck.top + nPosition;
+            ShowNumber(m_stCheckSize, nPosition);
+            break;
+        default:
+            break;
     }
     RepaintButton(sample);
     return 0;
@@ -187,8 +179,7 @@ LRESULT CButtonPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
 
 // The rounded sample paints only inside its corners; what lies outside them must come from the dialog,
 // or the square picture painted there before stays on the screen.
-void CButtonPage::InvalidateUnderSample()
-{
+void CButtonPage::InvalidateUnderSample() {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     if (CWnd* pParent = sample.GetParent()) {
         CRect rc;
@@ -198,12 +189,10 @@ void CButtonPage::InvalidateUnderSample()
     }
 }
 
-void CButtonPage::ResizeSampleWindow(int nTag, int nPosition)
-{
+void CButtonPage::ResizeSampleWindow(int nTag, int nPosition) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     CWnd* pParent = sample.GetParent();
-    if (pParent == nullptr)
-        return;
+    if (pParent == nullptr) return;
 
     // Clear the old extent first, or a shrinking sample leaves its old picture behind.
     InvalidateUnderSample();
@@ -228,8 +217,7 @@ void CButtonPage::ResizeSampleWindow(int nTag, int nPosition)
     ResizeSample(rc);
 }
 
-void CButtonPage::ResizeSample(const CRect& rcSample)
-{
+void CButtonPage::ResizeSample(const CRect& rcSample) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const int w = rcSample.Width();
     const int h = rcSample.Height();
@@ -252,10 +240,8 @@ void CButtonPage::ResizeSample(const CRect& rcSample)
     RefreshSample(sample);
 }
 
-LRESULT CButtonPage::OnRectPickerChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
-{
-    if (m_pMainDlg == nullptr)
-        return 0;
+LRESULT CButtonPage::OnRectPickerChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    if (m_pMainDlg == nullptr) return 0;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const int nSize = m_sliderCheckSize.GetPos();
     const CRect& rcPicked = m_picker.m_rcPicked;
@@ -264,10 +250,8 @@ LRESULT CButtonPage::OnRectPickerChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
     return 0;
 }
 
-void CButtonPage::OnClipping()
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::OnClipping() {
+    if (m_pMainDlg == nullptr) return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     const BOOL bClipping = m_btnClipping.m_bChecked;
     SetForTickedStates(*m_pMainDlg, sample.m_bClipping, bClipping);
@@ -275,57 +259,43 @@ void CButtonPage::OnClipping()
     RepaintButton(sample);
 }
 
-void CButtonPage::OnClipColor1()
-{
+void CButtonPage::OnClipColor1() {
     COLORREF cr = 0;
-    if (ChooseSwatchColor(m_btnClipColor1, CC_SOLIDCOLOR, cr))
-        ApplyClipColor(cr, 1);
+    if (ChooseSwatchColor(m_btnClipColor1, CC_SOLIDCOLOR, cr)) ApplyClipColor(cr, 1);
 }
 
-void CButtonPage::OnClipColor2()
-{
+void CButtonPage::OnClipColor2() {
     COLORREF cr = 0;
-    if (ChooseSwatchColor(m_btnClipColor2, CC_SOLIDCOLOR, cr))
-        ApplyClipColor(cr, 2);
+    if (ChooseSwatchColor(m_btnClipColor2, CC_SOLIDCOLOR, cr)) ApplyClipColor(cr, 2);
 }
 
-void CButtonPage::ApplyClipColor(COLORREF cr, int nWhich)
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::ApplyClipColor(COLORREF cr, int nWhich) {
+    if (m_pMainDlg == nullptr) return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int s) {
-        if (nWhich == 1)
-            sample.m_crClip1[s] = cr;
-        else
-            sample.m_crClip2[s] = cr;
+        if (nWhich == 1) sample.m_crClip1[s] = cr;
+        else sample.m_crClip2[s] = cr;
     });
     RefreshSample(sample);
     RepaintButton(sample);
 }
 
-void CButtonPage::OnSelchangeSound()
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::OnSelchangeSound() {
+    if (m_pMainDlg == nullptr) return;
     const UINT nPushed = Choice(m_cbPushedSound, kSounds, 0u);
     const UINT nOver = Choice(m_cbOverSound, kSounds, 0u);
     m_pMainDlg->m_btnSample.SetSounds(nPushed, nOver);
 }
 
-void CButtonPage::OnSelchangeCursor()
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::OnSelchangeCursor() {
+    if (m_pMainDlg == nullptr) return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     RefreshSample(sample);
     sample.SetButtonCursor(Choice(m_cbCursor, kCursors, 0u));
 }
 
-void CButtonPage::OnFollow()
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CButtonPage::OnFollow() {
+    if (m_pMainDlg == nullptr) return;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     sample.m_bBackScreenFollow = m_btnFollow.m_bChecked;
     RepaintButton(sample);

@@ -39,11 +39,9 @@ const FocusSlider kSliders[] = {
     {10, &CFocusPage::m_sldSize, &CFocusPage::m_stSize, "%d", kSizeShiftLimit, &COrvelButton::m_nFocusTextSize},
 };
 
-const FocusSlider* FindSlider(WPARAM nTag)
-{
+const FocusSlider* FindSlider(WPARAM nTag) {
     for (const FocusSlider& row : kSliders) {
-        if (WPARAM(row.nTag) == nTag)
-            return &row;
+        if (WPARAM(row.nTag) == nTag) return &row;
     }
     return nullptr;
 }
@@ -52,8 +50,7 @@ const FocusSlider* FindSlider(WPARAM nTag)
 
 CFocusPage::CFocusPage(CWnd* pParent) : CDialog(IDD_FOCUS_PAGE, pParent), m_pMainDlg(nullptr) {}
 
-void CFocusPage::DoDataExchange(CDataExchange* pDX)
-{
+void CFocusPage::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FOCUS_UNDERLINED, m_chkUnderline);
     DDX_Control(pDX, IDC_FOCUS_STRIKEOUT, m_chkStrikeout);
@@ -84,17 +81,16 @@ void CFocusPage::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CFocusPage, CDialog)
-    ON_BN_CLICKED(IDC_FOCUS_RESET, OnReset)
-    ON_BN_CLICKED(IDC_FOCUS_BOLD, OnBold)
-    ON_BN_CLICKED(IDC_FOCUS_ITALIC, OnItalic)
-    ON_BN_CLICKED(IDC_FOCUS_UNDERLINED, OnUnderline)
-    ON_BN_CLICKED(IDC_FOCUS_STRIKEOUT, OnStrikeout)
-    ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
-    ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
+ON_BN_CLICKED(IDC_FOCUS_RESET, OnReset)
+ON_BN_CLICKED(IDC_FOCUS_BOLD, OnBold)
+ON_BN_CLICKED(IDC_FOCUS_ITALIC, OnItalic)
+ON_BN_CLICKED(IDC_FOCUS_UNDERLINED, OnUnderline)
+ON_BN_CLICKED(IDC_FOCUS_STRIKEOUT, OnStrikeout)
+ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
+ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
 END_MESSAGE_MAP()
 
-BOOL CFocusPage::OnInitDialog()
-{
+BOOL CFocusPage::OnInitDialog() {
     CDialog::OnInitDialog();
     InitSliders();
 
@@ -104,8 +100,7 @@ BOOL CFocusPage::OnInitDialog()
     return TRUE;
 }
 
-void CFocusPage::InitSliders()
-{
+void CFocusPage::InitSliders() {
     for (const FocusSlider& row : kSliders) {
         CNotifySlider& slider = this->*row.pSlider;
         slider.m_nTag = row.nTag;
@@ -115,8 +110,7 @@ void CFocusPage::InitSliders()
     }
 }
 
-void CFocusPage::ResetPicker()
-{
+void CFocusPage::ResetPicker() {
     CRect rc;
     m_picker.GetClientRect(&rc);
     rc.InflateRect(-3, -3);
@@ -124,46 +118,36 @@ void CFocusPage::ResetPicker()
     m_picker.m_bChanged = TRUE;
 }
 
-LRESULT CFocusPage::OnSliderChanged(WPARAM wParam, LPARAM lParam)
-{
+LRESULT CFocusPage::OnSliderChanged(WPARAM wParam, LPARAM lParam) {
     const FocusSlider* pRow = FindSlider(wParam);
-    if (pRow == nullptr)
-        return 0;
+    if (pRow == nullptr) return 0;
     const int nPosition = static_cast<int>(lParam);
 
     ShowNumber(this->*pRow->pLabel, nPosition, pRow->pszFormat);
 
     // Shows the next time the sample is drawn with the focus.
-    if (m_pMainDlg != nullptr)
-        m_pMainDlg->m_btnSample.*pRow->pMember = nPosition;
+    if (m_pMainDlg != nullptr) m_pMainDlg->m_btnSample.*pRow->pMember = nPosition;
     return 0;
 }
 
-LRESULT CFocusPage::OnRectPickerChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
-{
-    if (m_pMainDlg == nullptr)
-        return 0;
+LRESULT CFocusPage::OnRectPickerChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    if (m_pMainDlg == nullptr) return 0;
     // The picker has the sample's size, so its pixels are the sample's.
     m_pMainDlg->m_btnSample.m_rcFocus = m_picker.m_rcPicked;
     RepaintButton(m_pMainDlg->m_btnSample);
     return 0;
 }
 
-void CFocusPage::OnReset()
-{
+void CFocusPage::OnReset() {
     ResetPicker();
     m_picker.InvalidateRect(nullptr, TRUE);
 }
 
-void CFocusPage::ApplyStyleBit(CButton& box, UINT nBit)
-{
-    if (m_pMainDlg == nullptr)
-        return;
+void CFocusPage::ApplyStyleBit(CButton& box, UINT nBit) {
+    if (m_pMainDlg == nullptr) return;
     UINT& nStyle = m_pMainDlg->m_btnSample.m_nFocusTextStyle;
-    if (box.GetCheck() == BST_CHECKED)
-        nStyle |= nBit;
-    else
-        nStyle &= ~nBit;
+    if (box.GetCheck() == BST_CHECKED) nStyle |= nBit;
+    else nStyle &= ~nBit;
 }
 
 void CFocusPage::OnBold() { ApplyStyleBit(m_chkBold, TEXTSTYLE_BOLD); }

@@ -2,19 +2,22 @@
 
 #include "demo/controls/RectPicker.h"
 
-int StateIndexFromApplyBit(UINT nBit)
-{
+int StateIndexFromApplyBit(UINT nBit) {
     switch (nBit) {
-    case APPLY_NORMAL: return STATE_NORMAL - STATE_NORMAL;
-    case APPLY_OVER: return STATE_OVER - STATE_NORMAL;
-    case APPLY_PUSHED: return STATE_PUSHED - STATE_NORMAL;
-    case APPLY_DISABLED: return STATE_DISABLED - STATE_NORMAL;
-    default: return -1;
+        case APPLY_NORMAL:
+            return STATE_NORMAL - STATE_NORMAL;
+        case APPLY_OVER:
+            return STATE_OVER - STATE_NORMAL;
+        case APPLY_PUSHED:
+            return STATE_PUSHED - STATE_NORMAL;
+        case APPLY_DISABLED:
+            return STATE_DISABLED - STATE_NORMAL;
+        default:
+            return -1;
     }
 }
 
-void RefreshSample(COrvelButton& sample)
-{
+void RefreshSample(COrvelButton& sample) {
     // The settings pass builds bitmap and shape regions only where transparency and clipping are on; run it
     // with both on everywhere so every state's regions exist, then give the user's switches back.
     BYTE bShapeRgnValid[4];
@@ -44,35 +47,25 @@ void RefreshSample(COrvelButton& sample)
     }
 }
 
-void RepaintButton(CWnd& wnd)
-{
-    wnd.InvalidateRect(NULL, TRUE);
-}
+void RepaintButton(CWnd& wnd) { wnd.InvalidateRect(NULL, TRUE); }
 
-void SetUpPageButton(COrvelButton& btn, BOOL bCheck)
-{
+void SetUpPageButton(COrvelButton& btn, BOOL bCheck) {
     // The page's own buttons show where the focus is once the keyboard is used (the keyboard cues hide their
     // focus rectangle until then), so nothing is switched off.
     btn.ApplySettings(NULL, 0, bCheck);
 }
 
-void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId)
-{
+void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId) {
     btn.LoadBitmaps(nBitmapId, TRUE, 0, 0, 0);
     btn.SetBorderSizes(1, TRUE, 2, 2, 2);
     SetUpPageButton(btn);
 }
 
-COLORREF SwatchColor(COrvelButton& swatch)
-{
-    return swatch.GetBackgroundColor(STATE_NORMAL);
-}
+COLORREF SwatchColor(COrvelButton& swatch) { return swatch.GetBackgroundColor(STATE_NORMAL); }
 
-BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen)
-{
+BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen) {
     CColorDialog dlg(SwatchColor(swatch), dwFlags, NULL);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
+    if (dlg.DoModal() != IDOK) return FALSE;
     crChosen = dlg.GetColor();
     COLORREF crEmpty = ::GetSysColor(COLOR_BTNFACE);
     swatch.SetBackgroundColor(crChosen, TRUE, crEmpty, crEmpty, crEmpty);
@@ -80,23 +73,20 @@ BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen)
     return TRUE;
 }
 
-void SetToggleCaption(COrvelButton& toggle, BOOL bOn)
-{
+void SetToggleCaption(COrvelButton& toggle, BOOL bOn) {
     toggle.SetTexts(bOn ? "Yes" : "No", TRUE, "", "", "");
     // The click's own repaint may already have run; make sure the new word shows.
     RepaintButton(toggle);
 }
 
-void ShowNumber(CStatic& label, int nValue, LPCTSTR pszFormat)
-{
+void ShowNumber(CStatic& label, int nValue, LPCTSTR pszFormat) {
     CString str;
     str.Format(pszFormat, nValue);
     label.SetWindowText(str);
     label.InvalidateRect(nullptr, TRUE);
 }
 
-void ResetPicker(CRectPicker& picker)
-{
+void ResetPicker(CRectPicker& picker) {
     CRect rcClient;
     picker.GetClientRect(&rcClient);
     picker.m_rcCorners = rcClient;

@@ -15,19 +15,16 @@ int StateIndexFromApplyBit(UINT nBit);
 
 // Calls fn(index) for every state ticked in nMask, in the order normal, over, pushed, disabled.
 template <class Fn>
-void ForEachTickedState(UINT nMask, Fn&& fn)
-{
+void ForEachTickedState(UINT nMask, Fn&& fn) {
     static const UINT kBits[4] = {APPLY_NORMAL, APPLY_OVER, APPLY_PUSHED, APPLY_DISABLED};
     for (UINT bit : kBits) {
-        if (nMask & bit)
-            fn(StateIndexFromApplyBit(bit));
+        if (nMask & bit) fn(StateIndexFromApplyBit(bit));
     }
 }
 
 // Writes value into a per-state member of the sample for every state the main dialog has ticked.
 template <class T, class V>
-void SetForTickedStates(CDemoDlg& dlg, T (&member)[4], const V& value)
-{
+void SetForTickedStates(CDemoDlg& dlg, T (&member)[4], const V& value) {
     ForEachTickedState(dlg.GetApplyMask(), [&](int i) { member[i] = value; });
 }
 

@@ -7,8 +7,7 @@
 
 CTextPage::CTextPage(CWnd* pParent) : CDialog(IDD, pParent), m_pMainDlg(NULL) {}
 
-void CTextPage::DoDataExchange(CDataExchange* pDX)
-{
+void CTextPage::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TEXT_TIPTEXTCOLOR, m_btnTipTextColor);
     DDX_Control(pDX, IDC_TEXT_TIPBACKCOLOR, m_btnTipBackColor);
@@ -39,36 +38,35 @@ void CTextPage::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CTextPage, CDialog)
-    ON_BN_CLICKED(IDC_TEXT_RESET, OnReset)
-    ON_BN_CLICKED(IDC_POS_WRAP_LEFT, OnWrapLeft)
-    ON_BN_CLICKED(IDC_POS_WRAP_CENTER, OnWrapCenter)
-    ON_BN_CLICKED(IDC_POS_WRAP_RIGHT, OnWrapRight)
-    ON_BN_CLICKED(IDC_POS_TOP_LEFT, OnTopLeft)
-    ON_BN_CLICKED(IDC_POS_TOP_CENTER, OnTopCenter)
-    ON_BN_CLICKED(IDC_POS_TOP_RIGHT, OnTopRight)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_LEFT, OnMiddleLeft)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_CENTER, OnMiddleCenter)
-    ON_BN_CLICKED(IDC_POS_MIDDLE_RIGHT, OnMiddleRight)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_LEFT, OnBottomLeft)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_CENTER, OnBottomCenter)
-    ON_BN_CLICKED(IDC_POS_BOTTOM_RIGHT, OnBottomRight)
-    ON_EN_CHANGE(IDC_TEXT_TEXT, OnChangeText)
-    ON_CBN_SELCHANGE(IDC_TEXT_FONT, OnSelchangeFont)
-    ON_CBN_SELCHANGE(IDC_TEXT_SIZE, OnSelchangeSize)
-    ON_BN_CLICKED(IDC_TEXT_SETCOLOR, OnSetColor)
-    ON_BN_CLICKED(IDC_TEXT_BOLD, OnBold)
-    ON_BN_CLICKED(IDC_TEXT_ITALIC, OnItalic)
-    ON_BN_CLICKED(IDC_TEXT_UNDERLINED, OnUnderlined)
-    ON_BN_CLICKED(IDC_TEXT_STRIKEOUT, OnStrikeout)
-    ON_BN_CLICKED(IDC_TEXT_FOLLOW, OnFollow)
-    ON_EN_CHANGE(IDC_TEXT_TIPTEXT, OnChangeTipText)
-    ON_BN_CLICKED(IDC_TEXT_TIPTEXTCOLOR, OnTipTextColor)
-    ON_BN_CLICKED(IDC_TEXT_TIPBACKCOLOR, OnTipBackColor)
-    ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
+ON_BN_CLICKED(IDC_TEXT_RESET, OnReset)
+ON_BN_CLICKED(IDC_POS_WRAP_LEFT, OnWrapLeft)
+ON_BN_CLICKED(IDC_POS_WRAP_CENTER, OnWrapCenter)
+ON_BN_CLICKED(IDC_POS_WRAP_RIGHT, OnWrapRight)
+ON_BN_CLICKED(IDC_POS_TOP_LEFT, OnTopLeft)
+ON_BN_CLICKED(IDC_POS_TOP_CENTER, OnTopCenter)
+ON_BN_CLICKED(IDC_POS_TOP_RIGHT, OnTopRight)
+ON_BN_CLICKED(IDC_POS_MIDDLE_LEFT, OnMiddleLeft)
+ON_BN_CLICKED(IDC_POS_MIDDLE_CENTER, OnMiddleCenter)
+ON_BN_CLICKED(IDC_POS_MIDDLE_RIGHT, OnMiddleRight)
+ON_BN_CLICKED(IDC_POS_BOTTOM_LEFT, OnBottomLeft)
+ON_BN_CLICKED(IDC_POS_BOTTOM_CENTER, OnBottomCenter)
+ON_BN_CLICKED(IDC_POS_BOTTOM_RIGHT, OnBottomRight)
+ON_EN_CHANGE(IDC_TEXT_TEXT, OnChangeText)
+ON_CBN_SELCHANGE(IDC_TEXT_FONT, OnSelchangeFont)
+ON_CBN_SELCHANGE(IDC_TEXT_SIZE, OnSelchangeSize)
+ON_BN_CLICKED(IDC_TEXT_SETCOLOR, OnSetColor)
+ON_BN_CLICKED(IDC_TEXT_BOLD, OnBold)
+ON_BN_CLICKED(IDC_TEXT_ITALIC, OnItalic)
+ON_BN_CLICKED(IDC_TEXT_UNDERLINED, OnUnderlined)
+ON_BN_CLICKED(IDC_TEXT_STRIKEOUT, OnStrikeout)
+ON_BN_CLICKED(IDC_TEXT_FOLLOW, OnFollow)
+ON_EN_CHANGE(IDC_TEXT_TIPTEXT, OnChangeTipText)
+ON_BN_CLICKED(IDC_TEXT_TIPTEXTCOLOR, OnTipTextColor)
+ON_BN_CLICKED(IDC_TEXT_TIPBACKCOLOR, OnTipBackColor)
+ON_MESSAGE(WM_RECTPICKER_CHANGED, OnRectPickerChanged)
 END_MESSAGE_MAP()
 
-BOOL CTextPage::OnInitDialog()
-{
+BOOL CTextPage::OnInitDialog() {
     CDialog::OnInitDialog();
 
     SetUpArrowButton(m_btnTopLeft, IDB_ARROW_UPLEFT);
@@ -99,13 +97,9 @@ BOOL CTextPage::OnInitDialog()
     return TRUE;
 }
 
-void CTextPage::RepaintSample()
-{
-    RepaintButton(m_pMainDlg->m_btnSample);
-}
+void CTextPage::RepaintSample() { RepaintButton(m_pMainDlg->m_btnSample); }
 
-void CTextPage::OnChangeText()
-{
+void CTextPage::OnChangeText() {
     CString strText;
     m_editText.GetWindowText(strText);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
@@ -113,12 +107,10 @@ void CTextPage::OnChangeText()
     RepaintSample();
 }
 
-void CTextPage::OnSelchangeFont()
-{
+void CTextPage::OnSelchangeFont() {
     UpdateData(TRUE);
     const int nSel = m_cbFont.GetCurSel();
-    if (nSel == CB_ERR)
-        return;
+    if (nSel == CB_ERR) return;
     CString strFace;
     m_cbFont.GetLBText(nSel, strFace);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
@@ -126,12 +118,10 @@ void CTextPage::OnSelchangeFont()
     RepaintSample();
 }
 
-void CTextPage::OnSelchangeSize()
-{
+void CTextPage::OnSelchangeSize() {
     UpdateData(TRUE);
     const int nSel = m_cbSize.GetCurSel();
-    if (nSel == CB_ERR)
-        return;
+    if (nSel == CB_ERR) return;
     CString strSize;
     m_cbSize.GetLBText(nSel, strSize);
     const int nHeight = std::atoi(strSize);
@@ -140,30 +130,24 @@ void CTextPage::OnSelchangeSize()
     RepaintSample();
 }
 
-void CTextPage::OnSetColor()
-{
+void CTextPage::OnSetColor() {
     COLORREF crChosen = 0;
-    if (ChooseSwatchColor(m_btnSetColor, CC_FULLOPEN, crChosen))
-        ApplyTextColor();
+    if (ChooseSwatchColor(m_btnSetColor, CC_FULLOPEN, crChosen)) ApplyTextColor();
 }
 
-void CTextPage::ApplyTextColor()
-{
+void CTextPage::ApplyTextColor() {
     const COLORREF crColor = SwatchColor(m_btnSetColor);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_crText, crColor);
     RepaintSample();
 }
 
-void CTextPage::SetStyleBit(CButton& box, UINT nBit)
-{
+void CTextPage::SetStyleBit(CButton& box, UINT nBit) {
     const BOOL bSet = box.GetCheck() == BST_CHECKED;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     ForEachTickedState(m_pMainDlg->GetApplyMask(), [&](int i) {
-        if (bSet)
-            sample.m_nTextStyle[i] |= nBit;
-        else
-            sample.m_nTextStyle[i] &= ~nBit;
+        if (bSet) sample.m_nTextStyle[i] |= nBit;
+        else sample.m_nTextStyle[i] &= ~nBit;
     });
     RepaintSample();
 }
@@ -173,8 +157,7 @@ void CTextPage::OnItalic() { SetStyleBit(m_chkItalic, TEXTSTYLE_ITALIC); }
 void CTextPage::OnUnderlined() { SetStyleBit(m_chkUnderline, TEXTSTYLE_UNDERLINE); }
 void CTextPage::OnStrikeout() { SetStyleBit(m_chkStrikeout, TEXTSTYLE_STRIKEOUT); }
 
-void CTextPage::SetTextPosition(UINT nPosition)
-{
+void CTextPage::SetTextPosition(UINT nPosition) {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_nTextPosition, nPosition);
     RepaintSample();
@@ -193,14 +176,12 @@ void CTextPage::OnBottomLeft() { SetTextPosition(POS_BOTTOM_LEFT); }
 void CTextPage::OnBottomCenter() { SetTextPosition(POS_BOTTOM_CENTER); }
 void CTextPage::OnBottomRight() { SetTextPosition(POS_BOTTOM_RIGHT); }
 
-void CTextPage::OnReset()
-{
+void CTextPage::OnReset() {
     // The picker's repaint announces the new rectangle, and OnRectPickerChanged applies it.
     ResetPicker(m_picker);
 }
 
-LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM)
-{
+LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM) {
     const RECT rcPicked = m_picker.m_rcPicked;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_rcText, rcPicked);
@@ -208,8 +189,7 @@ LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM)
     return 0;
 }
 
-void CTextPage::OnFollow()
-{
+void CTextPage::OnFollow() {
     const BOOL bFollow = m_btnFollow.m_bChecked;
     SetToggleCaption(m_btnFollow, bFollow);
     COrvelButton& sample = m_pMainDlg->m_btnSample;
@@ -217,8 +197,7 @@ void CTextPage::OnFollow()
     RepaintSample();
 }
 
-void CTextPage::ApplyTooltip()
-{
+void CTextPage::ApplyTooltip() {
     CString strTip;
     m_editTipText.GetWindowText(strTip);
     m_pMainDlg->m_btnSample.SetTooltipText(strTip, SwatchColor(m_btnTipTextColor), SwatchColor(m_btnTipBackColor));
@@ -231,16 +210,12 @@ void CTextPage::ApplyTooltip()
 
 void CTextPage::OnChangeTipText() { ApplyTooltip(); }
 
-void CTextPage::OnTipTextColor()
-{
+void CTextPage::OnTipTextColor() {
     COLORREF crChosen = 0;
-    if (ChooseSwatchColor(m_btnTipTextColor, CC_FULLOPEN, crChosen))
-        ApplyTooltip();
+    if (ChooseSwatchColor(m_btnTipTextColor, CC_FULLOPEN, crChosen)) ApplyTooltip();
 }
 
-void CTextPage::OnTipBackColor()
-{
+void CTextPage::OnTipBackColor() {
     COLORREF crChosen = 0;
-    if (ChooseSwatchColor(m_btnTipBackColor, CC_FULLOPEN, crChosen))
-        ApplyTooltip();
+    if (ChooseSwatchColor(m_btnTipBackColor, CC_FULLOPEN, crChosen)) ApplyTooltip();
 }

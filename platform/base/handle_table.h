@@ -29,9 +29,7 @@ public:
                ((std::uintptr_t(generation) & kGenerationMask) << kIndexBits) | (std::uintptr_t(index) & kIndexMask);
     }
     static std::uint8_t Kind(std::uintptr_t h) { return std::uint8_t(h >> (kIndexBits + kGenerationBits)); }
-    static std::uint32_t Generation(std::uintptr_t h) {
-        return std::uint32_t((h >> kIndexBits) & kGenerationMask);
-    }
+    static std::uint32_t Generation(std::uintptr_t h) { return std::uint32_t((h >> kIndexBits) & kGenerationMask); }
     static std::uint32_t Index(std::uintptr_t h) { return std::uint32_t(h & kIndexMask); }
 };
 
@@ -60,8 +58,7 @@ public:
         const std::uint32_t index = HandleCodec::Index(h);
         if (index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[index];
-        if (!slot.object || slot.generation != HandleCodec::Generation(h))
-            return nullptr;
+        if (!slot.object || slot.generation != HandleCodec::Generation(h)) return nullptr;
         return slot.object.get();
     }
 

@@ -21,9 +21,7 @@ struct ButtonState {
     HICON icon = nullptr;
 };
 
-controls::StateMap<ButtonState>& States() {
-    return controls::StateMap<ButtonState>::Instance();
-}
+controls::StateMap<ButtonState>& States() { return controls::StateMap<ButtonState>::Instance(); }
 
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }
 DWORD TypeOf(HWND h) { return StyleOf(h) & BS_TYPEMASK; }
@@ -143,24 +141,25 @@ void Click(HWND h) {
     auto s = States().Get(h);
     if (!s) return;
     switch (TypeOf(h)) {
-    case BS_AUTOCHECKBOX:
-        SetCheck(h, *s, s->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
-        break;
-    case BS_AUTO3STATE:
-        SetCheck(h, *s, s->check == BST_UNCHECKED ? BST_CHECKED
-                        : s->check == BST_CHECKED ? BST_INDETERMINATE
-                                                  : BST_UNCHECKED);
-        break;
-    case BS_AUTORADIOBUTTON:
-        for (HWND other : GroupOf(h)) {
-            if (other == h) continue;
-            if (::SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
-                ::SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
-        }
-        SetCheck(h, *s, BST_CHECKED);
-        break;
-    default:
-        break;
+        case BS_AUTOCHECKBOX:
+            SetCheck(h, *s, s->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case BS_AUTO3STATE:
+            SetCheck(h, *s,
+                     s->check == BST_UNCHECKED ? BST_CHECKED
+                     : s->check == BST_CHECKED ? BST_INDETERMINATE
+                                               : BST_UNCHECKED);
+            break;
+        case BS_AUTORADIOBUTTON:
+            for (HWND other : GroupOf(h)) {
+                if (other == h) continue;
+                if (::SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+                    ::SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
+            }
+            SetCheck(h, *s, BST_CHECKED);
+            break;
+        default:
+            break;
     }
     controls::NotifyCommand(h, BN_CLICKED);
 }
@@ -173,20 +172,20 @@ bool PointInClient(HWND h, LPARAM lParam) {
 
 LRESULT DialogCode(HWND h) {
     switch (TypeOf(h)) {
-    case BS_PUSHBUTTON:
-    case BS_OWNERDRAW:
-    case BS_USERBUTTON:
-    case BS_PUSHBOX:
-        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    case BS_DEFPUSHBUTTON:
-        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-        return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX:
-        return DLGC_STATIC;
-    default:
-        return DLGC_BUTTON;
+        case BS_PUSHBUTTON:
+        case BS_OWNERDRAW:
+        case BS_USERBUTTON:
+        case BS_PUSHBOX:
+            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_DEFPUSHBUTTON:
+            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        case BS_GROUPBOX:
+            return DLGC_STATIC;
+        default:
+            return DLGC_BUTTON;
     }
 }
 
@@ -203,40 +202,40 @@ void Press(HWND h, ButtonState& s) {
 
 std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_GETDLGCODE:
-        return DialogCode(h);
-    case WM_NCHITTEST:
-        // A group box frames the controls inside it; the mouse goes through to them.
-        return TypeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
-    case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
-        if (lParam) ::InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
-    case WM_SETTEXT: {
-        const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
-        ::InvalidateRect(h, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE:
-        if (!wParam) {
-            s.spaceHeld = false;
-            if (s.mouseHeld) {
-                s.mouseHeld = false;
-                if (::GetCapture() == h) ::ReleaseCapture();
-            }
-            s.pushed = false;
+        case WM_GETDLGCODE:
+            return DialogCode(h);
+        case WM_NCHITTEST:
+            // A group box frames the controls inside it; the mouse goes through to them.
+            return TypeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
+        case WM_SETFONT:
+            s.font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) ::InvalidateRect(h, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s.font);
+        case WM_SETTEXT: {
+            const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return r;
         }
-        ::InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps{};
-        HDC dc = ::BeginPaint(h, &ps);
-        if (dc) Paint(h, s, dc);
-        ::EndPaint(h, &ps);
-        return 0;
-    }
+        case WM_ENABLE:
+            if (!wParam) {
+                s.spaceHeld = false;
+                if (s.mouseHeld) {
+                    s.mouseHeld = false;
+                    if (::GetCapture() == h) ::ReleaseCapture();
+                }
+                s.pushed = false;
+            }
+            ::InvalidateRect(h, nullptr, TRUE);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps{};
+            HDC dc = ::BeginPaint(h, &ps);
+            if (dc) Paint(h, s, dc);
+            ::EndPaint(h, &ps);
+            return 0;
+        }
     }
     return std::nullopt;
 }
@@ -244,80 +243,80 @@ std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPA
 std::optional<LRESULT> OnMouseMessage(HWND h, ButtonState& s, UINT message, WPARAM, LPARAM lParam) {
     const DWORD type = TypeOf(h);
     switch (message) {
-    case WM_LBUTTONDBLCLK:
-        // Radio and owner-drawn buttons report the double click; the others take it as a second press.
-        if (IsRadioType(type) || type == BS_OWNERDRAW || (StyleOf(h) & BS_NOTIFY)) {
-            controls::NotifyCommand(h, BN_DOUBLECLICKED);
-            if (IsRadioType(type) || type == BS_OWNERDRAW) return 0;
-        }
-        [[fallthrough]];
-    case WM_LBUTTONDOWN:
-        if (type == BS_GROUPBOX) return 0;
-        Press(h, s);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (s.mouseHeld) SetPushed(h, s, PointInClient(h, lParam));
-        return 0;
-    case WM_LBUTTONUP: {
-        if (!s.mouseHeld) return 0;
-        const bool clicked = s.pushed && PointInClient(h, lParam);
-        s.mouseHeld = false;
-        if (::GetCapture() == h) ::ReleaseCapture();
-        SetPushed(h, s, false);
-        if (clicked) Click(h);
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        if (s.mouseHeld && reinterpret_cast<HWND>(lParam) != h) {
+        case WM_LBUTTONDBLCLK:
+            // Radio and owner-drawn buttons report the double click; the others take it as a second press.
+            if (IsRadioType(type) || type == BS_OWNERDRAW || (StyleOf(h) & BS_NOTIFY)) {
+                controls::NotifyCommand(h, BN_DOUBLECLICKED);
+                if (IsRadioType(type) || type == BS_OWNERDRAW) return 0;
+            }
+            [[fallthrough]];
+        case WM_LBUTTONDOWN:
+            if (type == BS_GROUPBOX) return 0;
+            Press(h, s);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (s.mouseHeld) SetPushed(h, s, PointInClient(h, lParam));
+            return 0;
+        case WM_LBUTTONUP: {
+            if (!s.mouseHeld) return 0;
+            const bool clicked = s.pushed && PointInClient(h, lParam);
             s.mouseHeld = false;
+            if (::GetCapture() == h) ::ReleaseCapture();
             SetPushed(h, s, false);
+            if (clicked) Click(h);
+            return 0;
         }
-        return 0;
+        case WM_CAPTURECHANGED:
+            if (s.mouseHeld && reinterpret_cast<HWND>(lParam) != h) {
+                s.mouseHeld = false;
+                SetPushed(h, s, false);
+            }
+            return 0;
     }
     return std::nullopt;
 }
 
 std::optional<LRESULT> OnKeyMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_KEYDOWN:
-        if (wParam != WPARAM(VK_SPACE) || TypeOf(h) == BS_GROUPBOX) return std::nullopt;
-        if (!s.mouseHeld && !s.spaceHeld) {
-            s.spaceHeld = true;
-            SetPushed(h, s, true);
+        case WM_KEYDOWN:
+            if (wParam != WPARAM(VK_SPACE) || TypeOf(h) == BS_GROUPBOX) return std::nullopt;
+            if (!s.mouseHeld && !s.spaceHeld) {
+                s.spaceHeld = true;
+                SetPushed(h, s, true);
+            }
+            return 0;
+        case WM_KEYUP: {
+            if (wParam != WPARAM(VK_SPACE) || !s.spaceHeld) return std::nullopt;
+            s.spaceHeld = false;
+            const bool clicked = s.pushed;
+            SetPushed(h, s, false);
+            if (clicked) Click(h);
+            return 0;
         }
-        return 0;
-    case WM_KEYUP: {
-        if (wParam != WPARAM(VK_SPACE) || !s.spaceHeld) return std::nullopt;
-        s.spaceHeld = false;
-        const bool clicked = s.pushed;
-        SetPushed(h, s, false);
-        if (clicked) Click(h);
-        return 0;
-    }
     }
     return std::nullopt;
 }
 
 std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPARAM, LPARAM) {
     switch (message) {
-    case WM_SETFOCUS:
-        s.focused = true;
-        Refresh(h, s, ODA_FOCUS);
-        if (HWND parent = ::GetParent(h); parent && user::IsDialogWindow(parent))
-            user::UpdateDefaultPushButton(parent, h);
-        if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        s.focused = false;
-        s.spaceHeld = false;
-        if (s.mouseHeld) {
-            s.mouseHeld = false;
-            if (::GetCapture() == h) ::ReleaseCapture();
-        }
-        s.pushed = false;
-        Refresh(h, s, ODA_FOCUS);
-        if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_KILLFOCUS);
-        return 0;
+        case WM_SETFOCUS:
+            s.focused = true;
+            Refresh(h, s, ODA_FOCUS);
+            if (HWND parent = ::GetParent(h); parent && user::IsDialogWindow(parent))
+                user::UpdateDefaultPushButton(parent, h);
+            if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            s.focused = false;
+            s.spaceHeld = false;
+            if (s.mouseHeld) {
+                s.mouseHeld = false;
+                if (::GetCapture() == h) ::ReleaseCapture();
+            }
+            s.pushed = false;
+            Refresh(h, s, ODA_FOCUS);
+            if (StyleOf(h) & BS_NOTIFY) controls::NotifyCommand(h, BN_KILLFOCUS);
+            return 0;
     }
     return std::nullopt;
 }
@@ -325,45 +324,46 @@ std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPAR
 std::optional<LRESULT> OnButtonMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     const DWORD type = TypeOf(h);
     switch (message) {
-    case BM_GETCHECK:
-        return KeepsCheck(type) ? LRESULT(s.check) : 0;
-    case BM_SETCHECK:
-        SetCheck(h, s, UINT(wParam));
-        return 0;
-    case BM_GETSTATE:
-        return LRESULT((KeepsCheck(type) ? s.check : 0) | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0));
-    case BM_SETSTATE:
-        SetPushed(h, s, wParam != 0);
-        return 0;
-    case BM_SETSTYLE: {
-        const DWORD style = StyleOf(h);
-        const DWORD updated = (style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
-        if (updated != style) ::SetWindowLongPtr(h, GWL_STYLE, LONG_PTR(updated));
-        if (lParam) RepaintNow(h);
-        return 0;
-    }
-    case BM_CLICK:
-        if (!::IsWindowEnabled(h) || type == BS_GROUPBOX) return 0;
-        // Pressed and released in place, as a mouse click on the button would be.
-        ::SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        ::SendMessage(h, WM_LBUTTONUP, 0, 0);
-        return 0;
-    case BM_SETIMAGE: {
-        LRESULT old = 0;
-        if (wParam == IMAGE_BITMAP) {
-            old = reinterpret_cast<LRESULT>(s.bitmap);
-            s.bitmap = reinterpret_cast<HBITMAP>(lParam);
-        } else if (wParam == IMAGE_ICON) {
-            old = reinterpret_cast<LRESULT>(s.icon);
-            s.icon = reinterpret_cast<HICON>(lParam);
+        case BM_GETCHECK:
+            return KeepsCheck(type) ? LRESULT(s.check) : 0;
+        case BM_SETCHECK:
+            SetCheck(h, s, UINT(wParam));
+            return 0;
+        case BM_GETSTATE:
+            return LRESULT((KeepsCheck(type) ? s.check : 0) | (s.pushed ? BST_PUSHED : 0) |
+                           (s.focused ? BST_FOCUS : 0));
+        case BM_SETSTATE:
+            SetPushed(h, s, wParam != 0);
+            return 0;
+        case BM_SETSTYLE: {
+            const DWORD style = StyleOf(h);
+            const DWORD updated = (style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
+            if (updated != style) ::SetWindowLongPtr(h, GWL_STYLE, LONG_PTR(updated));
+            if (lParam) RepaintNow(h);
+            return 0;
         }
-        ::InvalidateRect(h, nullptr, TRUE);
-        return old;
-    }
-    case BM_GETIMAGE:
-        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
-        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
-        return 0;
+        case BM_CLICK:
+            if (!::IsWindowEnabled(h) || type == BS_GROUPBOX) return 0;
+            // Pressed and released in place, as a mouse click on the button would be.
+            ::SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+            ::SendMessage(h, WM_LBUTTONUP, 0, 0);
+            return 0;
+        case BM_SETIMAGE: {
+            LRESULT old = 0;
+            if (wParam == IMAGE_BITMAP) {
+                old = reinterpret_cast<LRESULT>(s.bitmap);
+                s.bitmap = reinterpret_cast<HBITMAP>(lParam);
+            } else if (wParam == IMAGE_ICON) {
+                old = reinterpret_cast<LRESULT>(s.icon);
+                s.icon = reinterpret_cast<HICON>(lParam);
+            }
+            ::InvalidateRect(h, nullptr, TRUE);
+            return old;
+        }
+        case BM_GETIMAGE:
+            if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
+            if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
+            return 0;
     }
     return std::nullopt;
 }

@@ -21,16 +21,32 @@ bool IsRadioType(DWORD t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTO
 UINT TextFormat(DWORD style, UINT horizontalDefault, UINT verticalDefault) {
     UINT format = 0;
     switch (style & BS_CENTER) {
-    case BS_LEFT: format |= DT_LEFT; break;
-    case BS_RIGHT: format |= DT_RIGHT; break;
-    case BS_CENTER: format |= DT_CENTER; break;
-    default: format |= horizontalDefault; break;
+        case BS_LEFT:
+            format |= DT_LEFT;
+            break;
+        case BS_RIGHT:
+            format |= DT_RIGHT;
+            break;
+        case BS_CENTER:
+            format |= DT_CENTER;
+            break;
+        default:
+            format |= horizontalDefault;
+            break;
     }
     switch (style & BS_VCENTER) {
-    case BS_TOP: format |= DT_TOP; break;
-    case BS_BOTTOM: format |= DT_BOTTOM; break;
-    case BS_VCENTER: format |= DT_VCENTER; break;
-    default: format |= verticalDefault; break;
+        case BS_TOP:
+            format |= DT_TOP;
+            break;
+        case BS_BOTTOM:
+            format |= DT_BOTTOM;
+            break;
+        case BS_VCENTER:
+            format |= DT_VCENTER;
+            break;
+        default:
+            format |= verticalDefault;
+            break;
     }
     return format;
 }
@@ -180,8 +196,7 @@ void PaintCheckOrRadio(HWND h, HDC dc, const ButtonPicture& p, const RECT& clien
     }
 }
 
-void PaintGroupBox(HWND h, HDC dc, const ButtonPicture& p, const RECT& client, HBRUSH background,
-                   COLORREF textColor) {
+void PaintGroupBox(HWND h, HDC dc, const ButtonPicture& p, const RECT& client, HBRUSH background, COLORREF textColor) {
     const std::string text = user::WindowText(h);
     SIZE extent{0, 0};
     ::GetTextExtentPoint32(dc, "Ag", 2, &extent);
@@ -207,16 +222,16 @@ void PaintButton(HWND h, HDC dc, const ButtonPicture& p) {
     ::GetClientRect(h, &client);
     const DWORD type = TypeOf(p.style);
     const bool pushLike = (p.style & BS_PUSHLIKE) && (IsCheckType(type) || IsRadioType(type));
-    const bool pushKind = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_PUSHBOX ||
-                          type == BS_USERBUTTON || pushLike;
+    const bool pushKind =
+        type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_PUSHBOX || type == BS_USERBUTTON || pushLike;
 
     const HGDIOBJ oldFont = ::SelectObject(dc, p.font ? p.font : DefaultControlFont());
     HWND parent = ::GetParent(h);
     // The parent chooses the colours around the glyphs; a push button paints its own face.
-    HBRUSH background = parent ? reinterpret_cast<HBRUSH>(::SendMessage(
-                                     parent, pushKind ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC,
-                                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)))
-                               : nullptr;
+    HBRUSH background =
+        parent ? reinterpret_cast<HBRUSH>(::SendMessage(parent, pushKind ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC,
+                                                        reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)))
+               : nullptr;
     if (!background) background = ::GetSysColorBrush(COLOR_BTNFACE);
     const COLORREF textColor = parent ? ::GetTextColor(dc) : ::GetSysColor(COLOR_BTNTEXT);
 

@@ -17,9 +17,7 @@ constexpr int kBasicWidth = 152;
 constexpr int kFullWidth = 300;
 constexpr int kHeight = 186;
 
-StateMap<ChooserState>& States() {
-    return StateMap<ChooserState>::Instance();
-}
+StateMap<ChooserState>& States() { return StateMap<ChooserState>::Instance(); }
 
 res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, int x, int y, int cx, int cy) {
     res::DialogItemTemplate item;
@@ -72,17 +70,17 @@ const res::DialogTemplate& ChooserTemplate() {
             Item(kIdGreen, "Edit", "", number, 272, 128, 20, 12),
             Item(kIdBlueLabel, "Static", "Bl&ue:", right, 242, 144, 28, 9),
             Item(kIdBlue, "Edit", "", number, 272, 142, 20, 12),
-            Item(kIdAddCustom, "Button", "&Add to Custom Colors", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168,
-                 142, 14),
+            Item(kIdAddCustom, "Button", "&Add to Custom Colors", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168, 142,
+                 14),
         };
         return d;
     }();
     return t;
 }
 
-constexpr int kFullOnly[] = {kIdSpectrum,  kIdLuminance, kIdPreview,   kIdPreviewLabel, kIdHueLabel, kIdHue,
-                             kIdSatLabel,  kIdSat,       kIdLumLabel,  kIdLum,          kIdRedLabel, kIdRed,
-                             kIdGreenLabel, kIdGreen,    kIdBlueLabel, kIdBlue,         kIdAddCustom};
+constexpr int kFullOnly[] = {kIdSpectrum,   kIdLuminance, kIdPreview,   kIdPreviewLabel, kIdHueLabel, kIdHue,
+                             kIdSatLabel,   kIdSat,       kIdLumLabel,  kIdLum,          kIdRedLabel, kIdRed,
+                             kIdGreenLabel, kIdGreen,     kIdBlueLabel, kIdBlue,         kIdAddCustom};
 
 void SetNumber(HWND dialog, int id, int value) {
     char text[16];
@@ -95,8 +93,12 @@ void ShowValues(HWND dialog, ChooserState& s, int skipId) {
     const struct {
         int id;
         int value;
-    } fields[] = {{kIdHue, s.hls.hue},           {kIdSat, s.hls.sat},           {kIdLum, s.hls.lum},
-                  {kIdRed, GetRValue(s.color)}, {kIdGreen, GetGValue(s.color)}, {kIdBlue, GetBValue(s.color)}};
+    } fields[] = {{kIdHue, s.hls.hue},
+                  {kIdSat, s.hls.sat},
+                  {kIdLum, s.hls.lum},
+                  {kIdRed, GetRValue(s.color)},
+                  {kIdGreen, GetGValue(s.color)},
+                  {kIdBlue, GetBValue(s.color)}};
     for (const auto& f : fields)
         if (f.id != skipId) SetNumber(dialog, f.id, f.value);
     s.updatingFields = false;
@@ -138,7 +140,8 @@ void OnInit(HWND dialog, CHOOSECOLOR* cc) {
     s.hls = RgbToHls(s.color);
     SelectMatchingCell(s);
     ShowValues(dialog, s, 0);
-    for (int id : {kIdHue, kIdSat, kIdLum, kIdRed, kIdGreen, kIdBlue}) SendDlgItemMessage(dialog, id, EM_LIMITTEXT, 3, 0);
+    for (int id : {kIdHue, kIdSat, kIdLum, kIdRed, kIdGreen, kIdBlue})
+        SendDlgItemMessage(dialog, id, EM_LIMITTEXT, 3, 0);
     if (cc->Flags & CC_PREVENTFULLOPEN) EnableWindow(GetDlgItem(dialog, kIdDefineCustom), FALSE);
     if (cc->Flags & CC_FULLOPEN && !(cc->Flags & CC_PREVENTFULLOPEN)) {
         OpenFull(dialog, s);

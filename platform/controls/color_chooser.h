@@ -24,7 +24,7 @@ struct CHOOSECOLOR {
     COLORREF* lpCustColors;  // 16 colours, read and written back on OK
     DWORD Flags;
     LPARAM lCustData;
-    LPCCHOOKPROC lpfnHook;  // not called
+    LPCCHOOKPROC lpfnHook;   // not called
     LPCTSTR lpTemplateName;  // not used
 };
 using CHOOSECOLORA = CHOOSECOLOR;

@@ -149,12 +149,23 @@ LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam)
             const int cur = std::max(0, *view.selected);
             int next = cur;
             switch (wParam) {
-                case VK_LEFT: next = cur - 1; break;
-                case VK_RIGHT: next = cur + 1; break;
-                case VK_UP: next = cur - kGridColumns; break;
-                case VK_DOWN: next = cur + kGridColumns; break;
-                case VK_SPACE: next = cur; break;
-                default: return DefWindowProc(grid, message, wParam, lParam);
+                case VK_LEFT:
+                    next = cur - 1;
+                    break;
+                case VK_RIGHT:
+                    next = cur + 1;
+                    break;
+                case VK_UP:
+                    next = cur - kGridColumns;
+                    break;
+                case VK_DOWN:
+                    next = cur + kGridColumns;
+                    break;
+                case VK_SPACE:
+                    next = cur;
+                    break;
+                default:
+                    return DefWindowProc(grid, message, wParam, lParam);
             }
             next = (next % view.count + view.count) % view.count;
             PickCell(grid, next);
@@ -255,11 +266,20 @@ LRESULT CALLBACK SpectrumProc(HWND spectrum, UINT message, WPARAM wParam, LPARAM
             if (!s) return 0;
             Hls hls = s->hls;
             switch (wParam) {
-                case VK_LEFT: hls.hue = std::max(0, hls.hue - 1); break;
-                case VK_RIGHT: hls.hue = std::min(kHlsMax - 1, hls.hue + 1); break;
-                case VK_UP: hls.sat = std::min(kHlsMax, hls.sat + 1); break;
-                case VK_DOWN: hls.sat = std::max(0, hls.sat - 1); break;
-                default: return DefWindowProc(spectrum, message, wParam, lParam);
+                case VK_LEFT:
+                    hls.hue = std::max(0, hls.hue - 1);
+                    break;
+                case VK_RIGHT:
+                    hls.hue = std::min(kHlsMax - 1, hls.hue + 1);
+                    break;
+                case VK_UP:
+                    hls.sat = std::min(kHlsMax, hls.sat + 1);
+                    break;
+                case VK_DOWN:
+                    hls.sat = std::max(0, hls.sat - 1);
+                    break;
+                default:
+                    return DefWindowProc(spectrum, message, wParam, lParam);
             }
             ChooseHls(DialogOf(spectrum), hls);
             return 0;

@@ -28,20 +28,15 @@ Hls RgbToHls(COLORREF rgb) {
         return out;
     }
     const int span = hi - lo;
-    if (out.lum <= kHlsMax / 2)
-        out.sat = (span * kHlsMax + (hi + lo) / 2) / (hi + lo);
-    else
-        out.sat = (span * kHlsMax + (2 * kRgbMax - hi - lo) / 2) / (2 * kRgbMax - hi - lo);
+    if (out.lum <= kHlsMax / 2) out.sat = (span * kHlsMax + (hi + lo) / 2) / (hi + lo);
+    else out.sat = (span * kHlsMax + (2 * kRgbMax - hi - lo) / 2) / (2 * kRgbMax - hi - lo);
     const int dr = ((hi - r) * (kHlsMax / 6) + span / 2) / span;
     const int dg = ((hi - g) * (kHlsMax / 6) + span / 2) / span;
     const int db = ((hi - b) * (kHlsMax / 6) + span / 2) / span;
     int hue;
-    if (r == hi)
-        hue = db - dg;
-    else if (g == hi)
-        hue = kHlsMax / 3 + dr - db;
-    else
-        hue = 2 * kHlsMax / 3 + dg - dr;
+    if (r == hi) hue = db - dg;
+    else if (g == hi) hue = kHlsMax / 3 + dr - db;
+    else hue = 2 * kHlsMax / 3 + dg - dr;
     if (hue < 0) hue += kHlsMax;
     if (hue >= kHlsMax) hue -= kHlsMax;
     out.hue = hue;
@@ -68,18 +63,16 @@ COLORREF HlsToRgb(Hls hls) {
 
 const std::array<COLORREF, 48>& BasicColors() {
     static const std::array<COLORREF, 48> colors = {
-        RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),
-        RGB(128, 255, 255), RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255),
-        RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(128, 255, 0),   RGB(0, 255, 64),
-        RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192), RGB(255, 0, 255),
-        RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
-        RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),
-        RGB(128, 0, 0),     RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),
-        RGB(0, 0, 255),     RGB(0, 0, 160),     RGB(128, 0, 128),   RGB(128, 0, 255),
-        RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),      RGB(0, 64, 64),
-        RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
-        RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128),
-        RGB(64, 128, 128),  RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
+        RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),   RGB(128, 255, 255),
+        RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255), RGB(255, 0, 0),     RGB(255, 255, 0),
+        RGB(128, 255, 0),   RGB(0, 255, 64),    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192),
+        RGB(255, 0, 255),   RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
+        RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),   RGB(128, 0, 0),
+        RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),    RGB(0, 0, 255),     RGB(0, 0, 160),
+        RGB(128, 0, 128),   RGB(128, 0, 255),   RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),
+        RGB(0, 64, 64),     RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
+        RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128),
+        RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
     };
     return colors;
 }

@@ -8,7 +8,7 @@
 
 namespace controls {
 
-constexpr int kHlsMax = 240;  // saturation and luminance run 0..240; hue runs 0..239 and wraps
+constexpr int kHlsMax = 240;                    // saturation and luminance run 0..240; hue runs 0..239 and wraps
 constexpr int kUndefinedHue = kHlsMax * 2 / 3;  // the hue that greys report
 
 struct Hls {

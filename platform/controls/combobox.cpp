@@ -29,9 +29,7 @@ struct ComboBox {
     bool resizing = false;
 };
 
-StateMap<ComboBox>& States() {
-    return StateMap<ComboBox>::Instance();
-}
+StateMap<ComboBox>& States() { return StateMap<ComboBox>::Instance(); }
 
 HFONT FontOf(const ComboBox& c) { return c.font ? c.font : DefaultControlFont(); }
 int FieldHeightFor(HFONT font) { return FontHeight(font) + 8; }
@@ -87,9 +85,7 @@ void FitHeight(HWND hwnd, ComboBox& c) {
 }
 
 // Selects the whole field with the caret at its start, so that a long text shows its beginning.
-void SelectAllFromStart(const ComboBox& c) {
-    SendMessage(c.edit, EM_SETSEL, WPARAM(GetWindowTextLength(c.edit)), 0);
-}
+void SelectAllFromStart(const ComboBox& c) { SendMessage(c.edit, EM_SETSEL, WPARAM(GetWindowTextLength(c.edit)), 0); }
 
 void ShowSelectionInField(HWND hwnd, ComboBox& c) {
     if (c.edit) {
@@ -112,7 +108,9 @@ RECT DropRect(HWND hwnd, const ComboBox& c) {
     const int itemHeight = std::max(1, int(ToList(c, LB_GETITEMHEIGHT)));
     const int count = std::max(1, int(ToList(c, LB_GETCOUNT)));
     const int maxRows = std::max(1, (c.dropHeight - 2) / itemHeight);
-    auto fit = [&](int room) { return std::clamp((room - 2) / itemHeight, 1, std::min(count, maxRows)) * itemHeight + 2; };
+    auto fit = [&](int room) {
+        return std::clamp((room - 2) / itemHeight, 1, std::min(count, maxRows)) * itemHeight + 2;
+    };
     const int wanted = std::min(count, maxRows) * itemHeight + 2;
     const int below = bounds.bottom - combo.bottom, above = combo.top - bounds.top;
     RECT out;
@@ -252,7 +250,9 @@ void Paint(HWND hwnd, ComboBox& c) {
             const std::string text = ItemText(c, cur);
             const HGDIOBJ old = SelectObject(dc, FontOf(c));
             SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : showFocus ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            SetTextColor(dc, GetSysColor(!enabled    ? COLOR_GRAYTEXT
+                                         : showFocus ? COLOR_HIGHLIGHTTEXT
+                                                     : COLOR_WINDOWTEXT));
             RECT textRect = band;
             textRect.left += 2;
             DrawText(dc, text.c_str(), int(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -301,7 +301,9 @@ void OnEditNotification(HWND hwnd, ComboBox& c, UINT code) {
                 std::string text(std::size_t(len) + 1, '\0');
                 GetWindowText(c.edit, text.data(), len + 1);
                 text.resize(std::size_t(len));
-                const LRESULT found = text.empty() ? LB_ERR : ToList(c, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
+                const LRESULT found =
+                    text.empty() ? LB_ERR
+                                 : ToList(c, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
                 if (found != LB_ERR) SendMessage(c.list, kListSetHighlight, WPARAM(found), 0);
             }
             NotifyCommand(hwnd, CBN_EDITCHANGE);

@@ -26,9 +26,7 @@ LRESULT NotifyParent(HWND control, UINT code) {
     return SendMessage(parent, WM_NOTIFY, WPARAM(header.idFrom), reinterpret_cast<LPARAM>(&header));
 }
 
-bool ShowsFocusCue(HWND control) {
-    return !(::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
-}
+bool ShowsFocusCue(HWND control) { return !(::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS); }
 
 UINT MnemonicFormat(HWND control) {
     return (::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;

@@ -37,9 +37,7 @@ DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
 bool ReadOnly(HWND hwnd) { return (Style(hwnd) & ES_READONLY) != 0; }
 HFONT FontOf(const Edit& e) { return e.font ? e.font : DefaultControlFont(); }
 
-bool HasFrame(HWND hwnd) {
-    return (Style(hwnd) & WS_BORDER) || (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-}
+bool HasFrame(HWND hwnd) { return (Style(hwnd) & WS_BORDER) || (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE); }
 
 // Where text goes: inside the sunken frame (when there is one) and a one-pixel margin.
 RECT TextArea(HWND hwnd) {
@@ -140,7 +138,9 @@ void Refresh(HWND hwnd, Edit& e) {
 }
 
 // Keeps the window floor's copy of the text in step, for callers that read it without WM_GETTEXT.
-void MirrorText(HWND hwnd, const Edit& e) { DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(e.text.Text().c_str())); }
+void MirrorText(HWND hwnd, const Edit& e) {
+    DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(e.text.Text().c_str()));
+}
 
 void RememberForUndo(Edit& e) {
     e.undoText = e.text.Text();
@@ -224,8 +224,8 @@ void MoveTo(HWND hwnd, Edit& e, std::size_t pos, bool extend) {
 }
 
 bool ForwardedToCombo(WPARAM key) {
-    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_F4 ||
-           key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB;
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_F4 || key == VK_RETURN ||
+           key == VK_ESCAPE || key == VK_TAB;
 }
 
 bool OnKeyDown(HWND hwnd, Edit& e, WPARAM key) {
@@ -279,10 +279,18 @@ bool OnKeyDown(HWND hwnd, Edit& e, WPARAM key) {
                 e.text.Select(0, t.Text().size());
                 Refresh(hwnd, e);
                 return true;
-            case 'C': Copy(e); return true;
-            case 'X': Cut(hwnd, e); return true;
-            case 'V': Paste(hwnd, e); return true;
-            case 'Z': Undo(hwnd, e); return true;
+            case 'C':
+                Copy(e);
+                return true;
+            case 'X':
+                Cut(hwnd, e);
+                return true;
+            case 'V':
+                Paste(hwnd, e);
+                return true;
+            case 'Z':
+                Undo(hwnd, e);
+                return true;
         }
     }
     return false;
@@ -428,7 +436,8 @@ std::optional<LRESULT> OnMouseMessage(HWND hwnd, Edit& e, UINT message, WPARAM w
                 MoveTo(hwnd, e, PosFromX(hwnd, e, e.dragX), true);
                 const RECT area = TextArea(hwnd);
                 // Held past an edge, the selection keeps growing and the text scrolls under it.
-                if (e.dragX < area.left || e.dragX >= area.right) SetTimer(hwnd, kDragScrollTimer, kDragScrollInterval, nullptr);
+                if (e.dragX < area.left || e.dragX >= area.right)
+                    SetTimer(hwnd, kDragScrollTimer, kDragScrollInterval, nullptr);
                 else KillTimer(hwnd, kDragScrollTimer);
             }
             return 0;

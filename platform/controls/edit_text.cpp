@@ -39,8 +39,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
 }  // namespace
 
 std::size_t CountCodePoints(std::string_view text) {
-    return std::size_t(std::count_if(text.begin(), text.end(),
-                                     [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
+    return std::size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
 }
 
 std::string SanitizeUtf8(std::string_view text, std::size_t maxCodePoints) {
@@ -105,7 +105,8 @@ const std::vector<std::size_t>& EditText::Clusters() const {
         // Runs of spaces and runs of other characters are one stop each, as Ctrl+arrows take them.
         words_.clear();
         for (const Segment& s : gdi::WordSegments(text_)) {
-            if (!words_.empty() && words_.back().kind == s.kind && s.kind != Segment::Kind::Word) words_.back().end = s.end;
+            if (!words_.empty() && words_.back().kind == s.kind && s.kind != Segment::Kind::Word)
+                words_.back().end = s.end;
             else words_.push_back(s);
         }
         segmentsValid_ = true;
@@ -120,8 +121,8 @@ const std::vector<EditText::Segment>& EditText::Words() const {
 
 const EditText::Segment& EditText::WordHolding(std::size_t pos) const {
     const std::vector<Segment>& words = Words();
-    const auto it = std::upper_bound(words.begin(), words.end(), pos,
-                                     [](std::size_t p, const Segment& s) { return p < s.end; });
+    const auto it =
+        std::upper_bound(words.begin(), words.end(), pos, [](std::size_t p, const Segment& s) { return p < s.end; });
     return it == words.end() ? words.back() : *it;
 }
 
@@ -143,7 +144,8 @@ void EditText::MoveCaret(std::size_t to, bool extend) {
 
 bool EditText::ReplaceSelection(std::string_view insert) {
     const std::size_t start = SelStart(), end = SelEnd();
-    const std::size_t kept = CountCodePoints(text_) - CountCodePoints(std::string_view(text_).substr(start, end - start));
+    const std::size_t kept =
+        CountCodePoints(text_) - CountCodePoints(std::string_view(text_).substr(start, end - start));
     const std::size_t room = kept < limit_ ? limit_ - kept : 0;
     const std::string clean = SanitizeUtf8(insert, room);
     if (start == end && clean.empty()) return false;

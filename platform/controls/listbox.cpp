@@ -28,7 +28,7 @@ struct ListBox {
     HWND combo = nullptr;  // set for the list of a combo box
     bool selectingWithMouse = false;
     ScrollPart pressed = ScrollPart::None;  // the scroll bar part held down
-    int thumbGrab = 0;                       // pointer y minus thumb top while dragging it
+    int thumbGrab = 0;                      // pointer y minus thumb top while dragging it
     POINT lastPoint{0, 0};
     std::string typed;
     DWORD typedAt = 0;
@@ -42,7 +42,8 @@ int ItemHeight(const ListBox& l) {
 
 int FrameWidth(HWND hwnd, const ListBox& l) {
     if (l.combo) return 1;
-    return (GetWindowLong(hwnd, GWL_STYLE) & WS_BORDER) || (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? 2 : 0;
+    return (GetWindowLong(hwnd, GWL_STYLE) & WS_BORDER) || (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? 2
+                                                                                                                 : 0;
 }
 
 RECT Inner(HWND hwnd, const ListBox& l) {
@@ -102,7 +103,8 @@ void Select(HWND hwnd, ListBox& l, int index, bool notify) {
     l.current = index;
     EnsureVisible(hwnd, l, index);
     if (changed) InvalidateRect(hwnd, nullptr, TRUE);
-    if (changed && notify && !l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY)) NotifyCommand(hwnd, LBN_SELCHANGE);
+    if (changed && notify && !l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY))
+        NotifyCommand(hwnd, LBN_SELCHANGE);
 }
 
 // The item a navigation key leads to from the current one; -2 when the key is not one of them.
@@ -112,12 +114,18 @@ int KeyTarget(HWND hwnd, const ListBox& l, WPARAM key) {
     const int rows = VisibleRows(hwnd, l);
     const int cur = l.current;
     switch (key) {
-        case VK_UP: return cur < 0 ? 0 : std::max(0, cur - 1);
-        case VK_DOWN: return cur < 0 ? 0 : std::min(count - 1, cur + 1);
-        case VK_PRIOR: return cur < 0 ? 0 : std::max(0, cur - (rows - 1));
-        case VK_NEXT: return cur < 0 ? 0 : std::min(count - 1, cur + (rows - 1));
-        case VK_HOME: return 0;
-        case VK_END: return count - 1;
+        case VK_UP:
+            return cur < 0 ? 0 : std::max(0, cur - 1);
+        case VK_DOWN:
+            return cur < 0 ? 0 : std::min(count - 1, cur + 1);
+        case VK_PRIOR:
+            return cur < 0 ? 0 : std::max(0, cur - (rows - 1));
+        case VK_NEXT:
+            return cur < 0 ? 0 : std::min(count - 1, cur + (rows - 1));
+        case VK_HOME:
+            return 0;
+        case VK_END:
+            return count - 1;
     }
     return -2;
 }
@@ -139,15 +147,20 @@ int TypeAheadTarget(ListBox& l, char32_t cp) {
 void ScrollStep(HWND hwnd, ListBox& l) {
     const int rows = VisibleRows(hwnd, l);
     switch (l.pressed) {
-        case ScrollPart::LineUp: SetTop(hwnd, l, l.top - 1); break;
-        case ScrollPart::LineDown: SetTop(hwnd, l, l.top + 1); break;
+        case ScrollPart::LineUp:
+            SetTop(hwnd, l, l.top - 1);
+            break;
+        case ScrollPart::LineDown:
+            SetTop(hwnd, l, l.top + 1);
+            break;
         case ScrollPart::PageUp:
             if (HitScrollBar(ScrollLayout(hwnd, l), l.lastPoint) == ScrollPart::PageUp) SetTop(hwnd, l, l.top - rows);
             break;
         case ScrollPart::PageDown:
             if (HitScrollBar(ScrollLayout(hwnd, l), l.lastPoint) == ScrollPart::PageDown) SetTop(hwnd, l, l.top + rows);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -203,7 +216,8 @@ void OnMouseMove(HWND hwnd, ListBox& l, POINT p, bool buttonDown) {
     // An open combo list follows the mouse; a plain list only while its button is held.
     if (!l.combo && !(buttonDown && l.selectingWithMouse)) return;
     const RECT area = ItemsArea(hwnd, l);
-    if (buttonDown && l.selectingWithMouse && (p.y < area.top || p.y >= area.bottom) && p.x >= area.left && p.x < area.right) {
+    if (buttonDown && l.selectingWithMouse && (p.y < area.top || p.y >= area.bottom) && p.x >= area.left &&
+        p.x < area.right) {
         // Dragging past an edge scrolls.
         const int target = p.y < area.top ? l.top - 1 : l.top + VisibleRows(hwnd, l);
         if (l.items.Valid(target)) Select(hwnd, l, target, true);

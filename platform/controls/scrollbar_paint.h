@@ -9,9 +9,9 @@ namespace controls {
 enum class ScrollPart { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 
 struct ScrollBarLayout {
-    RECT bar{};       // the whole bar
+    RECT bar{};         // the whole bar
     RECT up{}, down{};  // arrow buttons
-    RECT thumb{};     // empty when everything is in view
+    RECT thumb{};       // empty when everything is in view
     int trackTop = 0, trackBottom = 0;
 };
 

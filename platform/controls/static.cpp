@@ -47,11 +47,19 @@ void FitToCurrentImage(HWND h, const StaticState& s) {
 UINT TextFormat(DWORD style) {
     UINT format = DT_EXPANDTABS;
     switch (style & SS_TYPEMASK) {
-    case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
-    case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
-    case SS_SIMPLE:
-    case SS_LEFTNOWORDWRAP: format |= DT_LEFT | DT_SINGLELINE; break;
-    default: format |= DT_LEFT | DT_WORDBREAK; break;
+        case SS_CENTER:
+            format |= DT_CENTER | DT_WORDBREAK;
+            break;
+        case SS_RIGHT:
+            format |= DT_RIGHT | DT_WORDBREAK;
+            break;
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP:
+            format |= DT_LEFT | DT_SINGLELINE;
+            break;
+        default:
+            format |= DT_LEFT | DT_WORDBREAK;
+            break;
     }
     if (style & SS_CENTERIMAGE) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
     if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
@@ -86,25 +94,43 @@ void Paint(HWND h, HDC dc, const StaticState& s) {
     RECT client{};
     ::GetClientRect(h, &client);
     HWND parent = ::GetParent(h);
-    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessage(parent, WM_CTLCOLORSTATIC,
-                                                                    reinterpret_cast<WPARAM>(dc),
-                                                                    reinterpret_cast<LPARAM>(h)))
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessage(
+                                parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)))
                           : nullptr;
     if (!brush) {
         brush = ::GetSysColorBrush(COLOR_BTNFACE);
         ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
     }
     switch (TypeOf(h)) {
-    case SS_BLACKRECT: controls::FillSys(dc, client, COLOR_WINDOWFRAME); return;
-    case SS_GRAYRECT: controls::FillSys(dc, client, COLOR_BTNSHADOW); return;
-    case SS_WHITERECT: controls::FillSys(dc, client, COLOR_WINDOW); return;
-    case SS_BLACKFRAME: controls::FrameSolid(dc, client, ::GetSysColor(COLOR_WINDOWFRAME)); return;
-    case SS_GRAYFRAME: controls::FrameSolid(dc, client, ::GetSysColor(COLOR_BTNSHADOW)); return;
-    case SS_WHITEFRAME: controls::FrameSolid(dc, client, ::GetSysColor(COLOR_WINDOW)); return;
-    case SS_ETCHEDFRAME: ::DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT); return;
-    case SS_ETCHEDHORZ: ::DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP); return;
-    case SS_ETCHEDVERT: ::DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT); return;
-    default: break;
+        case SS_BLACKRECT:
+            controls::FillSys(dc, client, COLOR_WINDOWFRAME);
+            return;
+        case SS_GRAYRECT:
+            controls::FillSys(dc, client, COLOR_BTNSHADOW);
+            return;
+        case SS_WHITERECT:
+            controls::FillSys(dc, client, COLOR_WINDOW);
+            return;
+        case SS_BLACKFRAME:
+            controls::FrameSolid(dc, client, ::GetSysColor(COLOR_WINDOWFRAME));
+            return;
+        case SS_GRAYFRAME:
+            controls::FrameSolid(dc, client, ::GetSysColor(COLOR_BTNSHADOW));
+            return;
+        case SS_WHITEFRAME:
+            controls::FrameSolid(dc, client, ::GetSysColor(COLOR_WINDOW));
+            return;
+        case SS_ETCHEDFRAME:
+            ::DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
+            return;
+        case SS_ETCHEDHORZ:
+            ::DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP);
+            return;
+        case SS_ETCHEDVERT:
+            ::DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT);
+            return;
+        default:
+            break;
     }
     ::FillRect(dc, &client, brush);
     if (TypeOf(h) == SS_ICON) {
@@ -137,82 +163,82 @@ void ReleaseOwnedBitmap(StaticState& s) {
 
 LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        const UINT id = cs && !IS_INTRESOURCE(cs->lpszName) ? ResourceIdOf(cs->lpszName) : 0;
-        if (id && TypeOf(h) == SS_ICON) s.icon = ::LoadIcon(res::ModuleHandle(), MAKEINTRESOURCE(id));
-        if (id && TypeOf(h) == SS_BITMAP) {
-            s.bitmap = ::LoadBitmap(res::ModuleHandle(), MAKEINTRESOURCE(id));
-            s.ownsBitmap = s.bitmap != nullptr;
+        case WM_CREATE: {
+            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            const UINT id = cs && !IS_INTRESOURCE(cs->lpszName) ? ResourceIdOf(cs->lpszName) : 0;
+            if (id && TypeOf(h) == SS_ICON) s.icon = ::LoadIcon(res::ModuleHandle(), MAKEINTRESOURCE(id));
+            if (id && TypeOf(h) == SS_BITMAP) {
+                s.bitmap = ::LoadBitmap(res::ModuleHandle(), MAKEINTRESOURCE(id));
+                s.ownsBitmap = s.bitmap != nullptr;
+            }
+            FitToCurrentImage(h, s);
+            return 0;
         }
-        FitToCurrentImage(h, s);
-        return 0;
-    }
-    case WM_NCDESTROY:
-        ReleaseOwnedBitmap(s);
-        return ::DefWindowProc(h, message, wParam, lParam);
-    case WM_UPDATEUISTATE:
-        return controls::RepaintForCues(h, wParam, lParam);
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wParam);
-        if (lParam) ::InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
-    case WM_SETTEXT: {
-        const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
-        ::InvalidateRect(h, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE:
-        ::InvalidateRect(h, nullptr, TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps{};
-        HDC dc = ::BeginPaint(h, &ps);
-        if (dc) Paint(h, dc, s);
-        ::EndPaint(h, &ps);
-        return 0;
-    }
-    case WM_LBUTTONDOWN:
-        if (StyleOf(h) & SS_NOTIFY) controls::NotifyCommand(h, STN_CLICKED);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        if (StyleOf(h) & SS_NOTIFY) controls::NotifyCommand(h, STN_DBLCLK);
-        return 0;
-    case STM_SETICON: {
-        const LRESULT old = reinterpret_cast<LRESULT>(s.icon);
-        s.icon = reinterpret_cast<HICON>(wParam);
-        FitToCurrentImage(h, s);
-        ::InvalidateRect(h, nullptr, TRUE);
-        return old;
-    }
-    case STM_GETICON:
-        return reinterpret_cast<LRESULT>(s.icon);
-    case STM_SETIMAGE: {
-        LRESULT old = 0;
-        if (wParam == IMAGE_BITMAP) {
-            old = s.ownsBitmap ? 0 : reinterpret_cast<LRESULT>(s.bitmap);
+        case WM_NCDESTROY:
             ReleaseOwnedBitmap(s);
-            s.bitmap = reinterpret_cast<HBITMAP>(lParam);
-        } else if (wParam == IMAGE_ICON) {
-            old = reinterpret_cast<LRESULT>(s.icon);
-            s.icon = reinterpret_cast<HICON>(lParam);
+            return ::DefWindowProc(h, message, wParam, lParam);
+        case WM_UPDATEUISTATE:
+            return controls::RepaintForCues(h, wParam, lParam);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_SETFONT:
+            s.font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) ::InvalidateRect(h, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s.font);
+        case WM_SETTEXT: {
+            const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return r;
         }
-        FitToCurrentImage(h, s);
-        ::InvalidateRect(h, nullptr, TRUE);
-        return old;
-    }
-    case STM_GETIMAGE:
-        if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
-        if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
-        return 0;
-    default:
-        return ::DefWindowProc(h, message, wParam, lParam);
+        case WM_ENABLE:
+            ::InvalidateRect(h, nullptr, TRUE);
+            return 0;
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_PAINT: {
+            PAINTSTRUCT ps{};
+            HDC dc = ::BeginPaint(h, &ps);
+            if (dc) Paint(h, dc, s);
+            ::EndPaint(h, &ps);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            if (StyleOf(h) & SS_NOTIFY) controls::NotifyCommand(h, STN_CLICKED);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            if (StyleOf(h) & SS_NOTIFY) controls::NotifyCommand(h, STN_DBLCLK);
+            return 0;
+        case STM_SETICON: {
+            const LRESULT old = reinterpret_cast<LRESULT>(s.icon);
+            s.icon = reinterpret_cast<HICON>(wParam);
+            FitToCurrentImage(h, s);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return old;
+        }
+        case STM_GETICON:
+            return reinterpret_cast<LRESULT>(s.icon);
+        case STM_SETIMAGE: {
+            LRESULT old = 0;
+            if (wParam == IMAGE_BITMAP) {
+                old = s.ownsBitmap ? 0 : reinterpret_cast<LRESULT>(s.bitmap);
+                ReleaseOwnedBitmap(s);
+                s.bitmap = reinterpret_cast<HBITMAP>(lParam);
+            } else if (wParam == IMAGE_ICON) {
+                old = reinterpret_cast<LRESULT>(s.icon);
+                s.icon = reinterpret_cast<HICON>(lParam);
+            }
+            FitToCurrentImage(h, s);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return old;
+        }
+        case STM_GETIMAGE:
+            if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(s.bitmap);
+            if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(s.icon);
+            return 0;
+        default:
+            return ::DefWindowProc(h, message, wParam, lParam);
     }
 }
 

@@ -26,9 +26,7 @@ struct TabControl {
     bool focused = false;
 };
 
-StateMap<TabControl>& States() {
-    return StateMap<TabControl>::Instance();
-}
+StateMap<TabControl>& States() { return StateMap<TabControl>::Instance(); }
 
 HFONT FontOf(const TabControl& t) { return t.font ? t.font : DefaultControlFont(); }
 
@@ -181,10 +179,8 @@ LRESULT InsertItem(HWND hwnd, TabControl& t, int index, const TCITEM* item) {
 bool DeleteItem(HWND hwnd, TabControl& t, int index) {
     if (index < 0 || index >= int(t.items.size())) return false;
     t.items.erase(t.items.begin() + index);
-    if (t.current == index)
-        t.current = -1;
-    else if (t.current > index)
-        --t.current;
+    if (t.current == index) t.current = -1;
+    else if (t.current > index) --t.current;
     InvalidateRect(hwnd, nullptr, TRUE);
     return true;
 }
@@ -350,6 +346,6 @@ LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM
 }  // namespace controls
 
 BOOL RegisterTabControlClass() {
-    return controls::RegisterControlClass(WC_TABCONTROL, controls::ControlProc<controls::TabControl, controls::TabMessage>,
-                                          CS_GLOBALCLASS | CS_DBLCLKS);
+    return controls::RegisterControlClass(
+        WC_TABCONTROL, controls::ControlProc<controls::TabControl, controls::TabMessage>, CS_GLOBALCLASS | CS_DBLCLKS);
 }

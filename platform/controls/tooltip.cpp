@@ -16,8 +16,8 @@ constexpr UINT_PTR kPopTimer = 2;
 // Relays stop when the mouse leaves the tool's window, so the tip watches the pointer itself to hide then.
 constexpr UINT_PTR kLeaveTimer = 3;
 constexpr UINT kLeaveCheck = 100;
-constexpr int kMargin = 3;          // between the frame and the text
-constexpr int kCursorDrop = 20;     // the tip sits this far below the pointer, clear of the arrow
+constexpr int kMargin = 3;       // between the frame and the text
+constexpr int kCursorDrop = 20;  // the tip sits this far below the pointer, clear of the arrow
 
 struct Tool {
     HWND hwnd = nullptr;
@@ -40,12 +40,11 @@ struct Tooltip {
     UINT initialDelay = DefaultInitial();
     UINT autoPop = DefaultAutoPop();
     HFONT font = nullptr;
-    int current = -1;          // the tool under the mouse, -1 for none
+    int current = -1;  // the tool under the mouse, -1 for none
     bool shown = false;
-    bool quiet = false;        // popped by a press or by time: stays hidden until the mouse leaves the tool
+    bool quiet = false;  // popped by a press or by time: stays hidden until the mouse leaves the tool
     POINT lastScreen{-1, -1};
 };
-
 
 int FindTool(const Tooltip& t, HWND hwnd, UINT_PTR id) {
     for (std::size_t i = 0; i < t.tools.size(); ++i)
@@ -254,10 +253,8 @@ std::optional<LRESULT> OnToolMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM
             const HWND area = (info->uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(info->uId) : info->hwnd;
             Tool tool{info->hwnd, info->uId, area, info->uFlags, info->rect, TextFrom(info->lpszText)};
             const int existing = FindTool(t, info->hwnd, info->uId);
-            if (existing >= 0)
-                t.tools[std::size_t(existing)] = std::move(tool);
-            else
-                t.tools.push_back(std::move(tool));
+            if (existing >= 0) t.tools[std::size_t(existing)] = std::move(tool);
+            else t.tools.push_back(std::move(tool));
             return TRUE;
         }
         case TTM_DELTOOL: {
@@ -266,10 +263,8 @@ std::optional<LRESULT> OnToolMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM
             if (index < 0) return 0;
             if (index == t.current) Cancel(hwnd, t);
             t.tools.erase(t.tools.begin() + index);
-            if (t.current == index)
-                t.current = -1;
-            else if (t.current > index)
-                --t.current;
+            if (t.current == index) t.current = -1;
+            else if (t.current > index) --t.current;
             return 0;
         }
         case TTM_UPDATETIPTEXT: {
@@ -320,8 +315,12 @@ std::optional<LRESULT> OnLookMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM
                     t.initialDelay = ms < 0 ? DefaultInitial() : UINT(ms);
                     t.autoPop = ms < 0 ? DefaultAutoPop() : UINT(ms) * 10;
                     break;
-                case TTDT_INITIAL: t.initialDelay = ms < 0 ? DefaultInitial() : UINT(ms); break;
-                case TTDT_AUTOPOP: t.autoPop = ms < 0 ? DefaultAutoPop() : UINT(ms); break;
+                case TTDT_INITIAL:
+                    t.initialDelay = ms < 0 ? DefaultInitial() : UINT(ms);
+                    break;
+                case TTDT_AUTOPOP:
+                    t.autoPop = ms < 0 ? DefaultAutoPop() : UINT(ms);
+                    break;
             }
             return 0;
         }

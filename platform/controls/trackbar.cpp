@@ -21,7 +21,7 @@ struct Trackbar {
     LONG page = 20;
     bool pageSet = false;
     bool dragging = false;
-    int dragOffset = 0;  // pointer position minus thumb start, along the channel
+    int dragOffset = 0;     // pointer position minus thumb start, along the channel
     int pageDirection = 0;  // -1, +1 while a press in the channel repeats
     POINT pagePoint{0, 0};
     bool focused = false;
@@ -35,8 +35,8 @@ struct Layout {
     int length = 0, depth = 0;
     int thumbLength = 0;  // along the axis
     int thumbDepth = 0;
-    int trackStart = 0;   // where the thumb starts at the minimum
-    int travel = 0;       // how far the thumb moves from minimum to maximum
+    int trackStart = 0;  // where the thumb starts at the minimum
+    int travel = 0;      // how far the thumb moves from minimum to maximum
 };
 
 Layout MakeLayout(HWND hwnd) {
@@ -191,19 +191,31 @@ bool OnKeyDown(HWND hwnd, Trackbar& t, WPARAM key) {
         int key;
         UINT code;
     };
-    static constexpr Step steps[] = {{VK_LEFT, TB_LINEUP}, {VK_UP, TB_LINEUP},       {VK_RIGHT, TB_LINEDOWN},
+    static constexpr Step steps[] = {{VK_LEFT, TB_LINEUP},   {VK_UP, TB_LINEUP},    {VK_RIGHT, TB_LINEDOWN},
                                      {VK_DOWN, TB_LINEDOWN}, {VK_PRIOR, TB_PAGEUP}, {VK_NEXT, TB_PAGEDOWN},
                                      {VK_HOME, TB_TOP},      {VK_END, TB_BOTTOM}};
     for (const Step& s : steps) {
         if (int(key) != s.key) continue;
         LONG target = t.pos;
         switch (s.code) {
-            case TB_LINEUP: target -= t.line; break;
-            case TB_LINEDOWN: target += t.line; break;
-            case TB_PAGEUP: target -= t.page; break;
-            case TB_PAGEDOWN: target += t.page; break;
-            case TB_TOP: target = t.min; break;
-            case TB_BOTTOM: target = t.max; break;
+            case TB_LINEUP:
+                target -= t.line;
+                break;
+            case TB_LINEDOWN:
+                target += t.line;
+                break;
+            case TB_PAGEUP:
+                target -= t.page;
+                break;
+            case TB_PAGEDOWN:
+                target += t.page;
+                break;
+            case TB_TOP:
+                target = t.min;
+                break;
+            case TB_BOTTOM:
+                target = t.max;
+                break;
         }
         SetPos(hwnd, t, target);
         Notify(hwnd, s.code);
@@ -213,8 +225,8 @@ bool OnKeyDown(HWND hwnd, Trackbar& t, WPARAM key) {
 }
 
 bool IsMoveKey(WPARAM key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN || key == VK_PRIOR ||
-           key == VK_NEXT || key == VK_HOME || key == VK_END;
+    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT ||
+           key == VK_HOME || key == VK_END;
 }
 
 // The trackbar's own messages: position, range, step sizes and geometry.
@@ -299,7 +311,8 @@ LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPA
             EndTracking(hwnd, t, true);
             return 0;
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != hwnd && (t.dragging || t.pageDirection != 0)) EndTracking(hwnd, t, true);
+            if (reinterpret_cast<HWND>(lParam) != hwnd && (t.dragging || t.pageDirection != 0))
+                EndTracking(hwnd, t, true);
             return 0;
         case WM_TIMER:
             if (wParam == kRepeatTimer && t.pageDirection != 0) {
@@ -336,6 +349,7 @@ LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPA
 }  // namespace controls
 
 BOOL RegisterTrackbarClass() {
-    return controls::RegisterControlClass(TRACKBAR_CLASS, controls::ControlProc<controls::Trackbar, controls::TrackbarMessage>,
+    return controls::RegisterControlClass(TRACKBAR_CLASS,
+                                          controls::ControlProc<controls::Trackbar, controls::TrackbarMessage>,
                                           CS_GLOBALCLASS | CS_DBLCLKS);
 }

@@ -54,7 +54,8 @@ public:
         } else {
             node->next = at;
             node->prev = at->prev;
-            if (at->prev) at->prev->next = node; else head_ = node;
+            if (at->prev) at->prev->next = node;
+            else head_ = node;
             at->prev = node;
         }
         ++count_;
@@ -69,7 +70,8 @@ public:
         } else {
             node->prev = at;
             node->next = at->next;
-            if (at->next) at->next->prev = node; else tail_ = node;
+            if (at->next) at->next->prev = node;
+            else tail_ = node;
             at->next = node;
         }
         ++count_;
@@ -79,8 +81,10 @@ public:
     void RemoveAt(POSITION pos) {
         Node* node = FromPos(pos);
         if (!node) return;
-        if (node->prev) node->prev->next = node->next; else head_ = node->next;
-        if (node->next) node->next->prev = node->prev; else tail_ = node->prev;
+        if (node->prev) node->prev->next = node->next;
+        else head_ = node->next;
+        if (node->next) node->next->prev = node->prev;
+        else tail_ = node->prev;
         delete node;
         --count_;
     }

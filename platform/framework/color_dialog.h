@@ -12,7 +12,10 @@ public:
     // IDOK when a colour was chosen, IDCANCEL otherwise.
     INT_PTR DoModal() override;
     COLORREF GetColor() const { return m_cc.rgbResult; }
-    void SetCurrentColor(COLORREF clr) { m_cc.rgbResult = clr; m_cc.Flags |= CC_RGBINIT; }
+    void SetCurrentColor(COLORREF clr) {
+        m_cc.rgbResult = clr;
+        m_cc.Flags |= CC_RGBINIT;
+    }
     static COLORREF* GetSavedCustomColors();
 
     CHOOSECOLOR m_cc{};

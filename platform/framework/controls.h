@@ -75,20 +75,28 @@ public:
     CListBox() = default;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int AddString(LPCTSTR s) { return int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s))); }
-    int InsertString(int i, LPCTSTR s) { return int(SendMessage(LB_INSERTSTRING, WPARAM(i), reinterpret_cast<LPARAM>(s))); }
+    int InsertString(int i, LPCTSTR s) {
+        return int(SendMessage(LB_INSERTSTRING, WPARAM(i), reinterpret_cast<LPARAM>(s)));
+    }
     int DeleteString(UINT i) { return int(SendMessage(LB_DELETESTRING, WPARAM(i))); }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
     int GetCurSel() const { return int(SendMessage(LB_GETCURSEL)); }
     int SetCurSel(int i) { return int(SendMessage(LB_SETCURSEL, WPARAM(i))); }
     int GetTextLen(int i) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(i))); }
-    int GetText(int i, LPTSTR buf) const { return int(SendMessage(LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(buf))); }
+    int GetText(int i, LPTSTR buf) const {
+        return int(SendMessage(LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(buf)));
+    }
     void GetText(int i, CString& rString) const;
-    int FindString(int start, LPCTSTR s) const { return int(SendMessage(LB_FINDSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s))); }
+    int FindString(int start, LPCTSTR s) const {
+        return int(SendMessage(LB_FINDSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s)));
+    }
     int FindStringExact(int start, LPCTSTR s) const {
         return int(SendMessage(LB_FINDSTRINGEXACT, WPARAM(start), reinterpret_cast<LPARAM>(s)));
     }
-    int SelectString(int start, LPCTSTR s) { return int(SendMessage(LB_SELECTSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s))); }
+    int SelectString(int start, LPCTSTR s) {
+        return int(SendMessage(LB_SELECTSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s)));
+    }
     DWORD_PTR GetItemData(int i) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(i))); }
     int SetItemData(int i, DWORD_PTR data) { return int(SendMessage(LB_SETITEMDATA, WPARAM(i), LPARAM(data))); }
 };
@@ -99,21 +107,29 @@ public:
     CComboBox() = default;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int AddString(LPCTSTR s) { return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s))); }
-    int InsertString(int i, LPCTSTR s) { return int(SendMessage(CB_INSERTSTRING, WPARAM(i), reinterpret_cast<LPARAM>(s))); }
+    int InsertString(int i, LPCTSTR s) {
+        return int(SendMessage(CB_INSERTSTRING, WPARAM(i), reinterpret_cast<LPARAM>(s)));
+    }
     int DeleteString(UINT i) { return int(SendMessage(CB_DELETESTRING, WPARAM(i))); }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int GetCount() const { return int(SendMessage(CB_GETCOUNT)); }
     int GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int i) { return int(SendMessage(CB_SETCURSEL, WPARAM(i))); }
     int GetLBTextLen(int i) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(i))); }
-    int GetLBText(int i, LPTSTR buf) const { return int(SendMessage(CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(buf))); }
+    int GetLBText(int i, LPTSTR buf) const {
+        return int(SendMessage(CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(buf)));
+    }
     // Empty for an index out of range.
     void GetLBText(int i, CString& rString) const;
-    int FindString(int start, LPCTSTR s) const { return int(SendMessage(CB_FINDSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s))); }
+    int FindString(int start, LPCTSTR s) const {
+        return int(SendMessage(CB_FINDSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s)));
+    }
     int FindStringExact(int start, LPCTSTR s) const {
         return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(start), reinterpret_cast<LPARAM>(s)));
     }
-    int SelectString(int start, LPCTSTR s) { return int(SendMessage(CB_SELECTSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s))); }
+    int SelectString(int start, LPCTSTR s) {
+        return int(SendMessage(CB_SELECTSTRING, WPARAM(start), reinterpret_cast<LPARAM>(s)));
+    }
     DWORD_PTR GetItemData(int i) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(i))); }
     int SetItemData(int i, DWORD_PTR data) { return int(SendMessage(CB_SETITEMDATA, WPARAM(i), LPARAM(data))); }
     void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, WPARAM(bShowIt)); }
@@ -142,7 +158,9 @@ public:
     BOOL GetItemRect(int nItem, LPRECT lpRect) const {
         return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(nItem), reinterpret_cast<LPARAM>(lpRect)));
     }
-    void AdjustRect(BOOL bLarger, LPRECT lpRect) { SendMessage(TCM_ADJUSTRECT, WPARAM(bLarger), reinterpret_cast<LPARAM>(lpRect)); }
+    void AdjustRect(BOOL bLarger, LPRECT lpRect) {
+        SendMessage(TCM_ADJUSTRECT, WPARAM(bLarger), reinterpret_cast<LPARAM>(lpRect));
+    }
     int HitTest(TCHITTESTINFO* pHitTestInfo) const {
         return int(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
     }
@@ -154,10 +172,15 @@ class CSliderCtrl : public CWnd {
 public:
     CSliderCtrl() = default;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE) { SendMessage(TBM_SETRANGE, WPARAM(bRedraw), MAKELPARAM(nMin, nMax)); }
+    void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE) {
+        SendMessage(TBM_SETRANGE, WPARAM(bRedraw), MAKELPARAM(nMin, nMax));
+    }
     void SetRangeMin(int nMin, BOOL bRedraw = FALSE) { SendMessage(TBM_SETRANGEMIN, WPARAM(bRedraw), LPARAM(nMin)); }
     void SetRangeMax(int nMax, BOOL bRedraw = FALSE) { SendMessage(TBM_SETRANGEMAX, WPARAM(bRedraw), LPARAM(nMax)); }
-    void GetRange(int& nMin, int& nMax) const { nMin = GetRangeMin(); nMax = GetRangeMax(); }
+    void GetRange(int& nMin, int& nMax) const {
+        nMin = GetRangeMin();
+        nMax = GetRangeMax();
+    }
     int GetRangeMin() const { return int(SendMessage(TBM_GETRANGEMIN)); }
     int GetRangeMax() const { return int(SendMessage(TBM_GETRANGEMAX)); }
     int GetPos() const { return int(SendMessage(TBM_GETPOS)); }

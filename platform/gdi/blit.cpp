@@ -33,8 +33,7 @@ struct ColorPicture {
     ImageRef image;
 };
 
-std::unique_ptr<ColorPicture> PictureOf(const Bitmap& src, const RECT& srcRect, COLORREF zeroColor,
-                                        COLORREF oneColor) {
+std::unique_ptr<ColorPicture> PictureOf(const Bitmap& src, const RECT& srcRect, COLORREF zeroColor, COLORREF oneColor) {
     auto pic = std::make_unique<ColorPicture>();
     pic->width = srcRect.right - srcRect.left;
     pic->height = srcRect.bottom - srcRect.top;
@@ -45,8 +44,7 @@ std::unique_ptr<ColorPicture> PictureOf(const Bitmap& src, const RECT& srcRect, 
             const int sx = std::clamp(int(srcRect.left) + x, 0, src.width - 1);
             const int sy = std::clamp(int(srcRect.top) + y, 0, src.height - 1);
             const std::size_t i = std::size_t(sy) * src.width + std::size_t(sx);
-            pic->pixels[std::size_t(y) * pic->width + x] =
-                src.IsMono() ? (src.bits[i] ? one : zero) : src.pixels[i];
+            pic->pixels[std::size_t(y) * pic->width + x] = src.IsMono() ? (src.bits[i] ? one : zero) : src.pixels[i];
         }
     pic->image.image =
         pixman_image_create_bits(PIXMAN_x8r8g8b8, pic->width, pic->height, pic->pixels.data(), pic->width * 4);
@@ -54,8 +52,8 @@ std::unique_ptr<ColorPicture> PictureOf(const Bitmap& src, const RECT& srcRect, 
 }
 
 struct Geometry {
-    RECT dest;      // bitmap coordinates of the destination
-    double srcX, srcY;  // bitmap coordinates of the source rectangle's corner
+    RECT dest;              // bitmap coordinates of the destination
+    double srcX, srcY;      // bitmap coordinates of the source rectangle's corner
     double scaleX, scaleY;  // source pixels per destination pixel
 };
 
@@ -99,7 +97,8 @@ std::vector<Footprint> Footprints(double origin, double scale, int offset, int c
         const double u0 = origin + double(offset + i) * scale, u1 = u0 + scale;
         Footprint& f = out[std::size_t(i)];
         f.first = int(std::floor(u0));
-        for (int k = f.first; k < u1; ++k) f.weights.push_back((std::min(u1, k + 1.0) - std::max(u0, double(k))) / scale);
+        for (int k = f.first; k < u1; ++k)
+            f.weights.push_back((std::min(u1, k + 1.0) - std::max(u0, double(k))) / scale);
         if (f.weights.empty()) f.weights.push_back(1.0);
     }
     return out;
@@ -142,7 +141,8 @@ void AverageInto(const std::uint32_t* pixels, int width, int height, const Geome
         for (int x = 0; x < bw; ++x) {
             double r = 0, gr = 0, b = 0;
             for (std::size_t j = 0; j < fy.weights.size(); ++j) {
-                const float* src = across.data() + (std::size_t(fy.first + int(j) - firstRow) * std::size_t(bw) + x) * 3;
+                const float* src =
+                    across.data() + (std::size_t(fy.first + int(j) - firstRow) * std::size_t(bw) + x) * 3;
                 r += fy.weights[j] * src[0];
                 gr += fy.weights[j] * src[1];
                 b += fy.weights[j] * src[2];
@@ -230,7 +230,7 @@ void TransferToColour(const TransferJob& t) {
     RECT bounds = clip.Bounds();
     if (!IntersectRect(&bounds, &bounds, &area)) {
         ResetSource(image);
-        }
+    }
     const int bw = bounds.right - bounds.left, bh = bounds.bottom - bounds.top;
     const bool clipped = clip.Boxes().size() > 1;
     // The picture of the destination's bounds: area averages, or the nearest pixels through pixman.
@@ -259,8 +259,8 @@ void TransferToColour(const TransferJob& t) {
         } else {
             sample();
             ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-            pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, bounds.left,
-                                     bounds.top, bw, bh);
+            pixman_image_composite32(op, tmp.image, mask.image, target.image, 0, 0, 0, 0, bounds.left, bounds.top, bw,
+                                     bh);
         }
         if (clipped) pixman_image_set_clip_region32(target.image, nullptr);
     } else {
@@ -351,12 +351,9 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     const std::uint8_t code = RopCode(rop);
 
     const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone};
-    if (IsPlainRowCopy(job))
-        CopyRows(job);
-    else if (!target.IsMono())
-        TransferToColour(job);
-    else
-        TransferToMono(job);
+    if (IsPlainRowCopy(job)) CopyRows(job);
+    else if (!target.IsMono()) TransferToColour(job);
+    else TransferToMono(job);
     return TRUE;
 }
 
@@ -375,23 +372,22 @@ bool WithinReach(long long x, long long y, long long width, long long height) {
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
     if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, width, height)) return FALSE;
     if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
-    return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + width, srcY + height},
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + width, srcY + height}, rop,
+                    Mode::Copy, 255);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop) {
+    if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
+    if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight},
                     rop, Mode::Copy, 255);
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop) {
-    if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
-    if (!RopUsesSource(RopCode(rop))) return PatBlt(dest, x, y, width, height, rop);
-    return Transfer(dest, RECT{x, y, x + width, y + height}, src,
-                    RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, rop, Mode::Copy, 255);
-}
-
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, BLENDFUNCTION blend) {
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                BLENDFUNCTION blend) {
     if (blend.BlendOp != AC_SRC_OVER) return FALSE;
     if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
-    return Transfer(dest, RECT{x, y, x + width, y + height}, src,
-                    RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight}, SRCCOPY, Mode::Blend,
-                    blend.SourceConstantAlpha);
+    return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight},
+                    SRCCOPY, Mode::Blend, blend.SourceConstantAlpha);
 }

@@ -56,7 +56,9 @@ void DrawCheckBox(DeviceContext& dc, const RECT& rc, UINT state) {
         const int column = x * 9 / n;
         if (kTickTop[column] < 0) continue;
         const int top = kTickTop[column] * n / 9;
-        Fill(dc, RECT{well.left + x, well.top + top, well.left + x + 1, std::min<LONG>(well.top + top + thickness, well.bottom)},
+        Fill(dc,
+             RECT{well.left + x, well.top + top, well.left + x + 1,
+                  std::min<LONG>(well.top + top + thickness, well.bottom)},
              ink);
     }
 }
@@ -137,10 +139,8 @@ void DrawEdgeOn(DeviceContext& dc, RECT& rc, UINT edge, UINT flags) {
 }
 
 void DrawPushButton(DeviceContext& dc, RECT rc, UINT state) {
-    if (state & (DFCS_PUSHED | DFCS_CHECKED))
-        DrawEdgeOn(dc, rc, EDGE_SUNKEN, BF_RECT | BF_MIDDLE | BF_SOFT);
-    else
-        DrawEdgeOn(dc, rc, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_SOFT);
+    if (state & (DFCS_PUSHED | DFCS_CHECKED)) DrawEdgeOn(dc, rc, EDGE_SUNKEN, BF_RECT | BF_MIDDLE | BF_SOFT);
+    else DrawEdgeOn(dc, rc, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_SOFT);
 }
 
 // A push button with a solid triangle pointing the way of the arrow.
@@ -154,10 +154,18 @@ void DrawScrollArrow(DeviceContext& dc, RECT rc, UINT state) {
     const COLORREF ink = (state & DFCS_INACTIVE) ? Sys(COLOR_GRAYTEXT) : Sys(COLOR_BTNTEXT);
     for (int i = 0; i < size; ++i) {
         switch (kind) {
-        case DFCS_SCROLLUP: Fill(dc, RECT{cx - i - 1, cy - size / 2 + i, cx + i, cy - size / 2 + i + 1}, ink); break;
-        case DFCS_SCROLLLEFT: Fill(dc, RECT{cx - size / 2 + i, cy - i - 1, cx - size / 2 + i + 1, cy + i}, ink); break;
-        case DFCS_SCROLLRIGHT: Fill(dc, RECT{cx + size / 2 - i - 1, cy - i - 1, cx + size / 2 - i, cy + i}, ink); break;
-        default: Fill(dc, RECT{cx - i - 1, cy + size / 2 - i - 1, cx + i, cy + size / 2 - i}, ink); break;
+            case DFCS_SCROLLUP:
+                Fill(dc, RECT{cx - i - 1, cy - size / 2 + i, cx + i, cy - size / 2 + i + 1}, ink);
+                break;
+            case DFCS_SCROLLLEFT:
+                Fill(dc, RECT{cx - size / 2 + i, cy - i - 1, cx - size / 2 + i + 1, cy + i}, ink);
+                break;
+            case DFCS_SCROLLRIGHT:
+                Fill(dc, RECT{cx + size / 2 - i - 1, cy - i - 1, cx + size / 2 - i, cy + i}, ink);
+                break;
+            default:
+                Fill(dc, RECT{cx - i - 1, cy + size / 2 - i - 1, cx + i, cy + size / 2 - i}, ink);
+                break;
         }
     }
 }
@@ -202,7 +210,9 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
                 const std::size_t row = std::size_t(y) * target.width;
                 for (LONG x = box.left + ((box.left + y) & 1); x < box.right; x += 2) {
                     if (target.IsMono()) target.bits[row + std::size_t(x)] ^= 1;
-                    else target.pixels[row + std::size_t(x)] = (target.pixels[row + std::size_t(x)] ^ 0xFFFFFF) & 0xFFFFFF;
+                    else
+                        target.pixels[row + std::size_t(x)] =
+                            (target.pixels[row + std::size_t(x)] ^ 0xFFFFFF) & 0xFFFFFF;
                 }
             }
         });

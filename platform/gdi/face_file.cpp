@@ -138,7 +138,8 @@ RenderedGlyph FaceFile::RenderColorBitmap(std::uint32_t glyph) {
             const std::uint32_t a = (sum[3] + n / 2) / n;
             if (a == 0) continue;
             auto straight = [&](std::uint32_t premultiplied) {
-                return std::min<std::uint32_t>(255, (premultiplied * 255 + (sum[3] / 2)) / std::max<std::uint32_t>(sum[3], 1));
+                return std::min<std::uint32_t>(
+                    255, (premultiplied * 255 + (sum[3] / 2)) / std::max<std::uint32_t>(sum[3], 1));
             };
             const std::size_t i = std::size_t(y) * out.width + x;
             out.coverage[i] = std::uint8_t(a);

@@ -40,7 +40,7 @@ public:
     bool embolden = false;
     bool oblique = false;
     long boldExtra26 = 0;
-    double xScale = 1.0;       // horizontal squeeze of outlines and advances; 1 for a face drawn as designed
+    double xScale = 1.0;        // horizontal squeeze of outlines and advances; 1 for a face drawn as designed
     bool colorBitmaps = false;  // glyphs are colour pictures from a fixed strike
     double bitmapScale = 1.0;   // from the strike's size to the size asked for
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -49,14 +49,22 @@ Substitute SubstituteFamily(std::string_view requested, BYTE pitchAndFamily) {
         {"ms shell dlg", {"Liberation Sans", kDialogFaceXScale}},
         {"ms shell dlg 2", {"Liberation Sans", kDialogFaceXScale}},
         {"microsoft sans serif", {"Liberation Sans", kDialogFaceXScale}},
-        {"arial", {"Liberation Sans"}},            {"helvetica", {"Liberation Sans"}},
-        {"tahoma", {"Liberation Sans"}},           {"verdana", {"DejaVu Sans"}},
-        {"segoe ui", {"Liberation Sans"}},         {"system", {"Liberation Sans"}},
-        {"times new roman", {"Liberation Serif"}}, {"times", {"Liberation Serif"}},
-        {"ms serif", {"Liberation Serif"}},        {"georgia", {"Liberation Serif"}},
-        {"courier new", {"Liberation Mono"}},      {"courier", {"Liberation Mono"}},
-        {"fixedsys", {"Liberation Mono"}},         {"terminal", {"Liberation Mono"}},
-        {"lucida console", {"Liberation Mono"}},   {"consolas", {"Liberation Mono"}},
+        {"arial", {"Liberation Sans"}},
+        {"helvetica", {"Liberation Sans"}},
+        {"tahoma", {"Liberation Sans"}},
+        {"verdana", {"DejaVu Sans"}},
+        {"segoe ui", {"Liberation Sans"}},
+        {"system", {"Liberation Sans"}},
+        {"times new roman", {"Liberation Serif"}},
+        {"times", {"Liberation Serif"}},
+        {"ms serif", {"Liberation Serif"}},
+        {"georgia", {"Liberation Serif"}},
+        {"courier new", {"Liberation Mono"}},
+        {"courier", {"Liberation Mono"}},
+        {"fixedsys", {"Liberation Mono"}},
+        {"terminal", {"Liberation Mono"}},
+        {"lucida console", {"Liberation Mono"}},
+        {"consolas", {"Liberation Mono"}},
     };
     const std::string key = Lower(requested);
     if (auto it = table.find(key); it != table.end()) return it->second;
@@ -85,7 +93,8 @@ std::optional<Match> MatchPattern(FcPattern* pattern) {
         return std::nullopt;
     }
     m.file = reinterpret_cast<const char*>(file);
-    if (FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch) m.family = reinterpret_cast<const char*>(family);
+    if (FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch)
+        m.family = reinterpret_cast<const char*>(family);
     FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
     FcPatternGetInteger(found, FC_WEIGHT, 0, &m.weight);
     FcPatternGetInteger(found, FC_SLANT, 0, &m.slant);
@@ -165,7 +174,8 @@ FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double xScale,
     m.aveCharWidth = d.avgWidth > 0 ? Round(d.avgWidth * scale * xScale) : Round(em * xScale / 2);
     m.maxCharWidth = std::max(1, Round(d.maxAdvance * scale * xScale));
     m.underlineThickness = std::max(1, Round(d.underlineThickness * scale));
-    m.underlineOffset = std::clamp(Round(-d.underlinePosition * scale), 1, std::max(1, m.descent - m.underlineThickness));
+    m.underlineOffset =
+        std::clamp(Round(-d.underlinePosition * scale), 1, std::max(1, m.descent - m.underlineThickness));
     m.strikeThickness = std::max(1, Round(d.strikeSize * scale));
     m.strikeOffset = std::max(1, Round(d.strikePosition * scale));
     return m;
@@ -178,9 +188,7 @@ std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* cleanOffs
     out.reserve(s.size());
     if (cleanOffsets) cleanOffsets->clear();
     std::size_t i = 0;
-    auto cont = [&](std::size_t k) {
-        return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
-    };
+    auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         int n = 0;
@@ -188,15 +196,20 @@ std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* cleanOffs
         else if (b >= 0xC2 && b <= 0xDF) n = cont(i + 1) ? 2 : 0;
         else if (b >= 0xE0 && b <= 0xEF) {
             const auto b1 = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-            const bool ok1 = (b == 0xE0) ? (b1 >= 0xA0 && b1 <= 0xBF) : (b == 0xED) ? (b1 >= 0x80 && b1 <= 0x9F) : cont(i + 1);
+            const bool ok1 = (b == 0xE0)   ? (b1 >= 0xA0 && b1 <= 0xBF)
+                             : (b == 0xED) ? (b1 >= 0x80 && b1 <= 0x9F)
+                                           : cont(i + 1);
             n = ok1 && cont(i + 2) ? 3 : 0;
         } else if (b >= 0xF0 && b <= 0xF4) {
             const auto b1 = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-            const bool ok1 = (b == 0xF0) ? (b1 >= 0x90 && b1 <= 0xBF) : (b == 0xF4) ? (b1 >= 0x80 && b1 <= 0x8F) : cont(i + 1);
+            const bool ok1 = (b == 0xF0)   ? (b1 >= 0x90 && b1 <= 0xBF)
+                             : (b == 0xF4) ? (b1 >= 0x80 && b1 <= 0x8F)
+                                           : cont(i + 1);
             n = ok1 && cont(i + 2) && cont(i + 3) ? 4 : 0;
         }
         if (cleanOffsets) {
-            for (int k = 0; k < std::max(n, 1); ++k) cleanOffsets->push_back(n == 0 ? out.size() + 2 : out.size() + std::size_t(k));
+            for (int k = 0; k < std::max(n, 1); ++k)
+                cleanOffsets->push_back(n == 0 ? out.size() + 2 : out.size() + std::size_t(k));
         }
         if (n == 0) {
             out += "\xEF\xBF\xBD";
@@ -211,8 +224,13 @@ std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* cleanOffs
 
 FontFace::FontFace(std::shared_ptr<FaceFile> primary, std::string family, FontMetrics metrics, std::string request,
                    int weight, bool italic, long em26)
-    : primary_(std::move(primary)), family_(std::move(family)), metrics_(metrics), request_(std::move(request)),
-      weight_(weight), italic_(italic), em26_(em26) {}
+    : primary_(std::move(primary)),
+      family_(std::move(family)),
+      metrics_(metrics),
+      request_(std::move(request)),
+      weight_(weight),
+      italic_(italic),
+      em26_(em26) {}
 
 FontFace::~FontFace() = default;
 
@@ -260,7 +278,8 @@ bool ContinuesCluster(char32_t c) {
         return true;
     const hb_unicode_general_category_t category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
     return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
 // Characters shown as colour pictures by default: they come from a colour face when one is installed.

@@ -35,9 +35,9 @@ struct FontMetrics {
 struct PlacedGlyph {
     FaceFile* face = nullptr;
     std::uint32_t glyph = 0;
-    int x = 0;        // pen position in whole pixels from the left end of the line
-    int y = 0;        // vertical offset from the baseline, downward positive
-    int advance = 0;  // in whole pixels, up to the next glyph's pen position
+    int x = 0;                  // pen position in whole pixels from the left end of the line
+    int y = 0;                  // vertical offset from the baseline, downward positive
+    int advance = 0;            // in whole pixels, up to the next glyph's pen position
     std::uint32_t cluster = 0;  // byte offset of the first character it came from
     bool rightToLeft = false;   // part of a right-to-left run
 };

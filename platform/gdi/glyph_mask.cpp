@@ -63,8 +63,8 @@ LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, L
         const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
         const __m128i up = _mm_packus_epi16(divide(_mm_unpacklo_epi8(towards, zero), aLow),
                                             divide(_mm_unpackhi_epi8(towards, zero), aHigh));
-        const __m128i down = _mm_packus_epi16(divide(_mm_unpacklo_epi8(away, zero), aLow),
-                                              divide(_mm_unpackhi_epi8(away, zero), aHigh));
+        const __m128i down =
+            _mm_packus_epi16(divide(_mm_unpacklo_epi8(away, zero), aLow), divide(_mm_unpackhi_epi8(away, zero), aHigh));
         const __m128i blended = _mm_sub_epi8(_mm_add_epi8(d, up), down);
         const __m128i untouched = _mm_cmpeq_epi32(a, zero);
         const __m128i out = _mm_or_si128(_mm_and_si128(blended, lowBytes), _mm_and_si128(d, untouched));
@@ -184,7 +184,8 @@ void DrawShapedLine(DeviceContext& dc, const ShapedText& line, int x, int baseli
         BlendBox(target, b, src, color);
         for (const GlyphMask::Overlap& o : m.overlaps) {
             const int px = mx + o.x, py = my + o.y;
-            if (px >= b.left && px < b.right && py >= b.top && py < b.bottom) BlendPixel(target, px, py, color, o.coverage);
+            if (px >= b.left && px < b.right && py >= b.top && py < b.bottom)
+                BlendPixel(target, px, py, color, o.coverage);
         }
     });
 }

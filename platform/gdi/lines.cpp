@@ -224,7 +224,8 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dc->state.brush))) {
         const std::vector<RowSpan> rows = RoundedRows(box, box.right - box.left, box.bottom - box.top);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            FillDeviceRect(*dc, ToDevice(*dc, RECT{rows[i].left, LONG(box.top + i), rows[i].right, LONG(box.top + i + 1)}),
+            FillDeviceRect(*dc,
+                           ToDevice(*dc, RECT{rows[i].left, LONG(box.top + i), rows[i].right, LONG(box.top + i + 1)}),
                            *brush);
     }
     Stroke(*dc, PenOf(*dc), EllipseOutline(box));

@@ -291,10 +291,8 @@ BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || dc->memory) return FALSE;
     dc->origin = origin;
-    if (visible)
-        dc->visible = *visible;
-    else
-        dc->visible.reset();
+    if (visible) dc->visible = *visible;
+    else dc->visible.reset();
     InvalidateClip(*dc);
     return TRUE;
 }
@@ -345,19 +343,26 @@ BOOL DestroyIconObject(HICON icon) { return Icons().Remove(FromHandle(icon)) != 
 std::size_t LiveObjectCount(ObjectKind kind) {
     StockObjects& stock = Stock();
     switch (kind) {
-    case ObjectKind::DC: return DCs().LiveCount();
-    case ObjectKind::Bitmap: return Bitmaps().LiveCount() - stock.bitmaps;
-    case ObjectKind::Region: return Regions().LiveCount();
-    case ObjectKind::Pen: return Pens().LiveCount() - stock.pens;
-    case ObjectKind::Brush: return Brushes().LiveCount() - stock.brushes - SysColorBrushCount();
-    case ObjectKind::Font: return Fonts().LiveCount() - stock.fonts;
-    case ObjectKind::Icon: return Icons().LiveCount();
+        case ObjectKind::DC:
+            return DCs().LiveCount();
+        case ObjectKind::Bitmap:
+            return Bitmaps().LiveCount() - stock.bitmaps;
+        case ObjectKind::Region:
+            return Regions().LiveCount();
+        case ObjectKind::Pen:
+            return Pens().LiveCount() - stock.pens;
+        case ObjectKind::Brush:
+            return Brushes().LiveCount() - stock.brushes - SysColorBrushCount();
+        case ObjectKind::Font:
+            return Fonts().LiveCount() - stock.fonts;
+        case ObjectKind::Icon:
+            return Icons().LiveCount();
     }
     return 0;
 }
 
 ObjectCounts LiveObjectCounts() {
-    return ObjectCounts{LiveObjectCount(ObjectKind::DC),    LiveObjectCount(ObjectKind::Bitmap),
+    return ObjectCounts{LiveObjectCount(ObjectKind::DC),     LiveObjectCount(ObjectKind::Bitmap),
                         LiveObjectCount(ObjectKind::Region), LiveObjectCount(ObjectKind::Pen),
                         LiveObjectCount(ObjectKind::Brush),  LiveObjectCount(ObjectKind::Font),
                         LiveObjectCount(ObjectKind::Icon)};
@@ -451,9 +456,9 @@ HFONT CreateFontIndirect(const LOGFONT* lf) {
     return ToHandle<HFONT>(Fonts().Add(std::move(f)));
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                 DWORD quality, DWORD pitchAndFamily, LPCTSTR faceName) {
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                 DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                 DWORD pitchAndFamily, LPCTSTR faceName) {
     LOGFONT lf{};
     lf.lfHeight = height;
     lf.lfWidth = width;
@@ -567,10 +572,14 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return nullptr;
     switch (type) {
-    case OBJ_PEN: return ToHandle<HGDIOBJ>(dc->state.pen);
-    case OBJ_BRUSH: return ToHandle<HGDIOBJ>(dc->state.brush);
-    case OBJ_FONT: return ToHandle<HGDIOBJ>(dc->state.font);
-    case OBJ_BITMAP: return ToHandle<HGDIOBJ>(dc->memory ? dc->state.bitmap : dc->surface);
+        case OBJ_PEN:
+            return ToHandle<HGDIOBJ>(dc->state.pen);
+        case OBJ_BRUSH:
+            return ToHandle<HGDIOBJ>(dc->state.brush);
+        case OBJ_FONT:
+            return ToHandle<HGDIOBJ>(dc->state.font);
+        case OBJ_BITMAP:
+            return ToHandle<HGDIOBJ>(dc->memory ? dc->state.bitmap : dc->surface);
     }
     return nullptr;
 }
@@ -607,12 +616,17 @@ int GetDeviceCaps(HDC hdc, int index) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (hdc && !dc) return 0;
     switch (index) {
-    case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case PLANES: return 1;
-    case BITSPIXEL: return dc ? TargetOf(*dc)->bitsPerPixel : 32;
-    case HORZRES: return dc ? TargetOf(*dc)->width : 0;
-    case VERTRES: return dc ? TargetOf(*dc)->height : 0;
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return 96;
+        case PLANES:
+            return 1;
+        case BITSPIXEL:
+            return dc ? TargetOf(*dc)->bitsPerPixel : 32;
+        case HORZRES:
+            return dc ? TargetOf(*dc)->width : 0;
+        case VERTRES:
+            return dc ? TargetOf(*dc)->height : 0;
     }
     return 0;
 }

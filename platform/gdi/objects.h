@@ -13,10 +13,10 @@
 
 namespace gdi::detail {
 
+using gdi::Region;
 using orvel::FromHandle;
 using orvel::HandleTable;
 using orvel::ToHandle;
-using gdi::Region;
 
 class FontFace;
 
@@ -84,8 +84,8 @@ struct DCState {
 
 struct DeviceContext {
     bool memory = true;
-    std::uintptr_t surface = 0;  // surface DCs: the bitmap drawn on
-    POINT origin{0, 0};          // where the DC's (0,0) lands on the bitmap
+    std::uintptr_t surface = 0;     // surface DCs: the bitmap drawn on
+    POINT origin{0, 0};             // where the DC's (0,0) lands on the bitmap
     std::optional<Region> visible;  // surface DCs: the visible area, in bitmap coordinates
     DCState state;
     std::vector<DCState> saved;

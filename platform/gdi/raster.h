@@ -29,16 +29,26 @@ void ForEachClipBox(DeviceContext& dc, const RECT& deviceRect, F&& f) {
 // A raster operation of three operands (pattern, source, destination), bit by bit, for any ROP3 code.
 inline std::uint32_t Rop3(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
     switch (code) {
-    case 0xCC: return s;
-    case 0xF0: return p;
-    case 0x00: return 0;
-    case 0xFF: return ~0u;
-    case 0x88: return s & d;
-    case 0xEE: return s | d;
-    case 0x66: return s ^ d;
-    case 0x55: return ~d;
-    case 0x5A: return p ^ d;
-    default: break;
+        case 0xCC:
+            return s;
+        case 0xF0:
+            return p;
+        case 0x00:
+            return 0;
+        case 0xFF:
+            return ~0u;
+        case 0x88:
+            return s & d;
+        case 0xEE:
+            return s | d;
+        case 0x66:
+            return s ^ d;
+        case 0x55:
+            return ~d;
+        case 0x5A:
+            return p ^ d;
+        default:
+            break;
     }
     std::uint32_t r = 0;
     for (int i = 0; i < 8; ++i) {

@@ -22,10 +22,8 @@ public:
     // the empty region.
     explicit Region(const RECT& rc) {
         const long long l = Limit(rc.left), t = Limit(rc.top), r = Limit(rc.right), b = Limit(rc.bottom);
-        if (r > l && b > t)
-            pixman_region32_init_rect(&r_, int(l), int(t), unsigned(r - l), unsigned(b - t));
-        else
-            pixman_region32_init(&r_);
+        if (r > l && b > t) pixman_region32_init_rect(&r_, int(l), int(t), unsigned(r - l), unsigned(b - t));
+        else pixman_region32_init(&r_);
     }
     Region(const Region& o) {
         pixman_region32_init(&r_);
@@ -86,10 +84,8 @@ public:
         return *this;
     }
     Region& operator-=(const Region& o) {
-        if (*this == o)
-            Clear();
-        else
-            pixman_region32_subtract(&r_, &r_, o.raw());
+        if (*this == o) Clear();
+        else pixman_region32_subtract(&r_, &r_, o.raw());
         return *this;
     }
     friend Region operator&(const Region& a, const Region& b) {

@@ -128,8 +128,7 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
 
 HRGN ExtCreateRegion(const XFORM* xform, DWORD count, const RGNDATA* data) {
     if (xform || !data || count < sizeof(RGNDATAHEADER) || data->rdh.dwSize != sizeof(RGNDATAHEADER) ||
-        data->rdh.iType != RDH_RECTANGLES ||
-        data->rdh.nCount > (count - sizeof(RGNDATAHEADER)) / sizeof(RECT))
+        data->rdh.iType != RDH_RECTANGLES || data->rdh.nCount > (count - sizeof(RGNDATAHEADER)) / sizeof(RECT))
         return nullptr;
     std::vector<pixman_box32_t> boxes;
     boxes.reserve(data->rdh.nCount);
@@ -169,24 +168,36 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     if (d == a && mode != RGN_XOR) {
         // Into the first operand: pixman works in place, so the operand is not copied first.
         switch (mode) {
-        case RGN_AND: d->set &= b->set; break;
-        case RGN_OR: d->set |= b->set; break;
-        case RGN_DIFF: d->set -= b->set; break;
+            case RGN_AND:
+                d->set &= b->set;
+                break;
+            case RGN_OR:
+                d->set |= b->set;
+                break;
+            case RGN_DIFF:
+                d->set -= b->set;
+                break;
         }
         return d->set.Complexity();
     }
     Region result = a->set;
     switch (mode) {
-    case RGN_AND: result &= b->set; break;
-    case RGN_OR: result |= b->set; break;
-    case RGN_DIFF: result -= b->set; break;
-    case RGN_XOR: {
-        Region both = a->set;
-        both &= b->set;
-        result |= b->set;
-        result -= both;
-        break;
-    }
+        case RGN_AND:
+            result &= b->set;
+            break;
+        case RGN_OR:
+            result |= b->set;
+            break;
+        case RGN_DIFF:
+            result -= b->set;
+            break;
+        case RGN_XOR: {
+            Region both = a->set;
+            both &= b->set;
+            result |= b->set;
+            result -= both;
+            break;
+        }
     }
     d->set = std::move(result);
     return d->set.Complexity();
@@ -249,9 +260,7 @@ namespace {
 
 int VisibleComplexity(DeviceContext& dc) { return EffectiveClip(dc).Complexity(); }
 
-Region CurrentClipOrEverything(const DeviceContext& dc) {
-    return dc.state.clip ? *dc.state.clip : Region(kEverything);
-}
+Region CurrentClipOrEverything(const DeviceContext& dc) { return dc.state.clip ? *dc.state.clip : Region(kEverything); }
 
 }  // namespace
 
@@ -268,16 +277,22 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     } else {
         Region current = CurrentClipOrEverything(*dc);
         switch (mode) {
-        case RGN_AND: current &= r->set; break;
-        case RGN_OR: current |= r->set; break;
-        case RGN_DIFF: current -= r->set; break;
-        case RGN_XOR: {
-            Region both = current;
-            both &= r->set;
-            current |= r->set;
-            current -= both;
-            break;
-        }
+            case RGN_AND:
+                current &= r->set;
+                break;
+            case RGN_OR:
+                current |= r->set;
+                break;
+            case RGN_DIFF:
+                current -= r->set;
+                break;
+            case RGN_XOR: {
+                Region both = current;
+                both &= r->set;
+                current |= r->set;
+                current -= both;
+                break;
+            }
         }
         dc->state.clip = std::move(current);
     }

@@ -54,8 +54,7 @@ void FontFace::AppendSegments(std::string_view text, std::size_t start, std::siz
         face = FaceFor(c, face);
         if (out.size() == first || out.back().face != face || out.back().script != charScript)
             out.push_back(Segment{at, i, charScript, face});
-        else
-            out.back().end = i;
+        else out.back().end = i;
         script = charScript;
     }
     if (rightToLeft) std::reverse(out.begin() + std::ptrdiff_t(first), out.end());

@@ -44,7 +44,7 @@ void FillLimited(DeviceContext& dc, RECT rc, const RECT& limit, COLORREF color) 
 struct Decorations {
     bool underline = false;
     bool strikeOut = false;
-    int mnemonic = -1;  // byte offset of the character to underline, -1 for none
+    int mnemonic = -1;         // byte offset of the character to underline, -1 for none
     bool rightToLeft = false;  // the paragraph reads from right to left
 };
 
@@ -169,7 +169,8 @@ void WrapParagraph(FontFace& face, const std::string& text, std::size_t start, s
             if (candidate.empty()) continue;
             if (face.Shape(candidate, rightToLeft)->width > width) {
                 // Without room for a single character the piece stays whole.
-                if (lineEnd == lineStart) lineEnd = width > 0 ? lineStart + CutToFit(face, candidate, width, rightToLeft) : pieceEnd;
+                if (lineEnd == lineStart)
+                    lineEnd = width > 0 ? lineStart + CutToFit(face, candidate, width, rightToLeft) : pieceEnd;
                 break;
             }
             lineEnd = std::max(pieceEnd, lineEnd);
@@ -221,7 +222,8 @@ std::vector<int> TrailingEdges(const ShapedText& shaped, std::string_view text) 
     for (auto it = clusters.begin(); it != clusters.end(); ++it) {
         const std::size_t first = std::min<std::size_t>(it->first, text.size());
         const auto after = std::next(it);
-        const std::size_t last = after == clusters.end() ? text.size() : std::min<std::size_t>(after->first, text.size());
+        const std::size_t last =
+            after == clusters.end() ? text.size() : std::min<std::size_t>(after->first, text.size());
         const Extent& e = it->second;
         const long long span = (long long)e.right - e.left, bytes = (long long)(last - first);
         for (std::size_t i = first; i < last; ++i) {
@@ -267,7 +269,8 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     const bool single = format & DT_SINGLELINE;
     std::vector<Line> lines;
     if (single) {
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         lines.push_back(Line{0, text.size()});
     } else {
         const int width = rect->right - rect->left;
@@ -289,7 +292,8 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     int widest = 0;
     for (const Line& line : lines) {
         std::string s = text.substr(line.start, line.length);
-        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) s = WithEllipsis(*face, s, rectWidth, deco.rightToLeft);
+        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
+            s = WithEllipsis(*face, s, rectWidth, deco.rightToLeft);
         widest = std::max(widest, face->Shape(s, deco.rightToLeft)->width);
         shown.push_back(std::move(s));
     }

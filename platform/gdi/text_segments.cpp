@@ -15,7 +15,23 @@
 namespace gdi {
 namespace {
 
-enum class ClusterClass { Other, CR, LF, Control, Extend, ZWJ, RegionalIndicator, Prepend, SpacingMark, L, V, T, LV, LVT, Pictographic };
+enum class ClusterClass {
+    Other,
+    CR,
+    LF,
+    Control,
+    Extend,
+    ZWJ,
+    RegionalIndicator,
+    Prepend,
+    SpacingMark,
+    L,
+    V,
+    T,
+    LV,
+    LVT,
+    Pictographic
+};
 
 bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
@@ -36,7 +52,8 @@ ClusterClass ClassOf(char32_t c) {
     if (c == 0x200C || (c >= 0xFF9E && c <= 0xFF9F) || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F))
         return ClusterClass::Extend;
     if (IsRegionalIndicator(c)) return ClusterClass::RegionalIndicator;
-    if ((c >= 0x600 && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x8E2 || c == 0x110BD) return ClusterClass::Prepend;
+    if ((c >= 0x600 && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x8E2 || c == 0x110BD)
+        return ClusterClass::Prepend;
     if (c >= 0x1100 && c <= 0x115F) return ClusterClass::L;
     if (c >= 0xA960 && c <= 0xA97C) return ClusterClass::L;
     if ((c >= 0x1160 && c <= 0x11A7) || (c >= 0xD7B0 && c <= 0xD7C6)) return ClusterClass::V;
@@ -45,13 +62,17 @@ ClusterClass ClassOf(char32_t c) {
     if (IsPictographic(c)) return ClusterClass::Pictographic;
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return ClusterClass::Extend;
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK: return ClusterClass::SpacingMark;
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return ClusterClass::Extend;
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+            return ClusterClass::SpacingMark;
         case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
         case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
         case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
-        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR: return ClusterClass::Control;
-        default: return ClusterClass::Other;
+        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+            return ClusterClass::Control;
+        default:
+            return ClusterClass::Other;
     }
 }
 
@@ -114,7 +135,8 @@ bool OnlyPlainWords(std::string_view text) {
 WordSegment::Kind KindOf(char32_t c) {
     if (c == '\t') return WordSegment::Kind::Space;
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
-        case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR: return WordSegment::Kind::Space;
+        case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR:
+            return WordSegment::Kind::Space;
         case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
         case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
         case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
@@ -126,8 +148,10 @@ WordSegment::Kind KindOf(char32_t c) {
         case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
         case HB_UNICODE_GENERAL_CATEGORY_LETTER_NUMBER:
         case HB_UNICODE_GENERAL_CATEGORY_OTHER_NUMBER:
-        case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION: return WordSegment::Kind::Word;
-        default: return WordSegment::Kind::Other;
+        case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
+            return WordSegment::Kind::Word;
+        default:
+            return WordSegment::Kind::Other;
     }
 }
 
@@ -171,7 +195,8 @@ std::vector<WordSegment> WordSegments(std::string_view text) {
     for (std::size_t k = 0; k < wide.chars.size(); ++k) {
         const std::size_t at = wide.offsets[k + 1];
         const bool last = k + 1 == wide.chars.size();
-        if (!last && (breaks[k] != WORDBREAK_BREAK || !std::binary_search(clusters.begin(), clusters.end(), at))) continue;
+        if (!last && (breaks[k] != WORDBREAK_BREAK || !std::binary_search(clusters.begin(), clusters.end(), at)))
+            continue;
         std::size_t i = start;
         out.push_back(WordSegment{start, at, KindOf(DecodeUtf8(text, i))});
         start = at;
@@ -185,7 +210,8 @@ std::vector<LineBreak> LineBreakOpportunities(std::string_view text) {
     if (OnlyPlainWords(text)) {
         // Plain words and spaces: a line may end after each run of spaces and tabs.
         for (std::size_t i = 1; i < text.size(); ++i)
-            if ((text[i - 1] == ' ' || text[i - 1] == '\t') && text[i] != ' ' && text[i] != '\t') out.push_back({i, false});
+            if ((text[i - 1] == ' ' || text[i - 1] == '\t') && text[i] != ' ' && text[i] != '\t')
+                out.push_back({i, false});
         out.push_back({text.size(), false});
         return out;
     }

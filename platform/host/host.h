@@ -61,7 +61,7 @@ enum class WindowKind {
 };
 
 struct WindowDesc {
-    std::string title;  // UTF-8
+    std::string title;      // UTF-8
     RECT rect{0, 0, 0, 0};  // client area in screen coordinates
     bool visible = false;
     WindowKind kind = WindowKind::Normal;
@@ -89,8 +89,8 @@ struct Sound {
 
 // What ended a wait for events.
 enum class WaitResult {
-    Ready,     // events (or the timeout) are there
-    NoInput,   // no event will ever come (a scripted session ran out): the caller should end its loop
+    Ready,    // events (or the timeout) are there
+    NoInput,  // no event will ever come (a scripted session ran out): the caller should end its loop
 };
 
 class Host {

@@ -28,49 +28,88 @@ int VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + int(k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + int(k - SDLK_KP_1);
     switch (k) {
-        case SDLK_KP_0: return 0x60;
-        case SDLK_BACKSPACE: return 0x08;
-        case SDLK_TAB: return 0x09;
+        case SDLK_KP_0:
+            return 0x60;
+        case SDLK_BACKSPACE:
+            return 0x08;
+        case SDLK_TAB:
+            return 0x09;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_KP_ENTER:
+            return 0x0D;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 0x10;
+        case SDLK_RSHIFT:
+            return 0x10;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 0x11;
+        case SDLK_RCTRL:
+            return 0x11;
         case SDLK_LALT:
-        case SDLK_RALT: return 0x12;
-        case SDLK_PAUSE: return 0x13;
-        case SDLK_CAPSLOCK: return 0x14;
-        case SDLK_ESCAPE: return 0x1B;
-        case SDLK_SPACE: return 0x20;
-        case SDLK_PAGEUP: return 0x21;
-        case SDLK_PAGEDOWN: return 0x22;
-        case SDLK_END: return 0x23;
-        case SDLK_HOME: return 0x24;
-        case SDLK_LEFT: return 0x25;
-        case SDLK_UP: return 0x26;
-        case SDLK_RIGHT: return 0x27;
-        case SDLK_DOWN: return 0x28;
-        case SDLK_INSERT: return 0x2D;
-        case SDLK_DELETE: return 0x2E;
-        case SDLK_KP_MULTIPLY: return 0x6A;
-        case SDLK_KP_PLUS: return 0x6B;
-        case SDLK_KP_MINUS: return 0x6D;
-        case SDLK_KP_PERIOD: return 0x6E;
-        case SDLK_KP_DIVIDE: return 0x6F;
-        case SDLK_SEMICOLON: return 0xBA;
-        case SDLK_EQUALS: return 0xBB;
-        case SDLK_COMMA: return 0xBC;
-        case SDLK_MINUS: return 0xBD;
-        case SDLK_PERIOD: return 0xBE;
-        case SDLK_SLASH: return 0xBF;
-        case SDLK_BACKQUOTE: return 0xC0;
-        case SDLK_LEFTBRACKET: return 0xDB;
-        case SDLK_BACKSLASH: return 0xDC;
-        case SDLK_RIGHTBRACKET: return 0xDD;
-        case SDLK_QUOTE: return 0xDE;
-        case SDLK_APPLICATION: return 0x5D;
-        default: return 0;
+        case SDLK_RALT:
+            return 0x12;
+        case SDLK_PAUSE:
+            return 0x13;
+        case SDLK_CAPSLOCK:
+            return 0x14;
+        case SDLK_ESCAPE:
+            return 0x1B;
+        case SDLK_SPACE:
+            return 0x20;
+        case SDLK_PAGEUP:
+            return 0x21;
+        case SDLK_PAGEDOWN:
+            return 0x22;
+        case SDLK_END:
+            return 0x23;
+        case SDLK_HOME:
+            return 0x24;
+        case SDLK_LEFT:
+            return 0x25;
+        case SDLK_UP:
+            return 0x26;
+        case SDLK_RIGHT:
+            return 0x27;
+        case SDLK_DOWN:
+            return 0x28;
+        case SDLK_INSERT:
+            return 0x2D;
+        case SDLK_DELETE:
+            return 0x2E;
+        case SDLK_KP_MULTIPLY:
+            return 0x6A;
+        case SDLK_KP_PLUS:
+            return 0x6B;
+        case SDLK_KP_MINUS:
+            return 0x6D;
+        case SDLK_KP_PERIOD:
+            return 0x6E;
+        case SDLK_KP_DIVIDE:
+            return 0x6F;
+        case SDLK_SEMICOLON:
+            return 0xBA;
+        case SDLK_EQUALS:
+            return 0xBB;
+        case SDLK_COMMA:
+            return 0xBC;
+        case SDLK_MINUS:
+            return 0xBD;
+        case SDLK_PERIOD:
+            return 0xBE;
+        case SDLK_SLASH:
+            return 0xBF;
+        case SDLK_BACKQUOTE:
+            return 0xC0;
+        case SDLK_LEFTBRACKET:
+            return 0xDB;
+        case SDLK_BACKSLASH:
+            return 0xDC;
+        case SDLK_RIGHTBRACKET:
+            return 0xDD;
+        case SDLK_QUOTE:
+            return 0xDE;
+        case SDLK_APPLICATION:
+            return 0x5D;
+        default:
+            return 0;
     }
 }
 
@@ -107,16 +146,17 @@ int DisplayScale(int xftDpi) {
 // Each pixel of a picture as a block of scale x scale pixels (nearest, never blended), for the rows and columns of
 // `box` (picture coordinates) into a 32-bit target of the same channel order.
 void ScaleUp(PixelsRef picture, SDL_Rect box, int scale, std::uint8_t* target, int targetPitch, SDL_Rect targetSize) {
-    const int right = std::min(box.x + box.w, targetSize.w / scale), bottom = std::min(box.y + box.h, targetSize.h / scale);
+    const int right = std::min(box.x + box.w, targetSize.w / scale),
+              bottom = std::min(box.y + box.h, targetSize.h / scale);
     for (int y = box.y; y < bottom; ++y) {
         const std::uint32_t* in = picture.pixels + std::size_t(y) * std::size_t(picture.stride);
         auto* first = reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale) * std::size_t(targetPitch));
-        for (int x = box.x; x < right; ++x)
-            std::fill_n(first + std::size_t(x * scale), scale, in[x]);
+        for (int x = box.x; x < right; ++x) std::fill_n(first + std::size_t(x * scale), scale, in[x]);
         for (int k = 1; k < scale; ++k)
-            std::copy_n(first + std::size_t(box.x * scale), std::size_t((right - box.x) * scale),
-                        reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale + k) * std::size_t(targetPitch)) +
-                            std::size_t(box.x * scale));
+            std::copy_n(
+                first + std::size_t(box.x * scale), std::size_t((right - box.x) * scale),
+                reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale + k) * std::size_t(targetPitch)) +
+                    std::size_t(box.x * scale));
     }
 }
 
@@ -180,12 +220,13 @@ public:
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (d.kind == WindowKind::Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
         if (d.kind == WindowKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-        SDL_Window* window = SDL_CreateWindow(d.title.c_str(), d.rect.left * scale_, d.rect.top * scale_, w * scale_,
-                                              h * scale_, flags);
+        SDL_Window* window =
+            SDL_CreateWindow(d.title.c_str(), d.rect.left * scale_, d.rect.top * scale_, w * scale_, h * scale_, flags);
         if (!window) return 0;
         const WindowId id = SDL_GetWindowID(window);
         windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}, d.kind};
-        if (SDL_Window* owner = Find(d.owner); owner && d.kind == WindowKind::Dialog) SDL_SetWindowModalFor(window, owner);
+        if (SDL_Window* owner = Find(d.owner); owner && d.kind == WindowKind::Dialog)
+            SDL_SetWindowModalFor(window, owner);
         if (d.kind == WindowKind::Normal || d.kind == WindowKind::Dialog)
             x11::FixFrame(window, d.kind == WindowKind::Dialog, d.modal);
         if (d.visible) ShowWindow(id, true);
@@ -295,16 +336,36 @@ public:
         if (cursors_.count(id)) return id;
         SDL_SystemCursor s = SDL_SYSTEM_CURSOR_ARROW;
         switch (which) {
-            case SystemCursor::Arrow: s = SDL_SYSTEM_CURSOR_ARROW; break;
-            case SystemCursor::IBeam: s = SDL_SYSTEM_CURSOR_IBEAM; break;
-            case SystemCursor::Wait: s = SDL_SYSTEM_CURSOR_WAIT; break;
-            case SystemCursor::Cross: s = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
-            case SystemCursor::UpArrow: s = SDL_SYSTEM_CURSOR_ARROW; break;
-            case SystemCursor::SizeWE: s = SDL_SYSTEM_CURSOR_SIZEWE; break;
-            case SystemCursor::SizeNS: s = SDL_SYSTEM_CURSOR_SIZENS; break;
-            case SystemCursor::SizeAll: s = SDL_SYSTEM_CURSOR_SIZEALL; break;
-            case SystemCursor::No: s = SDL_SYSTEM_CURSOR_NO; break;
-            case SystemCursor::Hand: s = SDL_SYSTEM_CURSOR_HAND; break;
+            case SystemCursor::Arrow:
+                s = SDL_SYSTEM_CURSOR_ARROW;
+                break;
+            case SystemCursor::IBeam:
+                s = SDL_SYSTEM_CURSOR_IBEAM;
+                break;
+            case SystemCursor::Wait:
+                s = SDL_SYSTEM_CURSOR_WAIT;
+                break;
+            case SystemCursor::Cross:
+                s = SDL_SYSTEM_CURSOR_CROSSHAIR;
+                break;
+            case SystemCursor::UpArrow:
+                s = SDL_SYSTEM_CURSOR_ARROW;
+                break;
+            case SystemCursor::SizeWE:
+                s = SDL_SYSTEM_CURSOR_SIZEWE;
+                break;
+            case SystemCursor::SizeNS:
+                s = SDL_SYSTEM_CURSOR_SIZENS;
+                break;
+            case SystemCursor::SizeAll:
+                s = SDL_SYSTEM_CURSOR_SIZEALL;
+                break;
+            case SystemCursor::No:
+                s = SDL_SYSTEM_CURSOR_NO;
+                break;
+            case SystemCursor::Hand:
+                s = SDL_SYSTEM_CURSOR_HAND;
+                break;
         }
         SDL_Cursor* c = SDL_CreateSystemCursor(s);
         if (!c) return 0;
@@ -426,7 +487,7 @@ private:
         e.window = windowId;
         const POINT o = Origin(windowId);
         e.point = POINT{o.x + Down(x), o.y + Down(y)};
-        e.button = button == SDL_BUTTON_RIGHT ? MouseButton::Right
+        e.button = button == SDL_BUTTON_RIGHT    ? MouseButton::Right
                    : button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
                                                  : MouseButton::Left;
         e.modifiers = Mods();
@@ -509,7 +570,8 @@ private:
                     pending_.push_back(t);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -537,10 +599,8 @@ void PrepareStart() {
     // one of ours in the user's cache.
     if (!SDL_getenv("XCOMPOSECACHE")) {
         std::string dir;
-        if (const char* cache = SDL_getenv("XDG_CACHE_HOME"); cache && *cache == '/')
-            dir = cache;
-        else if (const char* home = SDL_getenv("HOME"); home && *home == '/')
-            dir = std::string(home) + "/.cache";
+        if (const char* cache = SDL_getenv("XDG_CACHE_HOME"); cache && *cache == '/') dir = cache;
+        else if (const char* home = SDL_getenv("HOME"); home && *home == '/') dir = std::string(home) + "/.cache";
         if (!dir.empty()) {
             mkdir(dir.c_str(), 0700);
             dir += "/OrvelButtonDemo";

@@ -76,7 +76,8 @@ int XftDpiOver(void* xlib) {
     int dpi = 0;
     // One "name:\tvalue" a line.
     if (const char* text = resources(display))
-        for (const char* line = text; line && *line; line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
+        for (const char* line = text; line && *line;
+             line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
             if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
     close(display);
     return dpi;

@@ -18,11 +18,11 @@ constexpr int kMaxImageSide = 16384;
 struct DecodedBitmap {
     int width = 0;
     int height = 0;
-    int bitsPerPixel = 32;        // 1 (mono: `bits` holds 0 or 1 per pixel) or 32 (`colors`)
-    int sourceBitCount = 0;       // what the file stored: 1, 4, 8, 24 or 32
-    int paletteSize = 0;          // colours in the file's palette (0 for 24 and 32 bits)
-    std::vector<COLORREF> colors;     // top row first, width * height, when bitsPerPixel is 32
-    std::vector<std::uint8_t> bits;   // top row first, width * height, when bitsPerPixel is 1
+    int bitsPerPixel = 32;           // 1 (mono: `bits` holds 0 or 1 per pixel) or 32 (`colors`)
+    int sourceBitCount = 0;          // what the file stored: 1, 4, 8, 24 or 32
+    int paletteSize = 0;             // colours in the file's palette (0 for 24 and 32 bits)
+    std::vector<COLORREF> colors;    // top row first, width * height, when bitsPerPixel is 32
+    std::vector<std::uint8_t> bits;  // top row first, width * height, when bitsPerPixel is 1
 };
 // A BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER or a later header), BI_RGB, 1/4/8/24/32 bits,
 // bottom-up or top-down. 1-bit pictures stay mono: a pixel is 1 where its palette colour is light.
@@ -31,8 +31,8 @@ std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file);
 struct DecodedWave {
     int channels = 0;
     int sampleRate = 0;
-    int bitsPerSample = 0;                // 8 (unsigned) or 16 (signed little-endian)
-    std::span<const std::uint8_t> pcm;    // points into the input, whole frames only
+    int bitsPerSample = 0;              // 8 (unsigned) or 16 (signed little-endian)
+    std::span<const std::uint8_t> pcm;  // points into the input, whole frames only
 };
 // A RIFF WAVE file with PCM samples, 8 or 16 bits, 1 or 2 channels, any rate.
 std::optional<DecodedWave> DecodeWave(std::span<const std::uint8_t> file);

@@ -17,9 +17,15 @@ std::optional<std::vector<std::uint32_t>> ReadDibPixels(const ByteReader& in, co
         std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * l.width;
         for (int x = 0; x < l.width; ++x) {
             switch (l.bitCount) {
-                case 1: dst[x] = (row[x >> 3] >> (7 - (x & 7))) & 1; break;
-                case 4: dst[x] = (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF; break;
-                case 8: dst[x] = row[x]; break;
+                case 1:
+                    dst[x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+                    break;
+                case 4:
+                    dst[x] = (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
+                    break;
+                case 8:
+                    dst[x] = row[x];
+                    break;
                 case 24: {
                     const std::uint8_t* p = row + x * 3;
                     dst[x] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
@@ -27,8 +33,8 @@ std::optional<std::vector<std::uint32_t>> ReadDibPixels(const ByteReader& in, co
                 }
                 case 32: {
                     const std::uint8_t* p = row + x * 4;
-                    dst[x] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) |
-                             p[0];
+                    dst[x] =
+                        (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
                     break;
                 }
             }

@@ -12,7 +12,7 @@ namespace res::detail {
 
 struct DibLayout {
     int width = 0;
-    int height = 0;  // rows, positive
+    int height = 0;    // rows, positive
     int bitCount = 0;  // 1, 4, 8, 24 or 32
     bool topDown = false;
     std::uint64_t pixelOffset = 0;  // first stored row

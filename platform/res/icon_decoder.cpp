@@ -15,7 +15,7 @@ constexpr std::uint32_t kDirectoryEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 
 struct Entry {
-    int width;   // as the directory gives it, 0 meaning 256
+    int width;  // as the directory gives it, 0 meaning 256
     int bitCount;
     POINT hotSpot;
     std::uint32_t offset;
@@ -72,8 +72,7 @@ std::optional<gdi::IconImage> DecodeImage(std::span<const std::uint8_t> bytes, c
     return image;
 }
 
-std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file, std::uint16_t type,
-                                              int desiredSize) {
+std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file, std::uint16_t type, int desiredSize) {
     const detail::ByteReader in(file);
     const auto reserved = in.U16(0), fileType = in.U16(2), count = in.U16(4);
     if (!reserved || *reserved != 0 || !fileType || *fileType != type || !count || *count == 0) return std::nullopt;
@@ -84,8 +83,8 @@ std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file
         const std::uint64_t at = 6 + std::uint64_t(i) * kDirectoryEntrySize;
         const int width = *in.U8(at) ? *in.U8(at) : 256;
         const std::uint16_t field1 = *in.U16(at + 4), field2 = *in.U16(at + 6);
-        Entry e{width, type == kCursorType ? 0 : field2,
-                type == kCursorType ? POINT{field1, field2} : POINT{0, 0}, *in.U32(at + 12), *in.U32(at + 8)};
+        Entry e{width, type == kCursorType ? 0 : field2, type == kCursorType ? POINT{field1, field2} : POINT{0, 0},
+                *in.U32(at + 12), *in.U32(at + 8)};
         if (!in.Has(e.offset, e.size)) return std::nullopt;
         auto better = [&](const Entry& a, const Entry& b) {
             if (desiredSize <= 0) return a.width != b.width ? a.width > b.width : a.bitCount > b.bitCount;

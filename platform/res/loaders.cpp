@@ -106,7 +106,8 @@ HICON LoadIcon(HINSTANCE instance, LPCTSTR name) {
     if (!id) return nullptr;
     if (instance == nullptr) {
         if (!IsSystemIconId(*id)) return nullptr;
-        return Shared({int(res::Type::Icon), *id, 0, 0, true}, [] { return gdi::CreateIconFromImage(SystemIconImage()); });
+        return Shared({int(res::Type::Icon), *id, 0, 0, true},
+                      [] { return gdi::CreateIconFromImage(SystemIconImage()); });
     }
     if (!res::IsProgramModule(instance)) return nullptr;
     return Shared({int(res::Type::Icon), *id, 0, 0, false},

@@ -144,12 +144,18 @@ LONG_PTR GetClassLongPtr(HWND hwnd, int index) {
     Window* w = WindowOf(hwnd);
     if (!w) return 0;
     switch (index) {
-        case GCLP_HBRBACKGROUND: return LONG_PTR(w->cls->background);
-        case GCLP_HCURSOR: return LONG_PTR(w->cls->cursor);
-        case GCLP_HICON: return LONG_PTR(w->cls->icon);
-        case GCLP_WNDPROC: return LONG_PTR(w->cls->proc);
-        case GCL_STYLE: return LONG_PTR(w->cls->style);
-        default: return 0;
+        case GCLP_HBRBACKGROUND:
+            return LONG_PTR(w->cls->background);
+        case GCLP_HCURSOR:
+            return LONG_PTR(w->cls->cursor);
+        case GCLP_HICON:
+            return LONG_PTR(w->cls->icon);
+        case GCLP_WNDPROC:
+            return LONG_PTR(w->cls->proc);
+        case GCL_STYLE:
+            return LONG_PTR(w->cls->style);
+        default:
+            return 0;
     }
 }
 
@@ -158,12 +164,23 @@ LONG_PTR SetClassLongPtr(HWND hwnd, int index, LONG_PTR value) {
     if (!w) return 0;
     const LONG_PTR old = GetClassLongPtr(hwnd, index);
     switch (index) {
-        case GCLP_HBRBACKGROUND: w->cls->background = reinterpret_cast<HBRUSH>(value); break;
-        case GCLP_HCURSOR: w->cls->cursor = reinterpret_cast<HCURSOR>(value); break;
-        case GCLP_HICON: w->cls->icon = reinterpret_cast<HICON>(value); break;
-        case GCLP_WNDPROC: w->cls->proc = reinterpret_cast<WNDPROC>(value); break;
-        case GCL_STYLE: w->cls->style = UINT(value); break;
-        default: return 0;
+        case GCLP_HBRBACKGROUND:
+            w->cls->background = reinterpret_cast<HBRUSH>(value);
+            break;
+        case GCLP_HCURSOR:
+            w->cls->cursor = reinterpret_cast<HCURSOR>(value);
+            break;
+        case GCLP_HICON:
+            w->cls->icon = reinterpret_cast<HICON>(value);
+            break;
+        case GCLP_WNDPROC:
+            w->cls->proc = reinterpret_cast<WNDPROC>(value);
+            break;
+        case GCL_STYLE:
+            w->cls->style = UINT(value);
+            break;
+        default:
+            return 0;
     }
     return old;
 }

@@ -120,30 +120,45 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (cs && cs->lpszName) SetTextOf(hwnd, cs->lpszName);
             return TRUE;
         }
-        case WM_SETTEXT: SetTextOf(hwnd, reinterpret_cast<LPCTSTR>(lParam)); return TRUE;
-        case WM_GETTEXT: return user::CopyTextOut(w->text, wParam, lParam);
-        case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+        case WM_SETTEXT:
+            SetTextOf(hwnd, reinterpret_cast<LPCTSTR>(lParam));
+            return TRUE;
+        case WM_GETTEXT:
+            return user::CopyTextOut(w->text, wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return LRESULT(w->text.size());
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(hwnd, &ps);
             EndPaint(hwnd, &ps);
             return 0;
         }
-        case WM_ERASEBKGND: return EraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
-        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_ERASEBKGND:
+            return EraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
             return 0;
-        case WM_SYSKEYDOWN: return OnSysKeyDown(hwnd, wParam, lParam);
-        case WM_SETCURSOR: return OnSetCursor(hwnd, wParam, lParam);
-        case WM_RBUTTONUP: return OnRButtonUp(hwnd, lParam);
+        case WM_SYSKEYDOWN:
+            return OnSysKeyDown(hwnd, wParam, lParam);
+        case WM_SETCURSOR:
+            return OnSetCursor(hwnd, wParam, lParam);
+        case WM_RBUTTONUP:
+            return OnRButtonUp(hwnd, lParam);
         case WM_MOUSEWHEEL:
         case WM_CONTEXTMENU:
-        case WM_HELP: return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
-        case WM_MOUSEACTIVATE: return OnMouseActivate(*w, wParam, lParam);
-        case WM_NCHITTEST: return OnNcHitTest(hwnd, lParam);
-        case WM_ACTIVATE: return OnActivate(hwnd, wParam);
-        case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+        case WM_HELP:
+            return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
+        case WM_MOUSEACTIVATE:
+            return OnMouseActivate(*w, wParam, lParam);
+        case WM_NCHITTEST:
+            return OnNcHitTest(hwnd, lParam);
+        case WM_ACTIVATE:
+            return OnActivate(hwnd, wParam);
+        case WM_WINDOWPOSCHANGED:
+            return OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) ReleaseCapture();
             return 0;
@@ -153,15 +168,24 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORBTN:
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC: return ControlColours(message, reinterpret_cast<HDC>(wParam));
-        case WM_SETICON: return OnSetIcon(*w, wParam, reinterpret_cast<HICON>(lParam));
-        case WM_GETICON: return LRESULT(wParam == ICON_SMALL ? w->iconSmall : w->iconBig);
-        case WM_CHANGEUISTATE: return ChangeUIState(hwnd, wParam);
-        case WM_UPDATEUISTATE: return UpdateUIState(hwnd, wParam);
-        case WM_QUERYUISTATE: return QueryUIState(hwnd);
-        case WM_GETFONT: return 0;
-        case WM_GETDLGCODE: return 0;
-        default: return 0;
+        case WM_CTLCOLORSTATIC:
+            return ControlColours(message, reinterpret_cast<HDC>(wParam));
+        case WM_SETICON:
+            return OnSetIcon(*w, wParam, reinterpret_cast<HICON>(lParam));
+        case WM_GETICON:
+            return LRESULT(wParam == ICON_SMALL ? w->iconSmall : w->iconBig);
+        case WM_CHANGEUISTATE:
+            return ChangeUIState(hwnd, wParam);
+        case WM_UPDATEUISTATE:
+            return UpdateUIState(hwnd, wParam);
+        case WM_QUERYUISTATE:
+            return QueryUIState(hwnd);
+        case WM_GETFONT:
+            return 0;
+        case WM_GETDLGCODE:
+            return 0;
+        default:
+            return 0;
     }
 }
 

@@ -170,8 +170,8 @@ bool IsCtlColor(UINT m) { return m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATI
 
 // Messages whose DLGPROC result is the answer itself rather than DWLP_MSGRESULT.
 bool ReturnsProcResult(UINT m) {
-    return m == WM_INITDIALOG || IsCtlColor(m) || m == WM_QUERYDRAGICON || m == kCompareItem ||
-           m == kVKeyToItem || m == kCharToItem;
+    return m == WM_INITDIALOG || IsCtlColor(m) || m == WM_QUERYDRAGICON || m == kCompareItem || m == kVKeyToItem ||
+           m == kCharToItem;
 }
 
 }  // namespace
@@ -181,11 +181,10 @@ HWND CreateDialogIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* d
     return BuildDialog(hInstance, dialogTemplate, hWndParent, dlgProc, initParam, false);
 }
 
-HWND CreateDialogParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
-                       LPARAM initParam) {
+HWND CreateDialogParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc, LPARAM initParam) {
     if (!IS_INTRESOURCE(templateName)) return nullptr;
-    return BuildDialog(hInstance, res::FindDialogTemplate(RESOURCE_ID(templateName)), hWndParent, dlgProc,
-                       initParam, false);
+    return BuildDialog(hInstance, res::FindDialogTemplate(RESOURCE_ID(templateName)), hWndParent, dlgProc, initParam,
+                       false);
 }
 
 INT_PTR DialogBoxIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND hWndParent,
@@ -195,8 +194,7 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* d
     return user::RunModalDialog(dlg, hWndParent);
 }
 
-INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
-                       LPARAM initParam) {
+INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc, LPARAM initParam) {
     if (!IS_INTRESOURCE(templateName)) return -1;
     return DialogBoxIndirectParam(hInstance, res::FindDialogTemplate(RESOURCE_ID(templateName)), hWndParent, dlgProc,
                                   initParam);
@@ -350,8 +348,8 @@ LRESULT SetDefaultId(HWND hDlg, DialogState* state, WPARAM wParam) {
 }
 
 LRESULT NextDialogControl(HWND hDlg, WPARAM wParam, LPARAM lParam) {
-    HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                         : ::GetNextDlgTabItem(hDlg, ::GetFocus(), wParam != 0 ? TRUE : FALSE);
+    HWND target =
+        lParam ? reinterpret_cast<HWND>(wParam) : ::GetNextDlgTabItem(hDlg, ::GetFocus(), wParam != 0 ? TRUE : FALSE);
     if (target && ::IsWindow(target)) {
         ::SetFocus(target);
         if (::SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessage(target, kEditSetSel, 0, -1);
@@ -401,23 +399,36 @@ LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPara
 
     const HDC dc = reinterpret_cast<HDC>(wParam);
     switch (message) {
-    case WM_ERASEBKGND: return EraseDialogBackground(hDlg, dc);
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORSCROLLBAR: return ControlColors(dc, COLOR_BTNFACE);
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX: return ControlColors(dc, COLOR_WINDOW);
-    case WM_SETFONT: return SetDialogFont(state, reinterpret_cast<HFONT>(wParam));
-    case WM_GETFONT: return state ? reinterpret_cast<LRESULT>(state->font) : 0;
-    case WM_CLOSE: return CloseAsCancel(hDlg);
-    case DM_GETDEFID: return GetDefaultId(state);
-    case DM_SETDEFID: return SetDefaultId(hDlg, state, wParam);
-    case WM_NEXTDLGCTL: return NextDialogControl(hDlg, wParam, lParam);
-    case WM_SETFOCUS: return RestoreDialogFocus(hDlg, state);
-    case WM_ACTIVATE: return SaveDialogFocus(hDlg, state, message, wParam, lParam);
-    case WM_NCDESTROY: return ForgetDialog(hDlg, state, message, wParam, lParam);
-    default: return ::DefWindowProc(hDlg, message, wParam, lParam);
+        case WM_ERASEBKGND:
+            return EraseDialogBackground(hDlg, dc);
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORSCROLLBAR:
+            return ControlColors(dc, COLOR_BTNFACE);
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+            return ControlColors(dc, COLOR_WINDOW);
+        case WM_SETFONT:
+            return SetDialogFont(state, reinterpret_cast<HFONT>(wParam));
+        case WM_GETFONT:
+            return state ? reinterpret_cast<LRESULT>(state->font) : 0;
+        case WM_CLOSE:
+            return CloseAsCancel(hDlg);
+        case DM_GETDEFID:
+            return GetDefaultId(state);
+        case DM_SETDEFID:
+            return SetDefaultId(hDlg, state, wParam);
+        case WM_NEXTDLGCTL:
+            return NextDialogControl(hDlg, wParam, lParam);
+        case WM_SETFOCUS:
+            return RestoreDialogFocus(hDlg, state);
+        case WM_ACTIVATE:
+            return SaveDialogFocus(hDlg, state, message, wParam, lParam);
+        case WM_NCDESTROY:
+            return ForgetDialog(hDlg, state, message, wParam, lParam);
+        default:
+            return ::DefWindowProc(hDlg, message, wParam, lParam);
     }
 }

@@ -11,20 +11,17 @@ using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 // The class every dialog window belongs to.
 #define WC_DIALOG "#32770"
 
-
 // Builds a dialog from a template: the dialog window (a popup, or a child of hWndParent for a WS_CHILD
 // template), then every item in template order, each given the template's font; then WM_INITDIALOG goes to
 // dlgProc with initParam. NULL when the template is missing or a window cannot be made.
 HWND CreateDialogIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND hWndParent,
                                DLGPROC dlgProc, LPARAM initParam);
-HWND CreateDialogParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
-                       LPARAM initParam);
+HWND CreateDialogParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc, LPARAM initParam);
 // Runs a dialog modally, pumping the one queue until EndDialog; the owner is disabled meanwhile.
 // Returns EndDialog's result, or -1 when the dialog cannot be made.
 INT_PTR DialogBoxIndirectParam(HINSTANCE hInstance, const res::DialogTemplate* dialogTemplate, HWND hWndParent,
                                DLGPROC dlgProc, LPARAM initParam);
-INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc,
-                       LPARAM initParam);
+INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCTSTR templateName, HWND hWndParent, DLGPROC dlgProc, LPARAM initParam);
 // Ends a modal dialog once the current message is done; hides a modeless one.
 BOOL EndDialog(HWND hDlg, INT_PTR result);
 

@@ -1,8 +1,8 @@
 // Keyboard navigation in dialogs: the tab and group walks, Enter and Esc, mnemonics, and the default push
 // button's look following the focus.
+#include <strings.h>
 #include <cctype>
 #include <cstdlib>
-#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -263,72 +263,73 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG msg) {
     HWND focus = msg->hwnd;
     HWND keysDialog = InnermostDialogOf(hDlg, focus);
     switch (msg->message) {
-    case WM_KEYDOWN: {
-        const int vk = int(msg->wParam);
-        const LRESULT code = DlgCode(focus, msg->wParam, msg);
-        if (vk == VK_TAB || vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN) ShowKeyboardCues(hDlg);
-        if (code & DLGC_WANTMESSAGE) break;
-        switch (vk) {
-        case VK_TAB:
-            if (code & DLGC_WANTTAB) break;
-            FocusControl(hDlg, GetNextDlgTabItem(hDlg, focus, ShiftDown() ? TRUE : FALSE));
-            return TRUE;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN: {
-            if (code & DLGC_WANTARROWS) break;
-            if (focus == hDlg) return TRUE;
-            HWND next = GetNextDlgGroupItem(hDlg, focus, (vk == VK_LEFT || vk == VK_UP) ? TRUE : FALSE);
-            if (!next || next == focus) return TRUE;
-            FocusControl(::GetParent(next), next);
-            // Moving onto an automatic radio button selects it.
-            const LRESULT nextCode = DlgCode(next);
-            if ((nextCode & DLGC_RADIOBUTTON) && (StyleOf(next) & kButtonTypeMask) == BS_AUTORADIOBUTTON)
-                ::SendMessage(next, BM_CLICK, 0, 0);
-            return TRUE;
-        }
-        case VK_RETURN: {
-            // A focused push button is pressed where it is (a page's button tells its page); otherwise the
-            // command goes to the innermost dialog that holds the focus: a page decides for itself.
-            if (focus != hDlg && IsPushButton(focus) && ::IsWindowEnabled(focus)) {
-                ::SendMessage(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED),
-                              reinterpret_cast<LPARAM>(focus));
-                return TRUE;
+        case WM_KEYDOWN: {
+            const int vk = int(msg->wParam);
+            const LRESULT code = DlgCode(focus, msg->wParam, msg);
+            if (vk == VK_TAB || vk == VK_LEFT || vk == VK_UP || vk == VK_RIGHT || vk == VK_DOWN) ShowKeyboardCues(hDlg);
+            if (code & DLGC_WANTMESSAGE) break;
+            switch (vk) {
+                case VK_TAB:
+                    if (code & DLGC_WANTTAB) break;
+                    FocusControl(hDlg, GetNextDlgTabItem(hDlg, focus, ShiftDown() ? TRUE : FALSE));
+                    return TRUE;
+                case VK_LEFT:
+                case VK_UP:
+                case VK_RIGHT:
+                case VK_DOWN: {
+                    if (code & DLGC_WANTARROWS) break;
+                    if (focus == hDlg) return TRUE;
+                    HWND next = GetNextDlgGroupItem(hDlg, focus, (vk == VK_LEFT || vk == VK_UP) ? TRUE : FALSE);
+                    if (!next || next == focus) return TRUE;
+                    FocusControl(::GetParent(next), next);
+                    // Moving onto an automatic radio button selects it.
+                    const LRESULT nextCode = DlgCode(next);
+                    if ((nextCode & DLGC_RADIOBUTTON) && (StyleOf(next) & kButtonTypeMask) == BS_AUTORADIOBUTTON)
+                        ::SendMessage(next, BM_CLICK, 0, 0);
+                    return TRUE;
+                }
+                case VK_RETURN: {
+                    // A focused push button is pressed where it is (a page's button tells its page); otherwise the
+                    // command goes to the innermost dialog that holds the focus: a page decides for itself.
+                    if (focus != hDlg && IsPushButton(focus) && ::IsWindowEnabled(focus)) {
+                        ::SendMessage(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED),
+                                      reinterpret_cast<LPARAM>(focus));
+                        return TRUE;
+                    }
+                    const LRESULT def = ::SendMessage(keysDialog, DM_GETDEFID, 0, 0);
+                    SendButtonCommand(keysDialog,
+                                      HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
+                    return TRUE;
+                }
+                case VK_ESCAPE:
+                    SendButtonCommand(keysDialog, IDCANCEL);
+                    return TRUE;
+                default:
+                    break;
             }
-            const LRESULT def = ::SendMessage(keysDialog, DM_GETDEFID, 0, 0);
-            SendButtonCommand(keysDialog, HIWORD(DWORD_PTR(def)) == DC_HASDEFID ? LOWORD(DWORD_PTR(def)) : IDOK);
-            return TRUE;
-        }
-        case VK_ESCAPE:
-            SendButtonCommand(keysDialog, IDCANCEL);
-            return TRUE;
-        default:
             break;
         }
-        break;
-    }
-    case WM_SYSKEYDOWN: {
-        const int vk = int(msg->wParam);
-        ShowKeyboardCues(hDlg);
-        if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
-            if (ActivateMnemonic(hDlg, vk)) return TRUE;
-            ::MessageBeep(0);
-            return TRUE;
+        case WM_SYSKEYDOWN: {
+            const int vk = int(msg->wParam);
+            ShowKeyboardCues(hDlg);
+            if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+                if (ActivateMnemonic(hDlg, vk)) return TRUE;
+                ::MessageBeep(0);
+                return TRUE;
+            }
+            break;
         }
-        break;
-    }
-    case WM_SYSCHAR:
-        return TRUE;  // the key-down already acted on it
-    case WM_CHAR: {
-        const LRESULT code = DlgCode(focus, msg->wParam, msg);
-        if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
-        const int ch = int(msg->wParam);
-        if (ch > ' ' && ch < 0x80 && ActivateMnemonic(hDlg, ch)) return TRUE;
-        break;
-    }
-    default:
-        break;
+        case WM_SYSCHAR:
+            return TRUE;  // the key-down already acted on it
+        case WM_CHAR: {
+            const LRESULT code = DlgCode(focus, msg->wParam, msg);
+            if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+            const int ch = int(msg->wParam);
+            if (ch > ' ' && ch < 0x80 && ActivateMnemonic(hDlg, ch)) return TRUE;
+            break;
+        }
+        default:
+            break;
     }
     ::TranslateMessage(msg);
     ::DispatchMessage(msg);

@@ -14,10 +14,9 @@ HWND SetCapture(HWND hwnd) {
     std::vector<HWND> leaving;
     for (const HoverRequest& r : s.hovers)
         if (r.leave && r.hwnd != hwnd) leaving.push_back(r.hwnd);
-    s.hovers.erase(std::remove_if(s.hovers.begin(), s.hovers.end(), [&](const HoverRequest& r) {
-                       return r.hwnd != hwnd;
-                   }),
-                   s.hovers.end());
+    s.hovers.erase(
+        std::remove_if(s.hovers.begin(), s.hovers.end(), [&](const HoverRequest& r) { return r.hwnd != hwnd; }),
+        s.hovers.end());
     for (HWND l : leaving) PostMessage(l, WM_MOUSELEAVE, 0, 0);
     if (old && old != hwnd) SendMessage(old, WM_CAPTURECHANGED, 0, LPARAM(hwnd));
     return old;
@@ -53,7 +52,8 @@ HWND SetFocus(HWND hwnd) {
     s.focus = hwnd;
     if (old) SendMessage(old, WM_KILLFOCUS, WPARAM(hwnd), 0);
     // A handler of WM_KILLFOCUS may have moved the focus on; then this window never got it.
-    if (hwnd && s.focus == hwnd && WindowOf(hwnd)) SendMessage(hwnd, WM_SETFOCUS, WPARAM(WindowOf(old) ? old : nullptr), 0);
+    if (hwnd && s.focus == hwnd && WindowOf(hwnd))
+        SendMessage(hwnd, WM_SETFOCUS, WPARAM(WindowOf(old) ? old : nullptr), 0);
     return old;
 }
 
@@ -93,8 +93,9 @@ void OnWindowGone(HWND hwnd) {
     if (s.active == hwnd) s.active = nullptr;
     if (s.lastClick.hwnd == hwnd) s.lastClick.valid = false;
     if (s.lastMouseWindow == hwnd) s.lastMouseWindow = nullptr;
-    s.hovers.erase(std::remove_if(s.hovers.begin(), s.hovers.end(), [&](const HoverRequest& r) { return r.hwnd == hwnd; }),
-                   s.hovers.end());
+    s.hovers.erase(
+        std::remove_if(s.hovers.begin(), s.hovers.end(), [&](const HoverRequest& r) { return r.hwnd == hwnd; }),
+        s.hovers.end());
     s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
                    s.timers.end());
     if (s.caret.hwnd == hwnd) s.caret = Caret{};

@@ -58,18 +58,24 @@ LPARAM ClientPoint(HWND hwnd, POINT screen) {
 
 UINT ButtonMessage(host::MouseButton b, bool down) {
     switch (b) {
-        case host::MouseButton::Left: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        case host::MouseButton::Right: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        case host::MouseButton::Middle: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        case host::MouseButton::Left:
+            return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        case host::MouseButton::Right:
+            return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        case host::MouseButton::Middle:
+            return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     }
     return WM_LBUTTONDOWN;
 }
 
 int ButtonKey(host::MouseButton b) {
     switch (b) {
-        case host::MouseButton::Left: return VK_LBUTTON;
-        case host::MouseButton::Right: return VK_RBUTTON;
-        case host::MouseButton::Middle: return VK_MBUTTON;
+        case host::MouseButton::Left:
+            return VK_LBUTTON;
+        case host::MouseButton::Right:
+            return VK_RBUTTON;
+        case host::MouseButton::Middle:
+            return VK_MBUTTON;
     }
     return VK_LBUTTON;
 }
@@ -126,8 +132,7 @@ bool MouseInput(const host::Event& e, DWORD now, MSG& out) {
     if (!target) {
         if (e.kind == K::ButtonDown) {
             s.lastClick.valid = false;
-            if (HWND under = WindowFromPoint(e.point); under && !IsWindowEnabled(RootOf(under)))
-                MessageBeep(MB_OK);
+            if (HWND under = WindowFromPoint(e.point); under && !IsWindowEnabled(RootOf(under))) MessageBeep(MB_OK);
         }
         return false;
     }
@@ -244,15 +249,26 @@ bool ConvertInput(const host::Event& e, MSG& out) {
     switch (e.kind) {
         case K::MouseMove:
         case K::ButtonDown:
-        case K::ButtonUp: return MouseInput(e, now, out);
-        case K::Wheel: return WheelInput(e, out);
+        case K::ButtonUp:
+            return MouseInput(e, now, out);
+        case K::Wheel:
+            return WheelInput(e, out);
         case K::KeyDown:
-        case K::KeyUp: return KeyInput(e, out);
-        case K::Text: return TextInput(e, out);
-        case K::CloseWindow: return CloseInput(e, out);
-        case K::WindowMoved: WindowMoved(e); return false;
-        case K::Expose: Exposed(e); return false;
-        case K::Quit: PostQuitMessage(0); return false;
+        case K::KeyUp:
+            return KeyInput(e, out);
+        case K::Text:
+            return TextInput(e, out);
+        case K::CloseWindow:
+            return CloseInput(e, out);
+        case K::WindowMoved:
+            WindowMoved(e);
+            return false;
+        case K::Expose:
+            Exposed(e);
+            return false;
+        case K::Quit:
+            PostQuitMessage(0);
+            return false;
     }
     return false;
 }
@@ -285,17 +301,28 @@ namespace {
 
 host::SystemCursor SystemCursorFor(UINT id) {
     switch (id) {
-        case 32513: return host::SystemCursor::IBeam;
-        case 32514: return host::SystemCursor::Wait;
-        case 32650: return host::SystemCursor::Wait;
-        case 32515: return host::SystemCursor::Cross;
-        case 32516: return host::SystemCursor::UpArrow;
-        case 32644: return host::SystemCursor::SizeWE;
-        case 32645: return host::SystemCursor::SizeNS;
-        case 32646: return host::SystemCursor::SizeAll;
-        case 32648: return host::SystemCursor::No;
-        case 32649: return host::SystemCursor::Hand;
-        default: return host::SystemCursor::Arrow;
+        case 32513:
+            return host::SystemCursor::IBeam;
+        case 32514:
+            return host::SystemCursor::Wait;
+        case 32650:
+            return host::SystemCursor::Wait;
+        case 32515:
+            return host::SystemCursor::Cross;
+        case 32516:
+            return host::SystemCursor::UpArrow;
+        case 32644:
+            return host::SystemCursor::SizeWE;
+        case 32645:
+            return host::SystemCursor::SizeNS;
+        case 32646:
+            return host::SystemCursor::SizeAll;
+        case 32648:
+            return host::SystemCursor::No;
+        case 32649:
+            return host::SystemCursor::Hand;
+        default:
+            return host::SystemCursor::Arrow;
     }
 }
 

@@ -350,8 +350,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
 
     const Region newArea = ClientArea(*w);
     if (surfaceRoot && !w->hostWindow) ExposeSurfaceArea(surfaceRoot, before - VisibleRegion(hwnd, false));
-    if (redraw)
-        InvalidateWindow(hwnd, newArea, true, true);
+    if (redraw) InvalidateWindow(hwnd, newArea, true, true);
     else
         // Area the shape takes on has never been painted for this window; leaving it would show stale pixels.
         InvalidateWindow(hwnd, newArea - oldArea, true, true);

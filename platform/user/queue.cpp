@@ -150,10 +150,18 @@ BOOL TranslateMessage(const MSG* msg) {
         WPARAM ch = 0;
         const bool control = (s.keys[VK_CONTROL] & 0x80) != 0;
         switch (msg->wParam) {
-            case VK_BACK: ch = 0x08; break;
-            case VK_TAB: ch = control ? 0 : 0x09; break;
-            case VK_RETURN: ch = 0x0D; break;
-            case VK_ESCAPE: ch = 0x1B; break;
+            case VK_BACK:
+                ch = 0x08;
+                break;
+            case VK_TAB:
+                ch = control ? 0 : 0x09;
+                break;
+            case VK_RETURN:
+                ch = 0x0D;
+                break;
+            case VK_ESCAPE:
+                ch = 0x1B;
+                break;
             default:
                 if (control && msg->wParam >= 'A' && msg->wParam <= 'Z') ch = msg->wParam - 'A' + 1;
         }

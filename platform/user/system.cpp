@@ -8,43 +8,59 @@ using namespace user::detail;
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-        case SM_CXFULLSCREEN: return Host()->ScreenSize().cx;
+        case SM_CXFULLSCREEN:
+            return Host()->ScreenSize().cx;
         case SM_CYSCREEN:
-        case SM_CYFULLSCREEN: return Host()->ScreenSize().cy;
+        case SM_CYFULLSCREEN:
+            return Host()->ScreenSize().cy;
         case SM_CXVSCROLL:
         case SM_CYHSCROLL:
         case SM_CYVSCROLL:
         case SM_CXHSCROLL:
         case SM_CYVTHUMB:
-        case SM_CXHTHUMB: return 16;
-        case SM_CYCAPTION: return 19;
+        case SM_CXHTHUMB:
+            return 16;
+        case SM_CYCAPTION:
+            return 19;
         case SM_CXBORDER:
         case SM_CYBORDER:
         case SM_CXFOCUSBORDER:
-        case SM_CYFOCUSBORDER: return 1;
+        case SM_CYFOCUSBORDER:
+            return 1;
         case SM_CXDLGFRAME:
-        case SM_CYDLGFRAME: return 3;
+        case SM_CYDLGFRAME:
+            return 3;
         case SM_CXFRAME:
-        case SM_CYFRAME: return 4;
+        case SM_CYFRAME:
+            return 4;
         case SM_CXEDGE:
-        case SM_CYEDGE: return 2;
+        case SM_CYEDGE:
+            return 2;
         case SM_CXICON:
         case SM_CYICON:
         case SM_CXCURSOR:
-        case SM_CYCURSOR: return 32;
+        case SM_CYCURSOR:
+            return 32;
         case SM_CXSMICON:
-        case SM_CYSMICON: return 16;
-        case SM_CYMENU: return 19;
-        case SM_CXMIN: return 112;
-        case SM_CYMIN: return 27;
+        case SM_CYSMICON:
+            return 16;
+        case SM_CYMENU:
+            return 19;
+        case SM_CXMIN:
+            return 112;
+        case SM_CYMIN:
+            return 27;
         case SM_CXDOUBLECLK:
         case SM_CYDOUBLECLK:
         case SM_CXDRAG:
         case SM_CYDRAG:
         case SM_CXMOUSEHOVER:
-        case SM_CYMOUSEHOVER: return 4;
-        case SM_SWAPBUTTON: return 0;
-        default: return 0;
+        case SM_CYMOUSEHOVER:
+            return 4;
+        case SM_SWAPBUTTON:
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -80,7 +96,8 @@ void ResetDesktop() {
         for (HWND t : tops) DestroyWindow(t);
         // A window whose handler refused to die is taken out of the lists all the same.
         for (HWND t : tops)
-            if (WindowOf(t) && !WindowOf(t)->destroying) s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), t), s.topLevels.end());
+            if (WindowOf(t) && !WindowOf(t)->destroying)
+                s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), t), s.topLevels.end());
     }
     s.topLevels.clear();
     WindowTreeChanged();

@@ -54,9 +54,9 @@ void CheckHoverAndLeave() {
             r.hover = false;
         }
     }
-    s.hovers.erase(std::remove_if(s.hovers.begin(), s.hovers.end(),
-                                  [](const HoverRequest& r) { return !r.hover && !r.leave; }),
-                   s.hovers.end());
+    s.hovers.erase(
+        std::remove_if(s.hovers.begin(), s.hovers.end(), [](const HoverRequest& r) { return !r.hover && !r.leave; }),
+        s.hovers.end());
     for (const MSG& m : notices) s.posted.push_back(m);
 }
 
@@ -104,7 +104,8 @@ BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
     }
     if (kinds & TME_HOVER) {
         r->hover = true;
-        r->hoverTime = (tme->dwHoverTime == HOVER_DEFAULT || tme->dwHoverTime == 0) ? kDefaultHoverTime : tme->dwHoverTime;
+        r->hoverTime =
+            (tme->dwHoverTime == HOVER_DEFAULT || tme->dwHoverTime == 0) ? kDefaultHoverTime : tme->dwHoverTime;
         r->anchor = s.cursorPos;
         r->anchorTime = Now();
     }

@@ -53,7 +53,7 @@ LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 
 BOOL ShowWindow(HWND hwnd, int command);
-BOOL IsWindowVisible(HWND hwnd);  // the window and all its ancestors have WS_VISIBLE
+BOOL IsWindowVisible(HWND hwnd);            // the window and all its ancestors have WS_VISIBLE
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns TRUE if the window was disabled before
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -71,7 +71,7 @@ BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);  // all descendants, depth first
-HWND FindWindow(LPCTSTR className, LPCTSTR windowName);  // top-level windows only
+HWND FindWindow(LPCTSTR className, LPCTSTR windowName);               // top-level windows only
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);  // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);

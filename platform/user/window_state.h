@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/base/handle_table.h"
-#include "platform/host/host.h"
 #include "platform/gdi/region.h"
+#include "platform/host/host.h"
 #include "platform/user/user.h"
 
 namespace user::detail {
@@ -40,10 +40,10 @@ struct Window {
     WNDPROC proc = nullptr;
     DWORD style = 0;
     DWORD exStyle = 0;
-    HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-levels only
+    HWND parent = nullptr;       // children only
+    HWND owner = nullptr;        // top-levels only
     std::vector<HWND> children;  // topmost first
-    RECT rect{};  // in the parent's client coordinates (children) or on the screen (top-levels)
+    RECT rect{};                 // in the parent's client coordinates (children) or on the screen (top-levels)
     std::string text;
     LONG_PTR id = 0;
     LONG_PTR userData = 0;
@@ -151,7 +151,7 @@ struct State {
     Caret caret;
 
     std::map<host::WindowId, Region> dirty;  // surface coordinates, waiting to be presented
-    std::map<HDC, HWND> windowDCs;            // DCs from GetDC, to be marked dirty on release
+    std::map<HDC, HWND> windowDCs;           // DCs from GetDC, to be marked dirty on release
 };
 
 State& DesktopState();
@@ -159,7 +159,7 @@ inline void WindowTreeChanged() { ++DesktopState().windowTreeChanges; }
 std::shared_ptr<WindowClass> FindClass(LPCTSTR name);
 HWND DesktopHandle();
 Window* WindowOf(HWND hwnd);  // nullptr for NULL, stale or foreign handles
-host::Host* Host();     // installs a headless host when none is there yet
+host::Host* Host();           // installs a headless host when none is there yet
 
 // Geometry
 // A window rectangle at (x, y) of the given size, as every call that places a window keeps it: sizes within
@@ -167,8 +167,8 @@ host::Host* Host();     // installs a headless host when none is there yet
 // without leaving an int.
 RECT PlacedRect(int x, int y, int width, int height);
 POINT ClientOriginOnScreen(const Window& w);
-HWND RootOf(HWND hwnd);          // the top-level window above hwnd (hwnd itself for a top-level)
-HWND SurfaceRootOf(HWND hwnd);   // the host window whose surface shows hwnd, or NULL
+HWND RootOf(HWND hwnd);                   // the top-level window above hwnd (hwnd itself for a top-level)
+HWND SurfaceRootOf(HWND hwnd);            // the host window whose surface shows hwnd, or NULL
 POINT SurfaceOriginOf(HWND surfaceRoot);  // screen position of the surface's (0,0)
 // Owned top-levels without a caption: tips and drop-down lists. They take no activation, and their host
 // windows are made when they first show, when their kind can be asked.
@@ -193,7 +193,7 @@ bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea);  // where the caret sh
 
 // Input
 bool ConvertInput(const host::Event& e, MSG& out);  // false when the event makes no message
-void OnWindowGone(HWND hwnd);  // capture, focus, hover, timers and caret let go of a dying window
+void OnWindowGone(HWND hwnd);                       // capture, focus, hover, timers and caret let go of a dying window
 void CheckHoverAndLeave();
 // A mouse move where the pointer is, queued as input, so that hover tracking sees the window under it.
 void QueueMouseMoveAtCursor();

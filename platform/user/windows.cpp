@@ -127,10 +127,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     HWND hwnd = orvel::ToHandle<HWND>(s.windows.Add(std::move(object)));
     w->handle = hwnd;
 
-    if (child)
-        WindowOf(parent)->children.push_back(hwnd);
-    else
-        s.topLevels.insert(s.topLevels.begin(), hwnd);
+    if (child) WindowOf(parent)->children.push_back(hwnd);
+    else s.topLevels.insert(s.topLevels.begin(), hwnd);
     WindowTreeChanged();
     if (!child) {
         // Every top-level has its surface from the start; a popup's host window waits for its first showing.
@@ -255,14 +253,22 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     Window* w = WindowOf(hwnd);
     if (!w) return 0;
     switch (index) {
-        case GWL_STYLE: return LONG_PTR(w->style);
-        case GWL_EXSTYLE: return LONG_PTR(w->exStyle);
-        case GWLP_WNDPROC: return LONG_PTR(w->proc);
-        case GWLP_ID: return w->id;
-        case GWLP_USERDATA: return w->userData;
-        case GWLP_HINSTANCE: return LONG_PTR(w->instance);
-        case GWLP_HWNDPARENT: return LONG_PTR(w->parent ? w->parent : w->owner);
-        default: break;
+        case GWL_STYLE:
+            return LONG_PTR(w->style);
+        case GWL_EXSTYLE:
+            return LONG_PTR(w->exStyle);
+        case GWLP_WNDPROC:
+            return LONG_PTR(w->proc);
+        case GWLP_ID:
+            return w->id;
+        case GWLP_USERDATA:
+            return w->userData;
+        case GWLP_HINSTANCE:
+            return LONG_PTR(w->instance);
+        case GWLP_HWNDPARENT:
+            return LONG_PTR(w->parent ? w->parent : w->owner);
+        default:
+            break;
     }
     if (index < 0 || std::size_t(index) + sizeof(LONG_PTR) > w->extra.size()) return 0;
     LONG_PTR v = 0;
@@ -295,13 +301,20 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             if (!value) return 0;
             w->proc = reinterpret_cast<WNDPROC>(value);
             return old;
-        case GWLP_ID: w->id = value; return old;
-        case GWLP_USERDATA: w->userData = value; return old;
-        case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); return old;
+        case GWLP_ID:
+            w->id = value;
+            return old;
+        case GWLP_USERDATA:
+            w->userData = value;
+            return old;
+        case GWLP_HINSTANCE:
+            w->instance = reinterpret_cast<HINSTANCE>(value);
+            return old;
         case GWLP_HWNDPARENT:
             if (!w->parent) w->owner = value ? RootOf(reinterpret_cast<HWND>(value)) : nullptr;
             return old;
-        default: break;
+        default:
+            break;
     }
     if (index < 0 || std::size_t(index) + sizeof(LONG_PTR) > w->extra.size()) return 0;
     std::memcpy(w->extra.data() + index, &value, sizeof value);
@@ -331,8 +344,7 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
         return old;
     }
     // Styles are 32-bit values: keep them unsigned on their way into the pointer-sized long.
-    if (index == GWL_STYLE || index == GWL_EXSTYLE)
-        return LONG(SetWindowLongPtr(hwnd, index, LONG_PTR(DWORD(value))));
+    if (index == GWL_STYLE || index == GWL_EXSTYLE) return LONG(SetWindowLongPtr(hwnd, index, LONG_PTR(DWORD(value))));
     return LONG(SetWindowLongPtr(hwnd, index, value));
 }
 
@@ -406,11 +418,16 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     auto it = std::find(list.begin(), list.end(), hwnd);
     if (it == list.end()) return nullptr;
     switch (relation) {
-        case GW_HWNDFIRST: return list.front();
-        case GW_HWNDLAST: return list.back();
-        case GW_HWNDNEXT: return it + 1 == list.end() ? nullptr : *(it + 1);
-        case GW_HWNDPREV: return it == list.begin() ? nullptr : *(it - 1);
-        default: return nullptr;
+        case GW_HWNDFIRST:
+            return list.front();
+        case GW_HWNDLAST:
+            return list.back();
+        case GW_HWNDNEXT:
+            return it + 1 == list.end() ? nullptr : *(it + 1);
+        case GW_HWNDPREV:
+            return it == list.begin() ? nullptr : *(it - 1);
+        default:
+            return nullptr;
     }
 }
 
@@ -418,19 +435,23 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
     Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
     switch (flags) {
-        case GA_PARENT: return w->parent ? w->parent : DesktopHandle();
-        case GA_ROOT: return RootOf(hwnd);
+        case GA_PARENT:
+            return w->parent ? w->parent : DesktopHandle();
+        case GA_ROOT:
+            return RootOf(hwnd);
         case GA_ROOTOWNER: {
             HWND h = RootOf(hwnd);
             while (WindowOf(h) && WindowOf(h)->owner) h = WindowOf(h)->owner;
             return h;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 HWND GetTopWindow(HWND hwnd) {
-    if (!hwnd || hwnd == DesktopHandle()) return DesktopState().topLevels.empty() ? nullptr : DesktopState().topLevels.front();
+    if (!hwnd || hwnd == DesktopHandle())
+        return DesktopState().topLevels.empty() ? nullptr : DesktopState().topLevels.front();
     return GetWindow(hwnd, GW_CHILD);
 }
 

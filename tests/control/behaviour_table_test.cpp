@@ -43,14 +43,15 @@ struct Row {
 
 // A press that began elsewhere repaints a COrvelButton as the mouse passes over it, and not the system's. A
 // double click on a radio is one click and a BN_DOUBLECLICKED to the system, and a second press to
-// COrvelButton. For radios, "checked before" is the button's own check; another radio of its group holds the check otherwise,
-// and a checked radio of the next group must never change.
+// COrvelButton. For radios, "checked before" is the button's own check; another radio of its group holds the check
+// otherwise, and a checked radio of the next group must never change.
 const Row kRows[] = {
     {"push: click", Kind::Push, false, Event::Click, false, 1, Y},
     {"push: double click is a second press", Kind::Push, false, Event::DoubleClick, false, 2, Y},
     {"push: dragged out and released outside", Kind::Push, false, Event::PressDragOutReleaseOutside, false, 0, Y},
     {"push: out and back in, released inside", Kind::Push, false, Event::PressOutAndBackReleaseInside, false, 1, Y},
-    {"push: a press that began elsewhere", Kind::Push, false, Event::PressElsewhereReleaseOnTheButton, false, 0, Repaint::Either},
+    {"push: a press that began elsewhere", Kind::Push, false, Event::PressElsewhereReleaseOnTheButton, false, 0,
+     Repaint::Either},
     {"push: space", Kind::Push, false, Event::Space, false, 1, Y},
     {"push: focus lost while pressed", Kind::Push, false, Event::FocusLostWhilePressed, false, 0, Y},
     {"push: focus lost while space is held", Kind::Push, false, Event::FocusLostWhileSpaceHeld, false, 0, Y},
@@ -62,7 +63,8 @@ const Row kRows[] = {
     {"check: double click toggles twice", Kind::CheckBox, false, Event::DoubleClick, false, 2, Y},
     {"check: dragged out and released outside", Kind::CheckBox, false, Event::PressDragOutReleaseOutside, false, 0, Y},
     {"check: out and back in, released inside", Kind::CheckBox, false, Event::PressOutAndBackReleaseInside, true, 1, Y},
-    {"check: a press that began elsewhere", Kind::CheckBox, false, Event::PressElsewhereReleaseOnTheButton, false, 0, Repaint::Either},
+    {"check: a press that began elsewhere", Kind::CheckBox, false, Event::PressElsewhereReleaseOnTheButton, false, 0,
+     Repaint::Either},
     {"check: space checks", Kind::CheckBox, false, Event::Space, true, 1, Y},
     {"check: space unchecks", Kind::CheckBox, true, Event::Space, false, 1, Y},
     {"check: space held with repeats, one click", Kind::CheckBox, false, Event::SpaceHeldWithRepeats, true, 1, Y},
@@ -82,9 +84,12 @@ const Row kRows[] = {
 
 DWORD StyleOf(Kind kind) {
     switch (kind) {
-        case Kind::Push: return BS_PUSHBUTTON;
-        case Kind::CheckBox: return BS_AUTOCHECKBOX;
-        case Kind::Radio: return BS_AUTORADIOBUTTON;
+        case Kind::Push:
+            return BS_PUSHBUTTON;
+        case Kind::CheckBox:
+            return BS_AUTOCHECKBOX;
+        case Kind::Radio:
+            return BS_AUTORADIOBUTTON;
     }
     return BS_PUSHBUTTON;
 }
@@ -144,8 +149,12 @@ public:
 
     void Run(Event event, HWND b, HWND elsewhere) {
         switch (event) {
-            case Event::Click: Click(b, 20, 12); break;
-            case Event::DoubleClick: DoubleClick(b, 20, 12); break;
+            case Event::Click:
+                Click(b, 20, 12);
+                break;
+            case Event::DoubleClick:
+                DoubleClick(b, 20, 12);
+                break;
             case Event::PressDragOutReleaseOutside:
                 Press(b, 20, 12);
                 EXPECT_TRUE(Pushed(b));
@@ -250,8 +259,12 @@ TEST_P(BehaviourTable, EveryRowEndsInItsStateWithItsClicksAndItsRepaint) {
         if (row.repaints != Repaint::Either) {
             EXPECT_EQ(Paints()[b].second > 0, row.repaints == Y) << Paints()[b].second << " pictures";
         }
-        if (sibling) { EXPECT_EQ(Checked(sibling), !Checked(b)) << "one radio of the group is checked"; }
-        if (nextGroup) { EXPECT_TRUE(Checked(nextGroup)) << "the next group is left alone"; }
+        if (sibling) {
+            EXPECT_EQ(Checked(sibling), !Checked(b)) << "one radio of the group is checked";
+        }
+        if (nextGroup) {
+            EXPECT_TRUE(Checked(nextGroup)) << "the next group is left alone";
+        }
         for (HWND w : {b, sibling, nextGroup, elsewhere}) {
             if (w) ::DestroyWindow(w);
             Paints().erase(w);

@@ -63,10 +63,8 @@ CRect Picture::InkBounds(COLORREF background, CRect exclude) const {
         for (int x = 0; x < width_; ++x) {
             if (At(x, y) == background || exclude.PtInRect(CPoint(x, y))) continue;
             const CRect pixel(x, y, x + 1, y + 1);
-            if (box.IsRectEmpty())
-                box = pixel;
-            else
-                box.UnionRect(&box, &pixel);
+            if (box.IsRectEmpty()) box = pixel;
+            else box.UnionRect(&box, &pixel);
         }
     return box;
 }
@@ -113,8 +111,8 @@ void ButtonTest::TearDown() {
 
 void ButtonTest::Attach(COrvelButton& button, DWORD style, CRect rect, const char* caption, UINT id) {
     if (id == 0) id = nextId_++;
-    HWND hwnd = ::CreateWindowEx(0, "Button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, rect.left,
-                                 rect.top, rect.Width(), rect.Height(), parent_->GetSafeHwnd(),
+    HWND hwnd = ::CreateWindowEx(0, "Button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, rect.left, rect.top,
+                                 rect.Width(), rect.Height(), parent_->GetSafeHwnd(),
                                  reinterpret_cast<HMENU>(UINT_PTR(id)), AfxGetInstanceHandle(), nullptr);
     ASSERT_NE(hwnd, nullptr);
     ::SendMessage(hwnd, WM_SETFONT, WPARAM(font_), FALSE);
@@ -128,7 +126,8 @@ COrvelButton& ButtonTest::AddButton(DWORD style, CRect rect, const char* caption
 std::unique_ptr<Picture> ButtonTest::Render(COrvelButton& button, UINT itemState) {
     const CRect rc = button.m_rcClient;
     // A hostile client rectangle gets a picture of a sane size; the button must cope with either.
-    auto picture = std::make_unique<Picture>(std::clamp<int>(rc.Width(), 0, 1024), std::clamp<int>(rc.Height(), 0, 1024));
+    auto picture =
+        std::make_unique<Picture>(std::clamp<int>(rc.Width(), 0, 1024), std::clamp<int>(rc.Height(), 0, 1024));
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = UINT(button.GetDlgCtrlID());

@@ -16,7 +16,8 @@ std::vector<CRect> InkLines(const Picture& p, const CRect& inside) {
     for (int y = inside.top; y < inside.bottom; ++y) {
         CRect row(inside.right, y, inside.left, y + 1);
         for (int x = 0; x < p.Width(); ++x)
-            if (p.At(x, y) != kFace) row.left = std::min<LONG>(row.left, x), row.right = std::max<LONG>(row.right, x + 1);
+            if (p.At(x, y) != kFace)
+                row.left = std::min<LONG>(row.left, x), row.right = std::max<LONG>(row.right, x + 1);
         const bool ink = row.left < row.right;
         if (ink && !inLine) lines.push_back(row);
         if (ink) {

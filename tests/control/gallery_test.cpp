@@ -92,7 +92,8 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
 
     COrvelButton& disc = AddButton(BS_PUSHBUTTON, cell(0, 3), "Disc");
     disc.m_bitmap[0].Attach(MakeDisc(48, 200));
-    for (int i = 0; i < 4; ++i) disc.m_crClip1[i] = disc.m_crClip2[i] = disc.m_crTransparent1[i] = disc.m_crTransparent2[i] = kMagenta;
+    for (int i = 0; i < 4; ++i)
+        disc.m_crClip1[i] = disc.m_crClip2[i] = disc.m_crTransparent1[i] = disc.m_crTransparent2[i] = kMagenta;
     disc.SetClipping(TRUE, TRUE);
     disc.SetTransparentModes(TRUE, TRUE);
     for (COLORREF& c : disc.m_crText) c = RGB(255, 255, 255);
@@ -101,7 +102,8 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
     // The parent's picture, a gradient; the button shows its piece of it behind a flat border.
     std::vector<COLORREF> back(size_t(kParentW) * kParentH);
     for (int y = 0; y < kParentH; ++y)
-        for (int x = 0; x < kParentW; ++x) back[size_t(y) * kParentW + x] = RGB(x * 255 / kParentW, 120, y * 255 / kParentH);
+        for (int x = 0; x < kParentW; ++x)
+            back[size_t(y) * kParentW + x] = RGB(x * 255 / kParentW, 120, y * 255 / kParentH);
     HBITMAP source = MakeBitmap(kParentW, kParentH, back);
     COrvelButton& screen = AddButton(BS_PUSHBUTTON, cell(1, 3), "Back screen");
     for (int& e : screen.m_n3DEffect) e = EFFECT_FLAT;
@@ -132,7 +134,7 @@ TEST_F(GalleryTest, ADozenDressesPaintAndAreWrittenAsOnePicture) {
     // Spot checks of what the picture must show.
     EXPECT_EQ(ClientPixel(over.GetSafeHwnd(), 45, 40), RGB(255, 230, 150));
     EXPECT_EQ(ClientPixel(latched.GetSafeHwnd(), 0, 0), RGB(85, 100, 127));  // sunken: outer top-left darkened
-    EXPECT_EQ(ClientPixel(disc.GetSafeHwnd(), 1, 1), kFace);                  // cut away: the parent shows
+    EXPECT_EQ(ClientPixel(disc.GetSafeHwnd(), 1, 1), kFace);                 // cut away: the parent shows
     EXPECT_NE(ClientPixel(disc.GetSafeHwnd(), 45, 26), kFace);
     ASSERT_TRUE(CaptureParent(std::string(ORVEL_TEST_OUTPUT_DIR) + "/gallery.png"));
     CaptureParent(GalleryPath());  // the copy kept with the documentation, where the tree is writable

@@ -38,44 +38,71 @@ TEST_F(HostileTest, OutOfRangeValuesInEveryMemberPaintWithoutHarm) {
         std::function<void(COrvelButton&)> apply;
     };
     const Case cases[] = {
-        {"huge border", [](COrvelButton& b) { for (int& n : b.m_nBorderSize) n = INT_MAX; }},
-        {"negative border", [](COrvelButton& b) { for (int& n : b.m_nBorderSize) n = INT_MIN; }},
-        {"alpha out of range", [](COrvelButton& b) { b.m_nAlpha[0] = 100000; b.m_nAlpha[1] = -100000; b.m_nAlpha[2] = 256; }},
-        {"rectangles outside", [](COrvelButton& b) {
+        {"huge border",
+         [](COrvelButton& b) {
+             for (int& n : b.m_nBorderSize) n = INT_MAX;
+         }},
+        {"negative border",
+         [](COrvelButton& b) {
+             for (int& n : b.m_nBorderSize) n = INT_MIN;
+         }},
+        {"alpha out of range",
+         [](COrvelButton& b) {
+             b.m_nAlpha[0] = 100000;
+             b.m_nAlpha[1] = -100000;
+             b.m_nAlpha[2] = 256;
+         }},
+        {"rectangles outside",
+         [](COrvelButton& b) {
              for (CRect& r : b.m_rcBitmap) r.SetRect(5000, 5000, 5100, 5100);
              for (CRect& r : b.m_rcText) r.SetRect(-900, -900, -800, -800);
              b.m_rcFocus.SetRect(-50, -50, 400, 400);
              b.m_rcCheck.SetRect(-20, -20, 400, 400);
          }},
-        {"inverted rectangles", [](COrvelButton& b) {
+        {"inverted rectangles",
+         [](COrvelButton& b) {
              for (CRect& r : b.m_rcBitmap) r.SetRect(80, 40, 10, 5);
              for (CRect& r : b.m_rcText) r.SetRect(80, 40, 10, 5);
          }},
-        {"huge rectangles", [](COrvelButton& b) {
+        {"huge rectangles",
+         [](COrvelButton& b) {
              for (CRect& r : b.m_rcBitmap) r.SetRect(-1000000, -1000000, 1000000, 1000000);
              for (CRect& r : b.m_rcText) r.SetRect(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
          }},
-        {"corners above the button", [](COrvelButton& b) { b.m_nCornerWidth = INT_MAX; b.m_nCornerHeight = INT_MAX; }},
-        {"negative corners", [](COrvelButton& b) { b.m_nCornerWidth = INT_MIN; b.m_nCornerHeight = -3; }},
-        {"invalid UTF-8", [&](COrvelButton& b) {
+        {"corners above the button",
+         [](COrvelButton& b) {
+             b.m_nCornerWidth = INT_MAX;
+             b.m_nCornerHeight = INT_MAX;
+         }},
+        {"negative corners",
+         [](COrvelButton& b) {
+             b.m_nCornerWidth = INT_MIN;
+             b.m_nCornerHeight = -3;
+         }},
+        {"invalid UTF-8",
+         [&](COrvelButton& b) {
              b.SetTexts(badUtf8.c_str(), TRUE);
              for (CString& f : b.m_strFontName) f = badUtf8.c_str();
          }},
-        {"empty caption and face", [](COrvelButton& b) {
+        {"empty caption and face",
+         [](COrvelButton& b) {
              b.SetTexts("", TRUE);
              for (CString& f : b.m_strFontName) f = "";
          }},
-        {"absurd font sizes", [](COrvelButton& b) {
+        {"absurd font sizes",
+         [](COrvelButton& b) {
              for (int& h : b.m_nFontHeight) h = INT_MAX;
              b.m_nFocusTextSize = INT_MAX;
              b.m_nFocusTextStyle = 0xFFFFFFFF;
          }},
-        {"absurd focus percentages", [](COrvelButton& b) {
+        {"absurd focus percentages",
+         [](COrvelButton& b) {
              b.m_nFocusBackRed = INT_MAX;
              b.m_nFocusBorderGreen = INT_MIN;
              b.m_nFocusTextBlue = INT_MAX;
          }},
-        {"unknown codes", [](COrvelButton& b) {
+        {"unknown codes",
+         [](COrvelButton& b) {
              for (int& e : b.m_n3DEffect) e = 12345;
              for (UINT& p : b.m_nTextPosition) p = 0xFFFFFFFF;
              for (UINT& p : b.m_nBitmapPosition) p = 0xFFFF;

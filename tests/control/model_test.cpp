@@ -58,8 +58,7 @@ TEST(ShiftColor, ChangesEachChannelByItsPercentageTruncatedAndClamped) {
         // Percentages far outside the pages' range saturate instead of overflowing.
         {RGB(200, 200, 200), 2000000000, -2000000000, 0, RGB(255, 0, 200)},
     };
-    for (const ShiftCase& c : cases)
-        EXPECT_EQ(COrvelButton::ShiftColor(c.colour, c.r, c.g, c.b), c.expected);
+    for (const ShiftCase& c : cases) EXPECT_EQ(COrvelButton::ShiftColor(c.colour, c.r, c.g, c.b), c.expected);
 }
 
 // ---- Attachment
@@ -218,7 +217,8 @@ TEST_F(ModelTest, GettersYieldZeroForCodesOutsideTheFourStates) {
         EXPECT_EQ(b.GetClipColor1(bad), 0u);
         EXPECT_EQ(b.GetClipColor2(bad), 0u);
         EXPECT_EQ(b.GetShapeRgn(bad), nullptr);
-        for (int nWhat : {FOCUSCLR_BORDER1, FOCUSCLR_BACKGROUND, FOCUSCLR_TEXT}) EXPECT_EQ(b.GetFocusColor(bad, nWhat), 0u);
+        for (int nWhat : {FOCUSCLR_BORDER1, FOCUSCLR_BACKGROUND, FOCUSCLR_TEXT})
+            EXPECT_EQ(b.GetFocusColor(bad, nWhat), 0u);
     }
     // The valid codes still answer, so the zeros above are refusals and not a broken getter.
     EXPECT_EQ(b.GetText(STATE_OVER), CString("x"));

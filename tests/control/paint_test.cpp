@@ -77,10 +77,10 @@ TEST_F(PaintTest, DefaultPushButtonBorderIsRaisedWhenNormalAndSunkenWhenPushed) 
         COLORREF normal, pushed;
     };
     const Pixel pixels[] = {
-        {0, 0, kWhite, kDark},  {58, 0, kWhite, kDark}, {0, 30, kWhite, kDark},      // outer top and left
-        {59, 0, kDark, kWhite}, {0, 31, kDark, kWhite}, {59, 31, kDark, kWhite},     // outer bottom-right
-        {1, 1, kLight, kMid},   {57, 1, kLight, kMid},  {1, 29, kLight, kMid},       // inner top and left
-        {58, 1, kMid, kLight},  {1, 30, kMid, kLight},  {58, 30, kMid, kLight},      // inner bottom-right
+        {0, 0, kWhite, kDark},  {58, 0, kWhite, kDark}, {0, 30, kWhite, kDark},   // outer top and left
+        {59, 0, kDark, kWhite}, {0, 31, kDark, kWhite}, {59, 31, kDark, kWhite},  // outer bottom-right
+        {1, 1, kLight, kMid},   {57, 1, kLight, kMid},  {1, 29, kLight, kMid},    // inner top and left
+        {58, 1, kMid, kLight},  {1, 30, kMid, kLight},  {58, 30, kMid, kLight},   // inner bottom-right
         {2, 2, kFace, kFace},   {30, 16, kFace, kFace},
     };
     auto normal = Render(b);
@@ -238,11 +238,16 @@ TEST_F(PaintTest, BitmapPlacementCodesPlaceInsideTheContentRectangle) {
         CRect expected;
     };
     const Case cases[] = {
-        {POS_TOP_LEFT, CRect(3, 3, 23, 13)},       {POS_TOP_CENTER, CRect(20, 3, 40, 13)},
-        {POS_TOP_RIGHT, CRect(37, 3, 57, 13)},     {POS_MIDDLE_LEFT, CRect(3, 11, 23, 21)},
-        {POS_MIDDLE_CENTER, CRect(20, 11, 40, 21)}, {POS_MIDDLE_RIGHT, CRect(37, 11, 57, 21)},
-        {POS_BOTTOM_LEFT, CRect(3, 19, 23, 29)},   {POS_BOTTOM_CENTER, CRect(20, 19, 40, 29)},
-        {POS_BOTTOM_RIGHT, CRect(37, 19, 57, 29)}, {POS_WRAP_CENTER, CRect(0, 0, 20, 10)},
+        {POS_TOP_LEFT, CRect(3, 3, 23, 13)},
+        {POS_TOP_CENTER, CRect(20, 3, 40, 13)},
+        {POS_TOP_RIGHT, CRect(37, 3, 57, 13)},
+        {POS_MIDDLE_LEFT, CRect(3, 11, 23, 21)},
+        {POS_MIDDLE_CENTER, CRect(20, 11, 40, 21)},
+        {POS_MIDDLE_RIGHT, CRect(37, 11, 57, 21)},
+        {POS_BOTTOM_LEFT, CRect(3, 19, 23, 29)},
+        {POS_BOTTOM_CENTER, CRect(20, 19, 40, 29)},
+        {POS_BOTTOM_RIGHT, CRect(37, 19, 57, 29)},
+        {POS_WRAP_CENTER, CRect(0, 0, 20, 10)},
         {0x23, CRect(0, 0, 20, 10)},
     };
     const CRect content(3, 3, 57, 29);

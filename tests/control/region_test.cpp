@@ -129,7 +129,7 @@ TEST_F(ShapeTest, DisabledSilhouetteInTransparentModeFollowsTheOpaquePixels) {
     EXPECT_EQ(picture->At(12, 12), RGB(134, 134, 134));
     EXPECT_EQ(picture->At(13, 12), kWhite);
     EXPECT_EQ(picture->At(11, 13), kWhite);
-    EXPECT_EQ(picture->At(11, 11), kFace);               // transparent pixels stay untouched
+    EXPECT_EQ(picture->At(11, 11), kFace);  // transparent pixels stay untouched
     EXPECT_EQ(picture->At(15, 13), kFace);
     EXPECT_EQ(picture->Count(kO), 0);
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "controls_fixture.h"
-#include "platform/gdi/device.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
+#include "platform/gdi/device.h"
 #include "platform/user/dialog.h"
 #include "support/dialog_item.h"
 

@@ -34,8 +34,8 @@ protected:
         wc.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
         wc.lpszClassName = "ChooserHost";
         RegisterClass(&wc);
-        host = CreateWindowEx(0, "ChooserHost", "Host", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 150, 500, 400,
-                              nullptr, nullptr, nullptr, nullptr);
+        host = CreateWindowEx(0, "ChooserHost", "Host", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 150, 500, 400, nullptr,
+                              nullptr, nullptr, nullptr);
         button = CreateWindowEx(0, "Button", "Colour...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 90, 24, host,
                                 reinterpret_cast<HMENU>(UINT_PTR(601)), nullptr, nullptr);
         std::fill(std::begin(customColors), std::end(customColors), RGB(255, 255, 255));
@@ -192,7 +192,7 @@ TEST_F(ColorChooserTest, EnterAndEscCloseTheChooserFromEveryPart) {
     struct Case {
         int part;
         bool click;  // as a person reaches it; buttons are focused instead, so that they are not pressed
-    } cases[] = {{kIdBasicGrid, true}, {kIdCustomGrid, true}, {kIdSpectrum, true}, {kIdLuminance, true},
+    } cases[] = {{kIdBasicGrid, true}, {kIdCustomGrid, true}, {kIdSpectrum, true},  {kIdLuminance, true},
                  {kIdHue, true},       {kIdRed, true},        {kIdAddCustom, false}};
     for (const Case& c : cases)
         for (int key : {VK_ESCAPE, VK_RETURN}) {

@@ -13,7 +13,9 @@ protected:
     HWND MakeCombo(DWORD style, int x, int y, int h, int id = 401) {
         return MakeChild(WC_COMBOBOX, "", style | WS_VSCROLL | WS_TABSTOP, x, y, 150, h, id);
     }
-    static void Add(HWND combo, const char* text) { SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
+    static void Add(HWND combo, const char* text) {
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    }
     static void AddNumbered(HWND combo, int count) {
         for (int i = 0; i < count; ++i) {
             char text[16];

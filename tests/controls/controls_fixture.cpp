@@ -27,8 +27,8 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         }
         case WM_HSCROLL:
         case WM_VSCROLL:
-            Recorded().push_back({message, GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam),
-                                  int(SHORT(HIWORD(wParam)))});
+            Recorded().push_back(
+                {message, GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam), int(SHORT(HIWORD(wParam)))});
             return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -91,7 +91,8 @@ bool ControlsTest::Capture(const std::string& name, RECT area) {
     std::vector<COLORREF> colors(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = screen[std::size_t(area.top + y) * std::size_t(screenSize.cx) + std::size_t(area.left + x)];
+            const std::uint32_t p =
+                screen[std::size_t(area.top + y) * std::size_t(screenSize.cx) + std::size_t(area.left + x)];
             colors[std::size_t(y) * std::size_t(w) + std::size_t(x)] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
         }
     HBITMAP bitmap = gdi::CreateColorBitmap(w, h, colors);

@@ -178,7 +178,9 @@ TEST_F(EditTest, LinesOfAnyLengthAreMeasuredWhereTheyAreDrawn) {
         EXPECT_LT(caret.x, client.right);
         // EM_POSFROMCHAR packs x in 16 bits, so the start's place is known only for the shorter lines.
         const int width = LineWidth(edit, text);
-        if (width < 30000) { EXPECT_EQ(end - XOfChar(0), width) << "the caret places add up to the drawn line"; }
+        if (width < 30000) {
+            EXPECT_EQ(end - XOfChar(0), width) << "the caret places add up to the drawn line";
+        }
 
         // The last characters are drawn just left of the caret.
         PumpUntilIdle();
@@ -255,8 +257,8 @@ TEST_F(EditTest, FocusNotificationsAndTheDisabledLook) {
     Click(edit, 5, 10);
     Click(other, 5, 10);
     EXPECT_EQ(Notices(), (std::vector<Notice>{{WM_COMMAND, 101, EN_SETFOCUS, 0},
-                                             {WM_COMMAND, 101, EN_KILLFOCUS, 0},
-                                             {WM_COMMAND, 102, EN_SETFOCUS, 0}}));
+                                              {WM_COMMAND, 101, EN_KILLFOCUS, 0},
+                                              {WM_COMMAND, 102, EN_SETFOCUS, 0}}));
     EXPECT_EQ(ClientPixel(edit, 20, 10), RGB(255, 255, 255));
     EnableWindow(edit, FALSE);
     PumpUntilIdle();

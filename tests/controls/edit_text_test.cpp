@@ -53,10 +53,10 @@ TEST(EditText, WordMovesStopWhereCtrlArrowsStop) {
     struct Case {
         std::size_t from, next, prev;
     } cases[] = {
-        {0, 3, 0},    // "one" -> ","
-        {3, 5, 0},    // "," + space -> "two"
-        {5, 10, 3},   // "two" + spaces -> "three"
-        {12, 15, 10}, // inside "three"
+        {0, 3, 0},     // "one" -> ","
+        {3, 5, 0},     // "," + space -> "two"
+        {5, 10, 3},    // "two" + spaces -> "three"
+        {12, 15, 10},  // inside "three"
         {15, 15, 10},
     };
     for (const Case& c : cases) {
@@ -70,9 +70,9 @@ TEST(EditText, WordMovesFollowTheUnicodeWordRules) {
         const char* text;
         std::size_t from, next;
     } cases[] = {
-        {"don't stop", 0, 6},                       // an apostrophe inside a word keeps it whole
-        {"3.14 pi", 0, 5},                          // so does a decimal point between digits
-        {"\xE4\xBD\xA0\xE5\xA5\xBD", 0, 3},          // 你好: one ideograph at a time
+        {"don't stop", 0, 6},                           // an apostrophe inside a word keeps it whole
+        {"3.14 pi", 0, 5},                              // so does a decimal point between digits
+        {"\xE4\xBD\xA0\xE5\xA5\xBD", 0, 3},             // 你好: one ideograph at a time
         {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", 0, 9},  // an emoji with its skin tone, then the space
     };
     for (const Case& c : cases) {

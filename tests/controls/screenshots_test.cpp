@@ -26,7 +26,8 @@ TEST_F(Screenshots, Edits) {
     HWND edit = MakeChild(WC_EDIT, "Caption text", WS_BORDER | ES_AUTOHSCROLL, 20, 20, 160, 21, 1);
     MakeChild(WC_EDIT, "Disabled", WS_BORDER | WS_DISABLED, 20, 50, 160, 21, 2);
     MakeChild(WC_EDIT, "Read-only", WS_BORDER | ES_READONLY, 20, 80, 160, 21, 3);
-    MakeChild(WC_EDIT, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x9F\xD1\x80\xD0\xB8 h\xC3\xA9llo", WS_BORDER, 20, 110, 160, 21, 4);
+    MakeChild(WC_EDIT, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x9F\xD1\x80\xD0\xB8 h\xC3\xA9llo", WS_BORDER, 20,
+              110, 160, 21, 4);
     SetFocus(edit);
     SendMessage(edit, EM_SETSEL, 0, 7);
     PumpUntilIdle();
@@ -60,7 +61,8 @@ TEST_F(Screenshots, TabControl) {
         TCITEM item{};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<char*>(text);
-        SendMessage(tabs, TCM_INSERTITEM, WPARAM(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0)), reinterpret_cast<LPARAM>(&item));
+        SendMessage(tabs, TCM_INSERTITEM, WPARAM(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0)),
+                    reinterpret_cast<LPARAM>(&item));
     }
     SendMessage(tabs, TCM_SETCURSEL, 1, 0);
     SetFocus(tabs);
@@ -93,7 +95,8 @@ TEST_F(Screenshots, Trackbars) {
         const LRESULT low = SendMessage(bar, TBM_GETRANGEMIN, 0, 0), high = SendMessage(bar, TBM_GETRANGEMAX, 0, 0);
         const double along = double(SendMessage(bar, TBM_GETPOS, 0, 0) - low) / double(high - low);
         const int thumbWidth = thumb.right - thumb.left;
-        const double centre = channel.left + thumbWidth / 2.0 + along * double(channel.right - channel.left - thumbWidth);
+        const double centre =
+            channel.left + thumbWidth / 2.0 + along * double(channel.right - channel.left - thumbWidth);
         EXPECT_NEAR((thumb.left + thumb.right) / 2.0, centre, 2.0) << "trackbar " << GetDlgCtrlID(bar);
         int hatched = 0;
         for (int y = thumb.top + 2; y < thumb.bottom - 2; ++y)

@@ -1,13 +1,15 @@
 // The Static class: alignment, the mnemonic prefix, repainting on WM_SETTEXT, grey text when disabled.
-#include "controls_fixture.h"
 #include "platform/controls/static.h"
+#include "controls_fixture.h"
 
 namespace controls_test {
 namespace {
 
 class StaticText : public ControlsTest {
 protected:
-    HWND Make(DWORD style, const char* text, int id = 1) { return MakeChild(WC_STATIC, text, style, 20, 30 * id, 200, 20, id); }
+    HWND Make(DWORD style, const char* text, int id = 1) {
+        return MakeChild(WC_STATIC, text, style, 20, 30 * id, 200, 20, id);
+    }
     // The box around every pixel that is not the face colour; empty when nothing is drawn.
     RECT Ink(HWND h) {
         RECT rc{};

@@ -38,7 +38,8 @@ protected:
 TEST_F(TabTest, ClickOnATabAsksThenTellsTheParent) {
     ClickTab(1);
     EXPECT_EQ(Current(), 1);
-    EXPECT_EQ(Notices(), (std::vector<Notice>{{WM_NOTIFY, 301, TCN_SELCHANGING, 0}, {WM_NOTIFY, 301, TCN_SELCHANGE, 0}}));
+    EXPECT_EQ(Notices(),
+              (std::vector<Notice>{{WM_NOTIFY, 301, TCN_SELCHANGING, 0}, {WM_NOTIFY, 301, TCN_SELCHANGE, 0}}));
     ClearNotices();
     ClickTab(1);
     EXPECT_TRUE(Notices().empty()) << "the selected tab clicked again changes nothing";

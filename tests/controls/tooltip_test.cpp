@@ -172,7 +172,9 @@ TEST_F(TooltipTest, ALongTipIsAWindowOfItsOwnThatReachesPastItsDialogAndStaysOnT
         EXPECT_GE(rc.left, 0);
         EXPECT_LE(rc.right, screen.cx);
         EXPECT_LE(rc.bottom, screen.cy);
-        if (c.reachesPastDialog) { EXPECT_GT(rc.right, parent.right); }
+        if (c.reachesPastDialog) {
+            EXPECT_GT(rc.right, parent.right);
+        }
         EXPECT_EQ(Pixel(rc.right - 3, rc.top + 2), GetSysColor(COLOR_INFOBK)) << "its far end shows on the screen";
         Relay(WM_MOUSEMOVE, 5, 5);  // away to the first tool: the long tip goes
         SendMessage(tip, TTM_POP, 0, 0);

@@ -92,8 +92,8 @@ TEST_F(TrackbarTest, KeysAndWheelMoveByLinePageAndToTheEnds) {
         LRESULT pos;
         UINT code;
     } cases[] = {{VK_RIGHT, 51, TB_LINEDOWN}, {VK_LEFT, 50, TB_LINEUP},  {VK_DOWN, 51, TB_LINEDOWN},
-                 {VK_NEXT, 71, TB_PAGEDOWN}, {VK_PRIOR, 51, TB_PAGEUP}, {VK_END, 100, TB_BOTTOM},
-                 {VK_HOME, 0, TB_TOP},       {VK_LEFT, 0, TB_LINEUP}};
+                 {VK_NEXT, 71, TB_PAGEDOWN},  {VK_PRIOR, 51, TB_PAGEUP}, {VK_END, 100, TB_BOTTOM},
+                 {VK_HOME, 0, TB_TOP},        {VK_LEFT, 0, TB_LINEUP}};
     for (const Case& c : cases) {
         ClearNotices();
         Key(c.key);
@@ -111,7 +111,8 @@ WNDPROC originalProc = nullptr;
 std::vector<std::pair<UINT, LRESULT>> seen;
 
 LRESULT CALLBACK ReadingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) seen.push_back({message, SendMessage(hwnd, TBM_GETPOS, 0, 0)});
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+        seen.push_back({message, SendMessage(hwnd, TBM_GETPOS, 0, 0)});
     const LRESULT result = CallWindowProc(originalProc, hwnd, message, wParam, lParam);
     if (message == WM_KEYDOWN) seen.push_back({message, SendMessage(hwnd, TBM_GETPOS, 0, 0)});
     return result;
@@ -119,7 +120,8 @@ LRESULT CALLBACK ReadingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 TEST_F(TrackbarTest, PositionIsCurrentAroundTheDefaultHandling) {
     seen.clear();
-    originalProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadingProc)));
+    originalProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtr(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadingProc)));
     const RECT thumb = Thumb();
     const int y = (thumb.top + thumb.bottom) / 2;
     Press(bar, 180, y);

@@ -1,7 +1,7 @@
 // The Background & Borders page driven as a person drives it: the colour chooser, the border sizes, the 3D
 // effects and the follow toggle, each landing on the sample's ticked states only.
-#include "pages_fixture.h"
 #include "demo/pages/BackgroundPage.h"
+#include "pages_fixture.h"
 
 namespace pages_test {
 namespace {
@@ -11,8 +11,7 @@ protected:
     CBackgroundPage& Page() { return PageAt<CBackgroundPage>(0); }
 };
 
-TEST_F(BackgroundPage, ChosenColourGoesToTheTickedStatesOnlyAndToTheSwatch)
-{
+TEST_F(BackgroundPage, ChosenColourGoesToTheTickedStatesOnlyAndToTheSwatch) {
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     const COLORREF crRed = RGB(255, 0, 0);
     TickOnly({&Dlg().m_chkNormal, &Dlg().m_chkDisabled});
@@ -24,15 +23,13 @@ TEST_F(BackgroundPage, ChosenColourGoesToTheTickedStatesOnlyAndToTheSwatch)
     EXPECT_EQ(Sample().m_crBackground[1], crFace);
     EXPECT_EQ(Sample().m_crBackground[2], crFace);
     EXPECT_EQ(Sample().m_crBackground[3], crRed);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Page().m_btnSetColor.m_crBackground[s], crRed) << "swatch state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Page().m_btnSetColor.m_crBackground[s], crRed) << "swatch state " << s;
     // The sample shows its normal face (away from the caption), and the chooser opens on the last colour.
     EXPECT_EQ(ClientPixel(Sample().GetSafeHwnd(), 6, 5), crRed);
     EXPECT_EQ(Page().m_btnSetColor.GetBackgroundColor(STATE_NORMAL), crRed);
 }
 
-TEST_F(BackgroundPage, CancelledChooserChangesNeitherSwatchNorSample)
-{
+TEST_F(BackgroundPage, CancelledChooserChangesNeitherSwatchNorSample) {
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     CancelColorChooser();
     ClickCenter(Page().m_btnSetColor);
@@ -43,8 +40,7 @@ TEST_F(BackgroundPage, CancelledChooserChangesNeitherSwatchNorSample)
     }
 }
 
-TEST_F(BackgroundPage, BorderAndEffectButtonsWriteOnlyTheOverStateWhenOnlyOverIsTicked)
-{
+TEST_F(BackgroundPage, BorderAndEffectButtonsWriteOnlyTheOverStateWhenOnlyOverIsTicked) {
     struct Case {
         const char* name;
         COrvelButton CBackgroundPage::*pButton;
@@ -62,16 +58,14 @@ TEST_F(BackgroundPage, BorderAndEffectButtonsWriteOnlyTheOverStateWhenOnlyOverIs
     TickOnly({&Dlg().m_chkOver});
     for (const Case& c : cases) {
         int nBefore[4];
-        for (int s = 0; s < 4; ++s)
-            nBefore[s] = (Sample().*c.pMember)[s];
+        for (int s = 0; s < 4; ++s) nBefore[s] = (Sample().*c.pMember)[s];
         ClickCenter(Page().*c.pButton);
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ((Sample().*c.pMember)[s], s == 2 ? c.nValue : nBefore[s]) << c.name << ", state " << s;
     }
 }
 
-TEST_F(BackgroundPage, BorderSizeZeroShowsTheFillRightUpToTheEdge)
-{
+TEST_F(BackgroundPage, BorderSizeZeroShowsTheFillRightUpToTheEdge) {
     const COLORREF crBlue = RGB(0, 0, 255);
     AnswerColorChooserWith(crBlue);
     ClickCenter(Page().m_btnSetColor);
@@ -84,8 +78,7 @@ TEST_F(BackgroundPage, BorderSizeZeroShowsTheFillRightUpToTheEdge)
     EXPECT_EQ(ClientPixel(hSample, 89, 51), crBlue);
 }
 
-TEST_F(BackgroundPage, FollowToggleFlipsCaptionAndTheTickedStatesFlag)
-{
+TEST_F(BackgroundPage, FollowToggleFlipsCaptionAndTheTickedStatesFlag) {
     TickOnly({&Dlg().m_chkPushed});
     ClickCenter(Page().m_btnFollow);
     EXPECT_EQ(Page().m_btnFollow.m_bChecked, 0);
@@ -103,8 +96,7 @@ TEST_F(BackgroundPage, FollowToggleFlipsCaptionAndTheTickedStatesFlag)
     EXPECT_EQ(Sample().m_bFollowBackground[1], 1);
 }
 
-TEST_F(BackgroundPage, EveryClickRefreshesTheSampleEvenWithNothingTicked)
-{
+TEST_F(BackgroundPage, EveryClickRefreshesTheSampleEvenWithNothingTicked) {
     TickOnly({});
     for (int s = 0; s < 4; ++s) {
         Sample().m_bTransparentMode[s] = (s % 2);
@@ -125,8 +117,7 @@ TEST_F(BackgroundPage, EveryClickRefreshesTheSampleEvenWithNothingTicked)
     }
 }
 
-TEST_F(BackgroundPage, AnEditLeavesACheckBoxSampleUnchecked)
-{
+TEST_F(BackgroundPage, AnEditLeavesACheckBoxSampleUnchecked) {
     Sample().m_nButtonType = TYPE_CHECKBOX;
     Sample().SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     ASSERT_EQ(Sample().m_bChecked, 1);
@@ -134,8 +125,7 @@ TEST_F(BackgroundPage, AnEditLeavesACheckBoxSampleUnchecked)
     EXPECT_EQ(Sample().m_bChecked, 0);
 }
 
-TEST_F(BackgroundPage, AHundredEditsLeaveTheObjectCountsUnchanged)
-{
+TEST_F(BackgroundPage, AHundredEditsLeaveTheObjectCountsUnchanged) {
     ExpectObjectCountsKeptBy(
         [&] {
             ClickCenter(Page().m_btnBorder1);
@@ -143,9 +133,9 @@ TEST_F(BackgroundPage, AHundredEditsLeaveTheObjectCountsUnchanged)
         },
         [&] {
             COrvelButton CBackgroundPage::*const buttons[] = {&CBackgroundPage::m_btnBorder0, &CBackgroundPage::m_btnUp,
-                                                              &CBackgroundPage::m_btnBorder2, &CBackgroundPage::m_btnFollow};
-            for (int i = 0; i < 100; ++i)
-                ClickCenter(Page().*buttons[i % 4]);
+                                                              &CBackgroundPage::m_btnBorder2,
+                                                              &CBackgroundPage::m_btnFollow};
+            for (int i = 0; i < 100; ++i) ClickCenter(Page().*buttons[i % 4]);
         });
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 class BitmapPage : public PageTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PageTest::SetUp();
         ShowPageTab(2);
     }
@@ -21,8 +20,7 @@ protected:
     void ApplyShownPicture() { ClickCenter(Page().m_btnPreview); }
 };
 
-TEST_F(BitmapPage, StartsOnNoneAndWrapsRoundInBothDirections)
-{
+TEST_F(BitmapPage, StartsOnNoneAndWrapsRoundInBothDirections) {
     EXPECT_TRUE(Page().IsNoneEntry());
     EXPECT_EQ(Page().CurrentBitmapId(), UINT(IDB_NONE));
     Next();
@@ -32,15 +30,13 @@ TEST_F(BitmapPage, StartsOnNoneAndWrapsRoundInBothDirections)
     EXPECT_EQ(Page().CurrentBitmapId(), UINT(IDB_PICTURE_173));
 
     // Seventeen steps go once round the list from any entry.
-    for (int i = 0; i < 17; ++i)
-        Next();
+    for (int i = 0; i < 17; ++i) Next();
     EXPECT_EQ(Page().CurrentBitmapId(), UINT(IDB_PICTURE_173));
     // The preview shows the entry's picture at its own size.
     EXPECT_EQ(Page().m_btnPreview.m_sizeBitmap[0], CSize(40, 40));
 }
 
-TEST_F(BitmapPage, TheKeyboardBrowsesAndAppliesAsWellAsTheMouse)
-{
+TEST_F(BitmapPage, TheKeyboardBrowsesAndAppliesAsWellAsTheMouse) {
     FocusOn(Page().m_btnNextBitmap);
     Key(VK_SPACE);
     EXPECT_EQ(Page().CurrentBitmapId(), UINT(IDB_PICTURE_161));
@@ -49,18 +45,15 @@ TEST_F(BitmapPage, TheKeyboardBrowsesAndAppliesAsWellAsTheMouse)
     EXPECT_EQ(Sample().m_sizeBitmap[0], CSize(28, 28));
 }
 
-TEST_F(BitmapPage, ThePreviewShowsEachPictureItBrowsesTo)
-{
+TEST_F(BitmapPage, ThePreviewShowsEachPictureItBrowsesTo) {
     Next();  // 161, on a black background
     EXPECT_TRUE(ShowsColor(Page().m_btnPreview, RGB(0, 0, 0)));
-    for (int i = 0; i < 9; ++i)
-        Next();  // 179: a cross on pure green
+    for (int i = 0; i < 9; ++i) Next();  // 179: a cross on pure green
     ASSERT_EQ(Page().CurrentBitmapId(), UINT(IDB_PICTURE_179));
     EXPECT_TRUE(ShowsColor(Page().m_btnPreview, RGB(0, 255, 0)));
 }
 
-TEST_F(BitmapPage, APictureGoesToTheTickedStatesAndNoneTakesItAway)
-{
+TEST_F(BitmapPage, APictureGoesToTheTickedStatesAndNoneTakesItAway) {
     Next();  // 161, 28 x 28
     TickOnly({&Dlg().m_chkNormal, &Dlg().m_chkOver});
     ApplyShownPicture();
@@ -91,33 +84,28 @@ TEST_F(BitmapPage, APictureGoesToTheTickedStatesAndNoneTakesItAway)
     EXPECT_NE(Sample().m_pBitmap[0], nullptr);
 }
 
-TEST_F(BitmapPage, APictureWithNothingTickedLoadsNothingButStillRefreshes)
-{
+TEST_F(BitmapPage, APictureWithNothingTickedLoadsNothingButStillRefreshes) {
     Next();
     TickOnly({});
     Sample().m_rcCheck = CRect(0, 0, 20, 20);
     ApplyShownPicture();
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_pBitmap[s], nullptr) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_pBitmap[s], nullptr) << "state " << s;
     EXPECT_EQ(Sample().m_rcCheck.Width(), 13);
 }
 
-TEST_F(BitmapPage, AnEmptyPickIsWidenedByOnePixelBothWays)
-{
+TEST_F(BitmapPage, AnEmptyPickIsWidenedByOnePixelBothWays) {
     Next();
     ApplyShownPicture();
     HWND hPicker = Page().m_picker.GetSafeHwnd();
     Click(hPicker, 10, 5);
     RightClick(hPicker, 10, 15);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_rcBitmap[s], CRect(10, 5, 11, 16)) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_rcBitmap[s], CRect(10, 5, 11, 16)) << "state " << s;
 
     RightClick(hPicker, 70, 45);
     EXPECT_EQ(Sample().m_rcBitmap[0], CRect(10, 5, 70, 45));
 }
 
-TEST_F(BitmapPage, APositionButtonPutsAPickedPictureBackToItsOwnSize)
-{
+TEST_F(BitmapPage, APositionButtonPutsAPickedPictureBackToItsOwnSize) {
     Next();  // 28 x 28
     ApplyShownPicture();
     HWND hPicker = Page().m_picker.GetSafeHwnd();
@@ -145,8 +133,7 @@ TEST_F(BitmapPage, APositionButtonPutsAPickedPictureBackToItsOwnSize)
     }
 }
 
-TEST_F(BitmapPage, ATransparentColourTurnsTransparentModeOnForEveryState)
-{
+TEST_F(BitmapPage, ATransparentColourTurnsTransparentModeOnForEveryState) {
     TickOnly({&Dlg().m_chkNormal});
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     AnswerColorChooserWith(RGB(0, 0, 0));
@@ -155,14 +142,12 @@ TEST_F(BitmapPage, ATransparentColourTurnsTransparentModeOnForEveryState)
     EXPECT_EQ(Sample().m_crTransparent1[0], RGB(0, 0, 0));
     EXPECT_EQ(Sample().m_crTransparent1[2], crFace);
     EXPECT_EQ(Sample().m_crTransparent2[0], crFace);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_bTransparentMode[s], 1) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_bTransparentMode[s], 1) << "state " << s;
     EXPECT_EQ(Page().m_btnTransparentMode.m_bChecked, 1);
     EXPECT_EQ(Page().m_btnTransColor1.m_crBackground[0], RGB(0, 0, 0));
 }
 
-TEST_F(BitmapPage, ACancelledTransparentColourChangesNoColourButShowsTheModeOn)
-{
+TEST_F(BitmapPage, ACancelledTransparentColourChangesNoColourButShowsTheModeOn) {
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     CancelColorChooser();
     ClickCenter(Page().m_btnTransColor2);
@@ -174,8 +159,7 @@ TEST_F(BitmapPage, ACancelledTransparentColourChangesNoColourButShowsTheModeOn)
     EXPECT_EQ(Page().m_btnTransparentMode.m_bChecked, 1);
 }
 
-TEST_F(BitmapPage, TransparentModeToggleWritesTheTickedStatesAndRecaptions)
-{
+TEST_F(BitmapPage, TransparentModeToggleWritesTheTickedStatesAndRecaptions) {
     TickOnly({&Dlg().m_chkPushed});
     ClickCenter(Page().m_btnTransparentMode);
     EXPECT_EQ(Sample().m_bTransparentMode[1], 1);
@@ -186,8 +170,7 @@ TEST_F(BitmapPage, TransparentModeToggleWritesTheTickedStatesAndRecaptions)
     EXPECT_EQ(Page().m_btnTransparentMode.m_strText[0], "No");
 }
 
-TEST_F(BitmapPage, TheSliderSetsAlphaAndItsLabelFromTheKeyboard)
-{
+TEST_F(BitmapPage, TheSliderSetsAlphaAndItsLabelFromTheKeyboard) {
     Next();
     ApplyShownPicture();
     TickOnly({&Dlg().m_chkNormal});
@@ -205,33 +188,27 @@ TEST_F(BitmapPage, TheSliderSetsAlphaAndItsLabelFromTheKeyboard)
         ASSERT_EQ(ClientPixel(Sample().GetSafeHwnd(), x, 12), ::GetSysColor(COLOR_BTNFACE)) << "x " << x;
 }
 
-TEST_F(BitmapPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked)
-{
+TEST_F(BitmapPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked) {
     TickOnly({&Dlg().m_chkDisabled});
     ClickCenter(Page().m_btnFollow);
     EXPECT_EQ(Sample().m_bBitmapFollow[3], 0);
-    for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(Sample().m_bBitmapFollow[s], 1) << "state " << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Sample().m_bBitmapFollow[s], 1) << "state " << s;
     EXPECT_EQ(Page().m_btnFollow.m_strText[0], "No");
 }
 
-TEST_F(BitmapPage, BrowsingAHundredTimesLeavesTheObjectCountsUnchanged)
-{
+TEST_F(BitmapPage, BrowsingAHundredTimesLeavesTheObjectCountsUnchanged) {
     ExpectObjectCountsKeptBy(
         [&] {
             Next();
             Previous();
         },
         [&] {
-            for (int i = 0; i < 100; ++i)
-                Next();
-            for (int i = 0; i < 100; ++i)
-                Previous();
+            for (int i = 0; i < 100; ++i) Next();
+            for (int i = 0; i < 100; ++i) Previous();
         });
 }
 
-TEST_F(BitmapPage, AHundredPicturesAndEditsLeaveTheObjectCountsUnchanged)
-{
+TEST_F(BitmapPage, AHundredPicturesAndEditsLeaveTheObjectCountsUnchanged) {
     ExpectObjectCountsKeptBy(
         [&] {
             Next();
@@ -248,8 +225,7 @@ TEST_F(BitmapPage, AHundredPicturesAndEditsLeaveTheObjectCountsUnchanged)
                 Click(Page().m_picker.GetSafeHwnd(), i, i);
             }
             // Back to no picture, as at the start of the measurement.
-            while (!Page().IsNoneEntry())
-                Next();
+            while (!Page().IsNoneEntry()) Next();
             ApplyShownPicture();
         });
 }

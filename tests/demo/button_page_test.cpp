@@ -12,40 +12,34 @@ namespace {
 
 class ButtonPageTest : public MainDialogTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainDialogTest::SetUp();
         SelectTab(4);
     }
     CButtonPage& P() { return Page<CButtonPage>(4); }
     // Moves a slider to a position by keyboard: the thumb is put one short of it and the right arrow does the
     // last step, so the slider reports the way it does for a person.
-    void SlideTo(CNotifySlider& slider, int nPos)
-    {
+    void SlideTo(CNotifySlider& slider, int nPos) {
         FocusOn(slider);
         slider.SetPos(nPos - 1);
         Key(VK_RIGHT);
         ASSERT_EQ(slider.GetPos(), nPos);
     }
     // Picks a list entry by keyboard, the way a drop-down list is walked.
-    void Choose(CComboBox& combo, int nIndex)
-    {
+    void Choose(CComboBox& combo, int nIndex) {
         FocusOn(combo);
         Key(VK_HOME);
-        for (int i = 0; i < nIndex; ++i)
-            Key(VK_DOWN);
+        for (int i = 0; i < nIndex; ++i) Key(VK_DOWN);
         ASSERT_EQ(combo.GetCurSel(), nIndex);
     }
-    CSize SampleSize()
-    {
+    CSize SampleSize() {
         CRect rc;
         Sample().GetWindowRect(&rc);
         return rc.Size();
     }
 };
 
-TEST_F(ButtonPageTest, StartsShowingWhatTheSampleIs)
-{
+TEST_F(ButtonPageTest, StartsShowingWhatTheSampleIs) {
     EXPECT_EQ(P().m_cbType.GetCurSel(), 0);
     EXPECT_EQ(P().m_cbCursor.GetCurSel(), 0);
     EXPECT_EQ(P().m_cbOverSound.GetCurSel(), 0);
@@ -66,8 +60,7 @@ TEST_F(ButtonPageTest, StartsShowingWhatTheSampleIs)
     EXPECT_STREQ(P().m_btnClipping.GetText(STATE_NORMAL), "No");
 }
 
-TEST_F(ButtonPageTest, AOnePixelSampleDoesNotCrashAndGrowingBackRestoresTheChosenCorners)
-{
+TEST_F(ButtonPageTest, AOnePixelSampleDoesNotCrashAndGrowingBackRestoresTheChosenCorners) {
     SlideTo(P().m_sliderCornerWidth, 20);
     SlideTo(P().m_sliderCornerHeight, 10);
     EXPECT_EQ(Sample().m_nCornerWidth, 20);
@@ -101,8 +94,7 @@ TEST_F(ButtonPageTest, AOnePixelSampleDoesNotCrashAndGrowingBackRestoresTheChose
     EXPECT_NE(::GetWindowRgn(Sample().GetSafeHwnd(), nullptr), NULLREGION);
 }
 
-TEST_F(ButtonPageTest, RoundedCornersShowTheDialogWhereTheyCutTheSampleAway)
-{
+TEST_F(ButtonPageTest, RoundedCornersShowTheDialogWhereTheyCutTheSampleAway) {
     SlideTo(P().m_sliderCornerWidth, 40);
     SlideTo(P().m_sliderCornerHeight, 20);
     CRect rcSample;
@@ -117,8 +109,7 @@ TEST_F(ButtonPageTest, RoundedCornersShowTheDialogWhereTheyCutTheSampleAway)
     EXPECT_NE(Pixel(rcSample.CenterPoint().x, rcSample.top), crFace);
 }
 
-TEST_F(ButtonPageTest, ShrinkingClearsTheOldExtentOfTheSample)
-{
+TEST_F(ButtonPageTest, ShrinkingClearsTheOldExtentOfTheSample) {
     CRect rcBefore;
     Sample().GetWindowRect(&rcBefore);
     FocusOn(P().m_sliderWidth);
@@ -127,8 +118,7 @@ TEST_F(ButtonPageTest, ShrinkingClearsTheOldExtentOfTheSample)
     EXPECT_EQ(Pixel(rcBefore.left + 60, rcBefore.top + 20), ::GetSysColor(COLOR_BTNFACE));
 }
 
-TEST_F(ButtonPageTest, CheckBoxKindIsCheckedByAClickAndUncheckedByTheNextRefresh)
-{
+TEST_F(ButtonPageTest, CheckBoxKindIsCheckedByAClickAndUncheckedByTheNextRefresh) {
     Choose(P().m_cbType, 3);  // "CheckBox"
     EXPECT_EQ(Sample().m_nButtonType, TYPE_CHECKBOX);
     EXPECT_EQ(Sample().m_bPushLike, 0);
@@ -141,8 +131,7 @@ TEST_F(ButtonPageTest, CheckBoxKindIsCheckedByAClickAndUncheckedByTheNextRefresh
     EXPECT_EQ(Sample().m_bChecked, 0);
 }
 
-TEST_F(ButtonPageTest, AKindChangeToPushLeavesNoCheckBehind)
-{
+TEST_F(ButtonPageTest, AKindChangeToPushLeavesNoCheckBehind) {
     // A checked check box or radio that becomes a push button is unchecked, and paints unpushed.
     for (int nKind : {3, 4, 1, 2}) {
         Choose(P().m_cbType, nKind);
@@ -157,12 +146,10 @@ TEST_F(ButtonPageTest, AKindChangeToPushLeavesNoCheckBehind)
     }
 }
 
-TEST_F(ButtonPageTest, EveryKindChangeResetsAllTextRectanglesToTheClient)
-{
+TEST_F(ButtonPageTest, EveryKindChangeResetsAllTextRectanglesToTheClient) {
     const CRect rcClient(0, 0, 90, 52);
     for (int nKind : {3, 0, 4, 2, 0}) {
-        for (int s = 0; s < 4; ++s)
-            Sample().m_rcText[s] = CRect(1, 2, 3, 4);
+        for (int s = 0; s < 4; ++s) Sample().m_rcText[s] = CRect(1, 2, 3, 4);
         Choose(P().m_cbType, nKind);
         if (nKind == 0 || nKind == 2 || nKind == 4) {
             for (int s = 0; s < 4; ++s)
@@ -173,8 +160,7 @@ TEST_F(ButtonPageTest, EveryKindChangeResetsAllTextRectanglesToTheClient)
     EXPECT_EQ(Sample().m_bPushLike, 0);
 }
 
-TEST_F(ButtonPageTest, CheckGlyphTakesTheSizeAndThePickedPointUntilTheNextRefresh)
-{
+TEST_F(ButtonPageTest, CheckGlyphTakesTheSizeAndThePickedPointUntilTheNextRefresh) {
     Choose(P().m_cbType, 3);
     SlideTo(P().m_sliderCheckSize, 40);
     EXPECT_EQ(CRect(Sample().m_rcCheck).Size(), CSize(40, 40));
@@ -187,8 +173,7 @@ TEST_F(ButtonPageTest, CheckGlyphTakesTheSizeAndThePickedPointUntilTheNextRefres
     EXPECT_EQ(CRect(Sample().m_rcCheck).Size(), CSize(13, 13));
 }
 
-TEST_F(ButtonPageTest, SoundsAndCursorGoToTheWholeButtonWhateverIsTicked)
-{
+TEST_F(ButtonPageTest, SoundsAndCursorGoToTheWholeButtonWhateverIsTicked) {
     TickOnly({});
     Choose(P().m_cbOverSound, 1);    // "Blop"
     Choose(P().m_cbPushedSound, 2);  // "Photo"
@@ -208,8 +193,7 @@ TEST_F(ButtonPageTest, SoundsAndCursorGoToTheWholeButtonWhateverIsTicked)
     Press(Sample().GetSafeHwnd(), 45, 26);
     Release(Sample().GetSafeHwnd(), 45, 26);
     std::vector<std::string> played;
-    for (const host::SoundRecord& r : Sounds())
-        played.push_back(r.label);
+    for (const host::SoundRecord& r : Sounds()) played.push_back(r.label);
     EXPECT_NE(std::find(played.begin(), played.end(), "#185"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "#187"), played.end());
 
@@ -219,8 +203,7 @@ TEST_F(ButtonPageTest, SoundsAndCursorGoToTheWholeButtonWhateverIsTicked)
     EXPECT_EQ(Sample().m_nOverSound, 0u);
 }
 
-TEST_F(ButtonPageTest, ClippingGoesToTheTickedStatesOnly)
-{
+TEST_F(ButtonPageTest, ClippingGoesToTheTickedStatesOnly) {
     TickOnly({&Dlg().m_chkOver});
     ClickCenter(P().m_btnClipping);
     EXPECT_EQ(P().m_btnClipping.m_bChecked, 1);
@@ -229,8 +212,7 @@ TEST_F(ButtonPageTest, ClippingGoesToTheTickedStatesOnly)
               (std::vector<int>{0, 0, 1, 0}));
 }
 
-TEST_F(ButtonPageTest, AClipColourGoesToTheTickedStatesAndCancelChangesNothing)
-{
+TEST_F(ButtonPageTest, AClipColourGoesToTheTickedStatesAndCancelChangesNothing) {
     const COLORREF crRed = RGB(255, 0, 0);
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     P().m_btnClipColor1.SetBackgroundColor(crRed, TRUE, crFace, crFace, crFace);
@@ -249,8 +231,7 @@ TEST_F(ButtonPageTest, AClipColourGoesToTheTickedStatesAndCancelChangesNothing)
     EXPECT_EQ(Sample().m_bClipping[1], 0) << "choosing a colour must not turn clipping on";
 }
 
-TEST_F(ButtonPageTest, FollowToggleSwitchesTheBackScreenFollowMode)
-{
+TEST_F(ButtonPageTest, FollowToggleSwitchesTheBackScreenFollowMode) {
     TickOnly({});
     ClickCenter(P().m_btnFollow);
     EXPECT_EQ(Sample().m_bBackScreenFollow, 0);
@@ -258,41 +239,48 @@ TEST_F(ButtonPageTest, FollowToggleSwitchesTheBackScreenFollowMode)
     EXPECT_EQ(Sample().m_bBackScreenFollow, 1);
 }
 
-TEST_F(ButtonPageTest, AHundredEditsLeaveTheObjectCountsUnchanged)
-{
+TEST_F(ButtonPageTest, AHundredEditsLeaveTheObjectCountsUnchanged) {
     auto edit = [this](int i) {
         switch (i % 6) {
-        case 0: SlideTo(P().m_sliderWidth, 40 + i % 50); break;
-        case 1: SlideTo(P().m_sliderCornerWidth, 5 + i % 30); break;
-        case 2: SlideTo(P().m_sliderHeight, 20 + i % 30); break;
-        case 3: Choose(P().m_cbType, i % 5); break;
-        case 4: ClickCenter(P().m_btnClipping); break;
-        case 5: Click(P().m_picker.GetSafeHwnd(), i % 60, i % 30); break;
+            case 0:
+                SlideTo(P().m_sliderWidth, 40 + i % 50);
+                break;
+            case 1:
+                SlideTo(P().m_sliderCornerWidth, 5 + i % 30);
+                break;
+            case 2:
+                SlideTo(P().m_sliderHeight, 20 + i % 30);
+                break;
+            case 3:
+                Choose(P().m_cbType, i % 5);
+                break;
+            case 4:
+                ClickCenter(P().m_btnClipping);
+                break;
+            case 5:
+                Click(P().m_picker.GetSafeHwnd(), i % 60, i % 30);
+                break;
         }
     };
     ExpectObjectCountsKeptBy(
         [&] {
-            for (int i = 0; i < 6; ++i)
-                edit(i);
+            for (int i = 0; i < 6; ++i) edit(i);
         },
         [&] {
-            for (int i = 6; i < 106; ++i)
-                edit(i);
+            for (int i = 6; i < 106; ++i) edit(i);
         });
 }
 
 // Moving the width or height slider put the sample at the top of the main dialog's children, and so first
 // in its Tab order; the order stays what the template gives.
-TEST_F(ButtonPageTest, ResizingTheSampleKeepsTheTabOrder)
-{
+TEST_F(ButtonPageTest, ResizingTheSampleKeepsTheTabOrder) {
     auto tabOrder = [this] {
         std::vector<HWND> order;
         HWND hFirst = ::GetNextDlgTabItem(Dlg().GetSafeHwnd(), nullptr, FALSE);
         for (HWND h = hFirst; h != nullptr && order.size() < 200;) {
             order.push_back(h);
             h = ::GetNextDlgTabItem(Dlg().GetSafeHwnd(), h, FALSE);
-            if (h == hFirst)
-                break;
+            if (h == hFirst) break;
         }
         return order;
     };

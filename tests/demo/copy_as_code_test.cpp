@@ -12,28 +12,23 @@ namespace {
 
 class CopyAsCode : public PageTest {
 protected:
-    std::string CopyByButton()
-    {
+    std::string CopyByButton() {
         user::SetClipboardText("");
         ClickCenter(Dlg().m_btnCopyAsCode);
         return user::GetClipboardText();
     }
-    static bool Has(const std::string& code, const std::string& line)
-    {
+    static bool Has(const std::string& code, const std::string& line) {
         return code.find(line + "\n") != std::string::npos;
     }
-    void Choose(CComboBox& combo, int nIndex)
-    {
+    void Choose(CComboBox& combo, int nIndex) {
         FocusOn(combo);
         Key(VK_HOME);
-        for (int i = 0; i < nIndex; ++i)
-            Key(VK_DOWN);
+        for (int i = 0; i < nIndex; ++i) Key(VK_DOWN);
         ASSERT_EQ(combo.GetCurSel(), nIndex);
     }
 };
 
-TEST_F(CopyAsCode, AnUndressedSampleGivesOnlyTheButtonItIsForAndTheSettingsPass)
-{
+TEST_F(CopyAsCode, AnUndressedSampleGivesOnlyTheButtonItIsForAndTheSettingsPass) {
     EXPECT_EQ(CopyByButton(),
               "// m_btnSample attached (DDX_Control) to a PUSHBUTTON of 90 x 52 pixels captioned \"I'm a Orvel "
               "Button\" in the dialog font.\n"
@@ -41,8 +36,7 @@ TEST_F(CopyAsCode, AnUndressedSampleGivesOnlyTheButtonItIsForAndTheSettingsPass)
               "m_btnSample.InvalidateRect(NULL, TRUE);\n");
 }
 
-TEST_F(CopyAsCode, APerStateEditIsOneWriteForThatState)
-{
+TEST_F(CopyAsCode, APerStateEditIsOneWriteForThatState) {
     TickOnly({&Dlg().m_chkPushed});
     ShowPageTab(0);
     ClickCenter(PageAt<CBackgroundPage>(0).m_btnBorder0);
@@ -51,8 +45,7 @@ TEST_F(CopyAsCode, APerStateEditIsOneWriteForThatState)
     EXPECT_EQ(code.find("m_nBorderSize[STATE_NORMAL"), std::string::npos) << code;
 }
 
-TEST_F(CopyAsCode, ResourcesGoByTheirNamesAndSwitchedOffLayersByTheDisableMask)
-{
+TEST_F(CopyAsCode, ResourcesGoByTheirNamesAndSwitchedOffLayersByTheDisableMask) {
     ShowPageTab(4);
     CButtonPage& button = PageAt<CButtonPage>(4);
     Choose(button.m_cbOverSound, 1);  // "Blop"
@@ -72,8 +65,7 @@ TEST_F(CopyAsCode, ResourcesGoByTheirNamesAndSwitchedOffLayersByTheDisableMask)
 // The shortcut works in the dialog's own loop, where a person presses it.
 using CopyAsCodeShortcut = desktop::Desktop;
 
-TEST_F(CopyAsCodeShortcut, CtrlShiftCCopiesWhatTheButtonCopies)
-{
+TEST_F(CopyAsCodeShortcut, CtrlShiftCCopiesWhatTheButtonCopies) {
     AfxWinInit();
     CDemoDlg dlg;
     std::string byButton, byKeys;

@@ -8,12 +8,12 @@ namespace {
 
 class FocusPageTest : public MainDialogTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainDialogTest::SetUp();
         SelectTab(3);
     }
-    CFocusPage& P() { return Page<CFocusPage>(3); }};
+    CFocusPage& P() { return Page<CFocusPage>(3); }
+};
 
 struct SliderCase {
     const char* name;
@@ -29,25 +29,24 @@ const SliderCase kSliderCases[] = {
      "400%"},
     {"back green", &CFocusPage::m_sldBackGreen, &CFocusPage::m_stBackGreen, &COrvelButton::m_nFocusBackGreen, 400,
      "-400%", "400%"},
-    {"back blue", &CFocusPage::m_sldBackBlue, &CFocusPage::m_stBackBlue, &COrvelButton::m_nFocusBackBlue, 400,
-     "-400%", "400%"},
+    {"back blue", &CFocusPage::m_sldBackBlue, &CFocusPage::m_stBackBlue, &COrvelButton::m_nFocusBackBlue, 400, "-400%",
+     "400%"},
     {"border red", &CFocusPage::m_sldBorderRed, &CFocusPage::m_stBorderRed, &COrvelButton::m_nFocusBorderRed, 400,
      "-400%", "400%"},
-    {"border green", &CFocusPage::m_sldBorderGreen, &CFocusPage::m_stBorderGreen,
-     &COrvelButton::m_nFocusBorderGreen, 400, "-400%", "400%"},
-    {"border blue", &CFocusPage::m_sldBorderBlue, &CFocusPage::m_stBorderBlue, &COrvelButton::m_nFocusBorderBlue,
+    {"border green", &CFocusPage::m_sldBorderGreen, &CFocusPage::m_stBorderGreen, &COrvelButton::m_nFocusBorderGreen,
      400, "-400%", "400%"},
+    {"border blue", &CFocusPage::m_sldBorderBlue, &CFocusPage::m_stBorderBlue, &COrvelButton::m_nFocusBorderBlue, 400,
+     "-400%", "400%"},
     {"text red", &CFocusPage::m_sldTextRed, &CFocusPage::m_stTextRed, &COrvelButton::m_nFocusTextRed, 400, "-400%",
      "400%"},
     {"text green", &CFocusPage::m_sldTextGreen, &CFocusPage::m_stTextGreen, &COrvelButton::m_nFocusTextGreen, 400,
      "-400%", "400%"},
-    {"text blue", &CFocusPage::m_sldTextBlue, &CFocusPage::m_stTextBlue, &COrvelButton::m_nFocusTextBlue, 400,
-     "-400%", "400%"},
+    {"text blue", &CFocusPage::m_sldTextBlue, &CFocusPage::m_stTextBlue, &COrvelButton::m_nFocusTextBlue, 400, "-400%",
+     "400%"},
     {"text size", &CFocusPage::m_sldSize, &CFocusPage::m_stSize, &COrvelButton::m_nFocusTextSize, 100, "-100", "100"},
 };
 
-TEST_F(MainDialogTest, FocusPageIsSetUpBeforeItIsFirstShownAndItsPickerSpeaksOnlyThen)
-{
+TEST_F(MainDialogTest, FocusPageIsSetUpBeforeItIsFirstShownAndItsPickerSpeaksOnlyThen) {
     CFocusPage& page = Page<CFocusPage>(3);
     ASSERT_FALSE(page.IsWindowVisible());
     int nTag = 1;
@@ -69,8 +68,7 @@ TEST_F(MainDialogTest, FocusPageIsSetUpBeforeItIsFirstShownAndItsPickerSpeaksOnl
     EXPECT_EQ(CRect(Sample().m_rcFocus), CRect(3, 3, 87, 49));
 }
 
-TEST_F(FocusPageTest, EverySliderAtItsEndsShowsAndStoresItsLimits)
-{
+TEST_F(FocusPageTest, EverySliderAtItsEndsShowsAndStoresItsLimits) {
     for (const SliderCase& c : kSliderCases) {
         FocusOn(P().*c.pSlider);
         Key(VK_HOME);
@@ -82,8 +80,7 @@ TEST_F(FocusPageTest, EverySliderAtItsEndsShowsAndStoresItsLimits)
     }
 }
 
-TEST_F(FocusPageTest, DraggingASliderToTheLeftEndReadsMinus400Percent)
-{
+TEST_F(FocusPageTest, DraggingASliderToTheLeftEndReadsMinus400Percent) {
     CNotifySlider& slider = P().m_sldBorderGreen;
     CRect rcThumb;
     slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rcThumb));
@@ -95,8 +92,7 @@ TEST_F(FocusPageTest, DraggingASliderToTheLeftEndReadsMinus400Percent)
     EXPECT_EQ(Sample().m_nFocusBorderGreen, -400);
 }
 
-TEST_F(FocusPageTest, ReportsWithAForeignTagAreIgnored)
-{
+TEST_F(FocusPageTest, ReportsWithAForeignTagAreIgnored) {
     for (WPARAM nTag : {WPARAM(0), WPARAM(11), WPARAM(-1)}) {
         P().PostMessage(WM_SLIDER_CHANGED, nTag, 77);
         PumpUntilIdle();
@@ -107,8 +103,7 @@ TEST_F(FocusPageTest, ReportsWithAForeignTagAreIgnored)
     }
 }
 
-TEST_F(FocusPageTest, StyleBoxesSetAndClearOnlyTheirOwnBit)
-{
+TEST_F(FocusPageTest, StyleBoxesSetAndClearOnlyTheirOwnBit) {
     ClickCenter(P().m_chkStrikeout);
     ClickCenter(P().m_chkBold);
     EXPECT_EQ(Sample().m_nFocusTextStyle, TEXTSTYLE_STRIKEOUT | TEXTSTYLE_BOLD);
@@ -122,8 +117,7 @@ TEST_F(FocusPageTest, StyleBoxesSetAndClearOnlyTheirOwnBit)
     EXPECT_EQ(Sample().m_nFocusTextStyle, TEXTSTYLE_ITALIC | TEXTSTYLE_UNDERLINE);
 }
 
-TEST_F(FocusPageTest, APickBecomesTheSamplesFocusRectangleAndResetRestoresIt)
-{
+TEST_F(FocusPageTest, APickBecomesTheSamplesFocusRectangleAndResetRestoresIt) {
     const CRect rcDefault(3, 3, 87, 49);
     EXPECT_EQ(CRect(Sample().m_rcFocus), rcDefault);
 
@@ -139,21 +133,18 @@ TEST_F(FocusPageTest, APickBecomesTheSamplesFocusRectangleAndResetRestoresIt)
     EXPECT_EQ(CRect(Sample().m_rcFocus), rcDefault);
 }
 
-TEST_F(FocusPageTest, AHundredEditsLeaveTheObjectCountsUnchanged)
-{
+TEST_F(FocusPageTest, AHundredEditsLeaveTheObjectCountsUnchanged) {
     auto edit = [this](int i) {
         const SliderCase& c = kSliderCases[i % 10];
         FocusOn(P().*c.pSlider);
         Key(i % 2 ? VK_RIGHT : VK_LEFT);
         ClickCenter(i % 3 ? P().m_chkBold : P().m_chkItalic);
         Click(P().m_picker.GetSafeHwnd(), 5 + i % 40, 5 + i % 20);
-        if (i % 10 == 0)
-            ClickCenter(P().m_btnReset);
+        if (i % 10 == 0) ClickCenter(P().m_btnReset);
     };
     ExpectObjectCountsKeptBy([&] { edit(0); },
                              [&] {
-                                 for (int i = 1; i <= 100; ++i)
-                                     edit(i);
+                                 for (int i = 1; i <= 100; ++i) edit(i);
                              });
 }
 

@@ -21,24 +21,20 @@ namespace {
 // then the dialog manager.
 class Keyboard : public PageTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PageTest::SetUp();
         HWND hDlg = Dlg().GetSafeHwnd();
-        m_nFilter = user::AddMessageFilter([hDlg](MSG& msg) {
-            return CWnd::WalkPreTranslateTree(hDlg, &msg) || ::IsDialogMessage(hDlg, &msg);
-        });
+        m_nFilter = user::AddMessageFilter(
+            [hDlg](MSG& msg) { return CWnd::WalkPreTranslateTree(hDlg, &msg) || ::IsDialogMessage(hDlg, &msg); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         user::RemoveMessageFilter(m_nFilter);
         PageTest::TearDown();
     }
 
 public:
     // A key pressed and released with the given modifiers held.
-    void Press(int vk, bool bShift = false, bool bAlt = false)
-    {
+    void Press(int vk, bool bShift = false, bool bAlt = false) {
         host::Modifiers mods;
         mods.shift = bShift;
         mods.alt = bAlt;
@@ -50,18 +46,15 @@ public:
     CWnd& PageWnd(int nIndex) { return *Dlg().m_tabPages.m_pPages[nIndex]; }
 
     // The control of a dialog's tab order that holds the focus (a combo box for its edit).
-    HWND FocusControl()
-    {
+    HWND FocusControl() {
         HWND hFocus = ::GetFocus();
         HWND hParent = hFocus != nullptr ? ::GetParent(hFocus) : nullptr;
-        if (hParent != nullptr && !user::IsDialogWindow(hParent))
-            return hParent;
+        if (hParent != nullptr && !user::IsDialogWindow(hParent)) return hParent;
         return hFocus;
     }
 
     // The page's Tab stops in template order.
-    std::vector<HWND> TabStops(int nIndex)
-    {
+    std::vector<HWND> TabStops(int nIndex) {
         std::vector<HWND> stops;
         for (HWND h = ::GetWindow(PageWnd(nIndex).GetSafeHwnd(), GW_CHILD); h != nullptr;
              h = ::GetWindow(h, GW_HWNDNEXT)) {
@@ -73,8 +66,7 @@ public:
 
     WORD HiddenCues() { return WORD(Dlg().SendMessage(WM_QUERYUISTATE)); }
 
-    std::vector<COLORREF> Pixels(HWND h)
-    {
+    std::vector<COLORREF> Pixels(HWND h) {
         CWnd* pWnd = CWnd::FromHandle(h);
         return ClientPixels(*pWnd);
     }
@@ -87,8 +79,7 @@ const char* const kPageNames[] = {"Background", "Text", "Bitmap", "Focus", "Butt
 
 // Enter and Esc on a page control went to the main dialog and ended the program, losing every edit. The
 // page's own empty OK and Cancel take them now; only the main dialog's controls end it.
-TEST_F(Keyboard, EnterAndEscOnAPageControlKeepTheDialogOpen)
-{
+TEST_F(Keyboard, EnterAndEscOnAPageControlKeepTheDialogOpen) {
     struct Case {
         int nPage;
         std::function<CWnd&(Keyboard&)> control;
@@ -106,8 +97,7 @@ TEST_F(Keyboard, EnterAndEscOnAPageControlKeepTheDialogOpen)
         for (int vk : {VK_RETURN, VK_ESCAPE}) {
             Press(vk);
             EXPECT_TRUE(DialogAlive()) << kPageNames[c.nPage] << " page, key " << vk;
-            if (!DialogAlive())
-                return;
+            if (!DialogAlive()) return;
         }
     }
     // From a control of the main dialog Esc still ends it.
@@ -116,8 +106,7 @@ TEST_F(Keyboard, EnterAndEscOnAPageControlKeepTheDialogOpen)
     EXPECT_FALSE(DialogAlive());
 }
 
-TEST_F(Keyboard, ACaptionTypedOnTheTextPageSurvivesEnterAndEsc)
-{
+TEST_F(Keyboard, ACaptionTypedOnTheTextPageSurvivesEnterAndEsc) {
     ShowPageTab(1);
     CEdit& edit = PageAt<CTextPage>(1).m_editText;
     ClickCenter(edit);
@@ -134,8 +123,7 @@ TEST_F(Keyboard, ACaptionTypedOnTheTextPageSurvivesEnterAndEsc)
 // A Tab walk from the page's first stop reaches every stop once, in template order, and then leaves the page
 // for the main dialog; Shift+Tab walks the same stops backwards. The Text page's walk once lost its way in
 // the font combo's edit and cycled through three stops.
-TEST_F(Keyboard, TabWalksEveryPageWholeAndLeavesIt)
-{
+TEST_F(Keyboard, TabWalksEveryPageWholeAndLeavesIt) {
     for (int nPage = 0; nPage < CPageTabCtrl::PAGE_COUNT; ++nPage) {
         ShowPageTab(nPage);
         const std::vector<HWND> stops = TabStops(nPage);
@@ -146,12 +134,10 @@ TEST_F(Keyboard, TabWalksEveryPageWholeAndLeavesIt)
             std::vector<HWND> visited{FocusControl()};
             for (size_t i = 0; i < stops.size() + 1 && ::IsChild(PageWnd(nPage).GetSafeHwnd(), ::GetFocus()); ++i) {
                 Tab(bBack);
-                if (::IsChild(PageWnd(nPage).GetSafeHwnd(), ::GetFocus()))
-                    visited.push_back(FocusControl());
+                if (::IsChild(PageWnd(nPage).GetSafeHwnd(), ::GetFocus())) visited.push_back(FocusControl());
             }
             std::vector<HWND> expected = stops;
-            if (bBack)
-                std::reverse(expected.begin(), expected.end());
+            if (bBack) std::reverse(expected.begin(), expected.end());
             EXPECT_EQ(visited, expected) << kPageNames[nPage] << (bBack ? " backwards" : " forwards");
             EXPECT_TRUE(::IsChild(Dlg().GetSafeHwnd(), ::GetFocus()) &&
                         !::IsChild(Dlg().m_tabPages.GetSafeHwnd(), ::GetFocus()))
@@ -160,8 +146,7 @@ TEST_F(Keyboard, TabWalksEveryPageWholeAndLeavesIt)
     }
 }
 
-TEST_F(Keyboard, TabFromTheFontCombosEditGoesOnToTheNextStop)
-{
+TEST_F(Keyboard, TabFromTheFontCombosEditGoesOnToTheNextStop) {
     ShowPageTab(1);
     CTextPage& page = PageAt<CTextPage>(1);
     FocusOn(page.m_cbFont);
@@ -180,8 +165,7 @@ TEST_F(Keyboard, TabFromTheFontCombosEditGoesOnToTheNextStop)
 
 // The keyboard cues (focus rectangles, mnemonic underlines) are hidden at start and while the mouse is used,
 // and show from the first Tab, arrow or Alt on.
-TEST_F(Keyboard, CuesAreHiddenForTheMouseAndShownByTheKeyboard)
-{
+TEST_F(Keyboard, CuesAreHiddenForTheMouseAndShownByTheKeyboard) {
     const WORD kBoth = UISF_HIDEFOCUS | UISF_HIDEACCEL;
     EXPECT_EQ(HiddenCues(), kBoth) << "at start";
     ClickCenter(Dlg().m_chkOver);
@@ -200,8 +184,7 @@ TEST_F(Keyboard, CuesAreHiddenForTheMouseAndShownByTheKeyboard)
     }
 }
 
-TEST_F(Keyboard, AFocusedCheckBoxShowsItsFocusOnlyOnceTheCuesAreOn)
-{
+TEST_F(Keyboard, AFocusedCheckBoxShowsItsFocusOnlyOnceTheCuesAreOn) {
     FocusOn(Dlg().m_chkOver);
     FocusOn(Dlg().m_chkNormal);
     const std::vector<COLORREF> focusedForTheMouse = Pixels(Dlg().m_chkNormal.GetSafeHwnd());
@@ -214,8 +197,7 @@ TEST_F(Keyboard, AFocusedCheckBoxShowsItsFocusOnlyOnceTheCuesAreOn)
 
 // With the cues on, every stop of every page looks different while it has the focus: each shows where the
 // focus is, the pages' own COrvelButtons included.
-TEST_F(Keyboard, EveryStopOfEveryPageShowsTheFocus)
-{
+TEST_F(Keyboard, EveryStopOfEveryPageShowsTheFocus) {
     for (int nPage = 0; nPage < CPageTabCtrl::PAGE_COUNT; ++nPage) {
         ShowPageTab(nPage);
         const std::vector<HWND> stops = TabStops(nPage);
@@ -235,8 +217,7 @@ TEST_F(Keyboard, EveryStopOfEveryPageShowsTheFocus)
 
 // Alt and a letter reach the control the letter names: a label's letter moves the focus to the control it
 // labels, a button's letter focuses and clicks it. -1 as the page: a control of the main dialog.
-TEST_F(Keyboard, EachMnemonicReachesItsControl)
-{
+TEST_F(Keyboard, EachMnemonicReachesItsControl) {
     struct Case {
         int nPage;
         char chKey;
@@ -244,28 +225,37 @@ TEST_F(Keyboard, EachMnemonicReachesItsControl)
         bool bOpensChooser;
     };
     const Case cases[] = {
-        {-1, 'M', IDC_APPLY_NORMAL}, {-1, 'V', IDC_APPLY_OVER}, {-1, 'H', IDC_APPLY_PUSHED},
-        {-1, 'B', IDC_APPLY_DISABLED}, {-1, 'A', IDC_APPLY_ALLSTATES}, {-1, 'T', IDC_DISABLE_BUTTON},
-        {-1, 'P', IDC_DISABLE_BITMAP}, {-1, 'X', IDC_DISABLE_TEXT}, {-1, 'F', IDC_DISABLE_FOCUSRECT},
-        {-1, 'C', IDC_DISABLE_FOCUSEFFECT}, {-1, 'N', IDC_DISABLE_BACKGROUND}, {-1, 'D', IDC_DISABLE_BORDER},
-        {-1, 'K', IDC_USE_BACKSCREEN},
-        {0, 'S', IDC_BG_SETCOLOR, true}, {0, '0', IDC_BG_BORDER0}, {0, '1', IDC_BG_BORDER1},
-        {0, '2', IDC_BG_BORDER2}, {0, 'L', IDC_BG_EFFECT_FLAT}, {0, 'U', IDC_BG_EFFECT_UP},
-        {0, 'W', IDC_BG_EFFECT_DOWN}, {0, 'O', IDC_BG_FOLLOW},
-        {1, 'E', IDC_TEXT_TEXT}, {1, 'O', IDC_TEXT_FONT}, {1, 'R', IDC_TEXT_SETCOLOR, true},
-        {1, 'Z', IDC_TEXT_SIZE}, {1, 'L', IDC_TEXT_BOLD}, {1, 'I', IDC_TEXT_ITALIC},
-        {1, 'U', IDC_TEXT_UNDERLINED}, {1, 'S', IDC_TEXT_STRIKEOUT}, {1, 'G', IDC_TEXT_PICKER},
-        {1, 'W', IDC_TEXT_FOLLOW},
-        {2, 'I', IDC_BMP_PREV}, {2, '1', IDC_BMP_TRANSCOLOR1}, {2, '2', IDC_BMP_TRANSCOLOR2},
-        {2, 'S', IDC_BMP_TRANSPARENTMODE}, {2, 'E', IDC_BMP_RESET}, {2, 'G', IDC_BMP_PICKER},
-        {2, 'O', IDC_POS_TOP_LEFT}, {2, 'L', IDC_BMP_FOLLOW}, {2, 'R', IDC_BMP_TRANSPARENCY},
-        {3, 'G', IDC_FOCUS_BACK_RED}, {3, 'O', IDC_FOCUS_BORDER_RED}, {3, 'E', IDC_FOCUS_TEXT_RED},
-        {3, 'S', IDC_FOCUS_PICKER}, {3, 'R', IDC_FOCUS_RESET}, {3, 'Z', IDC_FOCUS_TEXT_SIZE},
-        {3, 'L', IDC_FOCUS_BOLD}, {3, 'I', IDC_FOCUS_ITALIC}, {3, 'U', IDC_FOCUS_UNDERLINED},
-        {4, 'E', IDC_BTN_TYPE}, {4, '1', IDC_BTN_CLIPCOLOR1}, {4, '2', IDC_BTN_CLIPCOLOR2},
-        {4, 'L', IDC_BTN_CLIPPING}, {4, 'I', IDC_BTN_WIDTH}, {4, 'G', IDC_BTN_HEIGHT},
-        {4, 'W', IDC_BTN_CORNER_WIDTH}, {4, 'Z', IDC_BTN_CHECKSIZE}, {4, 'O', IDC_BTN_OVERSOUND},
-        {4, 'S', IDC_BTN_PUSHEDSOUND}, {4, 'U', IDC_BTN_CURSOR}, {4, 'R', IDC_BTN_FOLLOW},
+        {-1, 'M', IDC_APPLY_NORMAL},       {-1, 'V', IDC_APPLY_OVER},
+        {-1, 'H', IDC_APPLY_PUSHED},       {-1, 'B', IDC_APPLY_DISABLED},
+        {-1, 'A', IDC_APPLY_ALLSTATES},    {-1, 'T', IDC_DISABLE_BUTTON},
+        {-1, 'P', IDC_DISABLE_BITMAP},     {-1, 'X', IDC_DISABLE_TEXT},
+        {-1, 'F', IDC_DISABLE_FOCUSRECT},  {-1, 'C', IDC_DISABLE_FOCUSEFFECT},
+        {-1, 'N', IDC_DISABLE_BACKGROUND}, {-1, 'D', IDC_DISABLE_BORDER},
+        {-1, 'K', IDC_USE_BACKSCREEN},     {0, 'S', IDC_BG_SETCOLOR, true},
+        {0, '0', IDC_BG_BORDER0},          {0, '1', IDC_BG_BORDER1},
+        {0, '2', IDC_BG_BORDER2},          {0, 'L', IDC_BG_EFFECT_FLAT},
+        {0, 'U', IDC_BG_EFFECT_UP},        {0, 'W', IDC_BG_EFFECT_DOWN},
+        {0, 'O', IDC_BG_FOLLOW},           {1, 'E', IDC_TEXT_TEXT},
+        {1, 'O', IDC_TEXT_FONT},           {1, 'R', IDC_TEXT_SETCOLOR, true},
+        {1, 'Z', IDC_TEXT_SIZE},           {1, 'L', IDC_TEXT_BOLD},
+        {1, 'I', IDC_TEXT_ITALIC},         {1, 'U', IDC_TEXT_UNDERLINED},
+        {1, 'S', IDC_TEXT_STRIKEOUT},      {1, 'G', IDC_TEXT_PICKER},
+        {1, 'W', IDC_TEXT_FOLLOW},         {2, 'I', IDC_BMP_PREV},
+        {2, '1', IDC_BMP_TRANSCOLOR1},     {2, '2', IDC_BMP_TRANSCOLOR2},
+        {2, 'S', IDC_BMP_TRANSPARENTMODE}, {2, 'E', IDC_BMP_RESET},
+        {2, 'G', IDC_BMP_PICKER},          {2, 'O', IDC_POS_TOP_LEFT},
+        {2, 'L', IDC_BMP_FOLLOW},          {2, 'R', IDC_BMP_TRANSPARENCY},
+        {3, 'G', IDC_FOCUS_BACK_RED},      {3, 'O', IDC_FOCUS_BORDER_RED},
+        {3, 'E', IDC_FOCUS_TEXT_RED},      {3, 'S', IDC_FOCUS_PICKER},
+        {3, 'R', IDC_FOCUS_RESET},         {3, 'Z', IDC_FOCUS_TEXT_SIZE},
+        {3, 'L', IDC_FOCUS_BOLD},          {3, 'I', IDC_FOCUS_ITALIC},
+        {3, 'U', IDC_FOCUS_UNDERLINED},    {4, 'E', IDC_BTN_TYPE},
+        {4, '1', IDC_BTN_CLIPCOLOR1},      {4, '2', IDC_BTN_CLIPCOLOR2},
+        {4, 'L', IDC_BTN_CLIPPING},        {4, 'I', IDC_BTN_WIDTH},
+        {4, 'G', IDC_BTN_HEIGHT},          {4, 'W', IDC_BTN_CORNER_WIDTH},
+        {4, 'Z', IDC_BTN_CHECKSIZE},       {4, 'O', IDC_BTN_OVERSOUND},
+        {4, 'S', IDC_BTN_PUSHEDSOUND},     {4, 'U', IDC_BTN_CURSOR},
+        {4, 'R', IDC_BTN_FOLLOW},
     };
     for (const Case& c : cases) {
         ShowPageTab(c.nPage < 0 ? 0 : c.nPage);
@@ -276,8 +266,7 @@ TEST_F(Keyboard, EachMnemonicReachesItsControl)
         const bool bCheckBox = (::SendMessage(hTarget, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) &&
                                (::GetWindowLongPtr(hTarget, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
         const LRESULT nCheck = ::SendMessage(hTarget, BM_GETCHECK, 0, 0);
-        if (c.bOpensChooser)
-            CancelColorChooser();
+        if (c.bOpensChooser) CancelColorChooser();
         Press(c.chKey, false, true);
         EXPECT_EQ(FocusControl(), hTarget) << "page " << c.nPage << ", Alt+" << c.chKey;
         if (bCheckBox) {
@@ -289,8 +278,7 @@ TEST_F(Keyboard, EachMnemonicReachesItsControl)
 }
 
 // Within what one Alt+letter can reach (the main dialog and the shown page) no two controls share a letter.
-TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage)
-{
+TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage) {
     auto collect = [](HWND hParent, std::vector<std::string>& letters) {
         for (HWND h = ::GetWindow(hParent, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
             const std::string text = user::WindowText(h);
@@ -299,8 +287,7 @@ TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage)
                     letters.push_back(std::string(1, char(std::tolower(text[i + 1]))) + " in \"" + text + "\"");
                     break;
                 }
-                if (text[i] == '&')
-                    ++i;
+                if (text[i] == '&') ++i;
             }
         }
     };
@@ -318,8 +305,7 @@ TEST_F(Keyboard, MnemonicsAreUniqueWithinTheMainDialogAndEachPage)
 
 // What the mouse does on the pages and the main dialog, the keyboard does too: each kind of control answers
 // its keys and the sample (or the "Apply to" mask) follows.
-TEST_F(Keyboard, EveryKindOfControlWorksFromTheKeyboard)
-{
+TEST_F(Keyboard, EveryKindOfControlWorksFromTheKeyboard) {
     // A slider's arrow key.
     ShowPageTab(3);
     CFocusPage& focus = PageAt<CFocusPage>(3);

@@ -19,19 +19,16 @@ namespace {
 class MouseDress : public PageTest {
 public:
     // The open drop-down list: the only visible one on the desktop.
-    static HWND OpenList()
-    {
+    static HWND OpenList() {
         for (HWND h = ::GetTopWindow(nullptr); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
             char name[32] = {};
             ::GetClassName(h, name, sizeof name);
-            if (std::string(name) == WC_COMBOLBOX && ::IsWindowVisible(h))
-                return h;
+            if (std::string(name) == WC_COMBOLBOX && ::IsWindowVisible(h)) return h;
         }
         return nullptr;
     }
     // Opens a combo's list with its arrow and clicks an entry.
-    void ChooseWithMouse(CComboBox& combo, int nIndex)
-    {
+    void ChooseWithMouse(CComboBox& combo, int nIndex) {
         CRect rc;
         combo.GetClientRect(&rc);
         Click(combo.GetSafeHwnd(), rc.right - 6, rc.bottom / 2);
@@ -50,8 +47,7 @@ public:
         ASSERT_EQ(combo.GetCurSel(), nIndex);
     }
     // A click in a slider's channel right of its thumb: one page up.
-    void PageUpWithMouse(CSliderCtrl& slider)
-    {
+    void PageUpWithMouse(CSliderCtrl& slider) {
         CRect rc;
         slider.GetClientRect(&rc);
         const int nBefore = slider.GetPos();
@@ -59,14 +55,12 @@ public:
         ASSERT_GT(slider.GetPos(), nBefore);
     }
     // The sample's client area as a binary PPM.
-    bool WriteSample(const std::filesystem::path& path)
-    {
+    bool WriteSample(const std::filesystem::path& path) {
         std::filesystem::create_directories(path.parent_path());
         CRect rc;
         Sample().GetClientRect(&rc);
         std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr)
-            return false;
+        if (f == nullptr) return false;
         std::fprintf(f, "P6\n%d %d\n255\n", rc.Width(), rc.Height());
         for (int y = 0; y < rc.Height(); ++y) {
             for (int x = 0; x < rc.Width(); ++x) {
@@ -79,8 +73,7 @@ public:
     }
 };
 
-TEST_F(MouseDress, DressesTheSampleAndLeavesItsPicture)
-{
+TEST_F(MouseDress, DressesTheSampleAndLeavesItsPicture) {
     // Background: the chooser's colour.
     AnswerColorChooserWith(RGB(40, 90, 160));
     ClickCenter(PageAt<CBackgroundPage>(0).m_btnSetColor);
@@ -90,8 +83,7 @@ TEST_F(MouseDress, DressesTheSampleAndLeavesItsPicture)
     CTextPage& text = PageAt<CTextPage>(1);
     ClickCenter(text.m_editText);
     Key(VK_END);
-    for (int i = TextOf(text.m_editText).size(); i > 0; --i)
-        Key(VK_BACK);
+    for (int i = TextOf(text.m_editText).size(); i > 0; --i) Key(VK_BACK);
     Type("Keys");
     ChooseWithMouse(text.m_cbSize, 6);
 

@@ -15,8 +15,7 @@ namespace pages_test {
 class PageTest : public shell_test::MainDialogTest {
 public:
     template <class TPage>
-    TPage& PageAt(int nIndex)
-    {
+    TPage& PageAt(int nIndex) {
         return Page<TPage>(nIndex);
     }
 
@@ -26,17 +25,14 @@ public:
     // The next colour chooser that opens is answered with this colour and OK.
     void AnswerColorChooserWith(COLORREF cr);
     // The next colour chooser that opens is closed with its Cancel button.
-    void CancelColorChooser()
-    {
+    void CancelColorChooser() {
         RunWhenModalIdle([this] { ClickChooserButton(IDCANCEL); });
     }
 
     // Whether any pixel of the window's client area has this colour.
-    bool ShowsColor(CWnd& wnd, COLORREF cr)
-    {
+    bool ShowsColor(CWnd& wnd, COLORREF cr) {
         for (COLORREF px : ClientPixels(wnd)) {
-            if (px == cr)
-                return true;
+            if (px == cr) return true;
         }
         return false;
     }
@@ -44,8 +40,7 @@ public:
     std::string TextOf(CWnd& wnd) { return std::string(static_cast<LPCTSTR>(Text(wnd))); }
 };
 
-inline void PageTest::AnswerColorChooserWith(COLORREF cr)
-{
+inline void PageTest::AnswerColorChooserWith(COLORREF cr) {
     RunWhenModalIdle([this, cr] {
         // The chooser's own red, green and blue fields, as a person types them, then OK.
         HWND hChooser = ::GetActiveWindow();

@@ -10,8 +10,7 @@ namespace {
 
 using MainDialog = MainDialogTest;
 
-TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown)
-{
+TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown) {
     EXPECT_EQ(Dlg().GetApplyMask(), 0xFu);
     EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_CHECKED);
     ASSERT_EQ(Dlg().m_tabPages.GetItemCount(), CPageTabCtrl::PAGE_COUNT);
@@ -24,13 +23,11 @@ TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown)
     // The switches start cleared and the sample keeps its fill over its back screen.
     EXPECT_EQ(Dlg().m_chkUseBackScreen.GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(Dlg().m_chkButton.GetCheck(), BST_UNCHECKED);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_TRUE(Sample().m_bDrawBackground[s]) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(Sample().m_bDrawBackground[s]) << "state " << s;
     EXPECT_NE(Sample().m_bmpBackScreen.GetSafeHandle(), nullptr);
 }
 
-TEST_F(MainDialog, ApplyMaskFollowsEachBoxWithItsOwnBit)
-{
+TEST_F(MainDialog, ApplyMaskFollowsEachBoxWithItsOwnBit) {
     struct Case {
         CButton CDemoDlg::*pBox;
         UINT nBit;
@@ -47,8 +44,7 @@ TEST_F(MainDialog, ApplyMaskFollowsEachBoxWithItsOwnBit)
     }
 }
 
-TEST_F(MainDialog, ClearingAllStatesClearsEveryBoxButASingleBoxLeavesAllStatesAlone)
-{
+TEST_F(MainDialog, ClearingAllStatesClearsEveryBoxButASingleBoxLeavesAllStatesAlone) {
     ClickCenter(Dlg().m_chkOver);  // cleared by hand first
     ClickCenter(Dlg().m_chkAllStates);
     EXPECT_EQ(Dlg().m_chkAllStates.GetCheck(), BST_UNCHECKED);
@@ -62,8 +58,7 @@ TEST_F(MainDialog, ClearingAllStatesClearsEveryBoxButASingleBoxLeavesAllStatesAl
     EXPECT_EQ(Dlg().GetApplyMask(), 0xFu);
 }
 
-TEST_F(MainDialog, EachLayerSwitchTurnsItsElementOffAndBackOn)
-{
+TEST_F(MainDialog, EachLayerSwitchTurnsItsElementOffAndBackOn) {
     struct Case {
         const char* name;
         CButton CDemoDlg::*pBox;
@@ -83,8 +78,7 @@ TEST_F(MainDialog, EachLayerSwitchTurnsItsElementOffAndBackOn)
     }
 }
 
-TEST_F(MainDialog, TextAndBorderSwitchesRepaintTheSampleAtOnce)
-{
+TEST_F(MainDialog, TextAndBorderSwitchesRepaintTheSampleAtOnce) {
     const std::vector<COLORREF> before = ClientPixels(Sample());
     ClickCenter(Dlg().m_chkText);
     ClickCenter(Dlg().m_chkBorder);
@@ -93,12 +87,10 @@ TEST_F(MainDialog, TextAndBorderSwitchesRepaintTheSampleAtOnce)
     // Without text, border and focus rectangle the sample is one flat fill of its background colour.
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     ASSERT_NE(before, after);
-    for (COLORREF cr : after)
-        ASSERT_EQ(cr, crFace);
+    for (COLORREF cr : after) ASSERT_EQ(cr, crFace);
 }
 
-TEST_F(MainDialog, ButtonSwitchDisablesTheSampleAndItPaintsItsDisabledLook)
-{
+TEST_F(MainDialog, ButtonSwitchDisablesTheSampleAndItPaintsItsDisabledLook) {
     const std::vector<COLORREF> before = ClientPixels(Sample());
     ASSERT_EQ(Sample().m_nState, STATE_NORMAL);
 
@@ -118,8 +110,7 @@ TEST_F(MainDialog, ButtonSwitchDisablesTheSampleAndItPaintsItsDisabledLook)
     EXPECT_EQ(ClientPixels(Sample()), before);
 }
 
-TEST_F(MainDialog, BackgroundSwitchActsOnlyOnTheStatesTickedWhenClicked)
-{
+TEST_F(MainDialog, BackgroundSwitchActsOnlyOnTheStatesTickedWhenClicked) {
     TickOnly({&Dlg().m_chkNormal, &Dlg().m_chkDisabled});
     ClickCenter(Dlg().m_chkBackground);
     // Arrays run normal, pushed, over, disabled.
@@ -143,8 +134,7 @@ TEST_F(MainDialog, BackgroundSwitchActsOnlyOnTheStatesTickedWhenClicked)
 }
 
 // The colour of the background picture at a point of the dialog's client area.
-COLORREF PicturePixel(CBitmap& bmp, int x, int y)
-{
+COLORREF PicturePixel(CBitmap& bmp, int x, int y) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap* pOld = dc.SelectObject(&bmp);
@@ -153,8 +143,7 @@ COLORREF PicturePixel(CBitmap& bmp, int x, int y)
     return cr;
 }
 
-TEST_F(MainDialog, UseBackScreenShowsThePictureBehindTheDialogAndTheBareSampleShowsThePieceUnderIt)
-{
+TEST_F(MainDialog, UseBackScreenShowsThePictureBehindTheDialogAndTheBareSampleShowsThePieceUnderIt) {
     // A spot of the dialog that no control covers: right of the tabs, above the sample.
     const POINT ptFree{480, 8};
     const COLORREF crPicture = PicturePixel(Dlg().m_bmpBackground, ptFree.x, ptFree.y);
@@ -179,8 +168,7 @@ TEST_F(MainDialog, UseBackScreenShowsThePictureBehindTheDialogAndTheBareSampleSh
     // Inside the sample and a ring of three pixels beside it: one continuous picture.
     for (int y = rcSample.top - 3; y < rcSample.bottom + 3; ++y) {
         for (int x = rcSample.left - 3; x < rcSample.right + 3; ++x) {
-            if (ClientPixel(Dlg().GetSafeHwnd(), x, y) != PicturePixel(Dlg().m_bmpBackground, x, y))
-                ++nMismatches;
+            if (ClientPixel(Dlg().GetSafeHwnd(), x, y) != PicturePixel(Dlg().m_bmpBackground, x, y)) ++nMismatches;
         }
     }
     EXPECT_EQ(nMismatches, 0);
@@ -189,8 +177,7 @@ TEST_F(MainDialog, UseBackScreenShowsThePictureBehindTheDialogAndTheBareSampleSh
     EXPECT_EQ(ClientPixel(Dlg().GetSafeHwnd(), ptFree.x, ptFree.y), ::GetSysColor(COLOR_BTNFACE));
 }
 
-TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample)
-{
+TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample) {
     const std::vector<COLORREF> before = ClientPixels(Sample());
     const CRect rcFocus = Sample().m_rcFocus;
     for (int i : {1, 2, 3, 4, 0, 3}) {
@@ -204,8 +191,7 @@ TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample)
     EXPECT_EQ(ClientPixels(Sample()), before);
 }
 
-TEST_F(MainDialog, TheFocusNeverStaysOnAPageThatATabClickHides)
-{
+TEST_F(MainDialog, TheFocusNeverStaysOnAPageThatATabClickHides) {
     CWnd* pFirst = Page<CDialog>(0).GetNextDlgTabItem(nullptr);
     ASSERT_NE(pFirst, nullptr);
     pFirst->SetFocus();
@@ -215,8 +201,7 @@ TEST_F(MainDialog, TheFocusNeverStaysOnAPageThatATabClickHides)
     EXPECT_TRUE(hFocus == nullptr || ::IsWindowVisible(hFocus)) << "the keyboard would type into a hidden page";
 }
 
-TEST_F(MainDialog, HelpKeyShowsNothing)
-{
+TEST_F(MainDialog, HelpKeyShowsNothing) {
     const std::vector<COLORREF> before = ClientPixels(Dlg());
     Key(VK_F1);
     EXPECT_TRUE(::IsWindow(Dlg().GetSafeHwnd()));
@@ -225,8 +210,7 @@ TEST_F(MainDialog, HelpKeyShowsNothing)
 
 using Application = desktop::Desktop;
 
-TEST_F(Application, ClosingTheDialogEndsTheApplication)
-{
+TEST_F(Application, ClosingTheDialogEndsTheApplication) {
     AfxWinInit();
     RunWhenModalIdle([this] {
         ASSERT_NE(theApp.m_pMainWnd, nullptr);
@@ -237,8 +221,7 @@ TEST_F(Application, ClosingTheDialogEndsTheApplication)
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
 }
 
-TEST_F(Application, EscapeEndsTheDialog)
-{
+TEST_F(Application, EscapeEndsTheDialog) {
     AfxWinInit();
     CDemoDlg dlg;
     // Queued, not pumped: the dialog's own loop must take the key.
@@ -247,8 +230,7 @@ TEST_F(Application, EscapeEndsTheDialog)
 }
 
 // A key with Ctrl held, queued for the dialog's own loop, with the modifiers held as a keyboard reports them.
-void QueueWithControl(desktop::Desktop& desk, int vk, bool bShift = false)
-{
+void QueueWithControl(desktop::Desktop& desk, int vk, bool bShift = false) {
     host::HeadlessHost& host = desk.Host();
     host::Modifiers mods;
     mods.control = true;
@@ -264,8 +246,7 @@ void QueueWithControl(desktop::Desktop& desk, int vk, bool bShift = false)
     host.QueueEvent(e);
 }
 
-TEST_F(Application, CtrlTabSwitchesPagesAndTheTabKeyReachesTheShownPage)
-{
+TEST_F(Application, CtrlTabSwitchesPagesAndTheTabKeyReachesTheShownPage) {
     AfxWinInit();
     CDemoDlg dlg;
     std::vector<int> tabs;

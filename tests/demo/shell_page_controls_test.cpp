@@ -30,8 +30,7 @@ public:
     std::vector<std::pair<WPARAM, LPARAM>> m_sliderReports;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
+    void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_FOCUS_PICKER, m_picker);
         DDX_Control(pDX, IDC_FOCUS_BACK_RED, m_slider);
@@ -39,14 +38,12 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
-    LRESULT OnPickerChanged(WPARAM, LPARAM)
-    {
+    LRESULT OnPickerChanged(WPARAM, LPARAM) {
         ++m_nPickerReports;
         m_rcAtReport = m_picker.m_rcPicked;
         return 0;
     }
-    LRESULT OnSliderChanged(WPARAM wParam, LPARAM lParam)
-    {
+    LRESULT OnSliderChanged(WPARAM wParam, LPARAM lParam) {
         m_sliderReports.emplace_back(wParam, lParam);
         return 0;
     }
@@ -54,14 +51,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ControlHost, CDialog)
-    ON_MESSAGE(WM_RECTPICKER_CHANGED, OnPickerChanged)
-    ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
+ON_MESSAGE(WM_RECTPICKER_CHANGED, OnPickerChanged)
+ON_MESSAGE(WM_SLIDER_CHANGED, OnSliderChanged)
 END_MESSAGE_MAP()
 
 class PageControls : public MainDialogTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainDialogTest::SetUp();
         // The host takes the tab control's place so that nothing covers it.
         Dlg().m_tabPages.ShowWindow(SW_HIDE);
@@ -72,18 +68,15 @@ protected:
         host_.m_nPickerReports = 0;
         host_.m_sliderReports.clear();
     }
-    void TearDown() override
-    {
-        if (host_.GetSafeHwnd() != nullptr)
-            host_.DestroyWindow();
+    void TearDown() override {
+        if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
         MainDialogTest::TearDown();
     }
 
     HWND Picker() { return host_.m_picker.GetSafeHwnd(); }
     HWND Slider() { return host_.m_slider.GetSafeHwnd(); }
     // A point on the slider's channel at a fraction of its width.
-    POINT SliderPoint(double fraction)
-    {
+    POINT SliderPoint(double fraction) {
         CRect rc;
         host_.m_slider.GetClientRect(&rc);
         return {LONG(rc.Width() * fraction), rc.Height() / 2};
@@ -92,8 +85,7 @@ protected:
     ControlHost host_;
 };
 
-TEST_F(PageControls, PickerStartsWithItsWholeClientAndAnnouncesNothing)
-{
+TEST_F(PageControls, PickerStartsWithItsWholeClientAndAnnouncesNothing) {
     CRect rc;
     host_.m_picker.GetClientRect(&rc);
     EXPECT_EQ(CRect(host_.m_picker.m_rcCorners), rc);
@@ -103,8 +95,7 @@ TEST_F(PageControls, PickerStartsWithItsWholeClientAndAnnouncesNothing)
     EXPECT_EQ(rc.Size(), CSize(90, 52));
 }
 
-TEST_F(PageControls, PickerNormalisesAPickMadeRightToLeftAndPaintsIt)
-{
+TEST_F(PageControls, PickerNormalisesAPickMadeRightToLeftAndPaintsIt) {
     Click(Picker(), 50, 30);
     RightClick(Picker(), 10, 5);
     EXPECT_EQ(CRect(host_.m_picker.m_rcCorners), CRect(50, 30, 10, 5));
@@ -119,16 +110,14 @@ TEST_F(PageControls, PickerNormalisesAPickMadeRightToLeftAndPaintsIt)
     EXPECT_EQ(ClientPixel(Picker(), 9, 5), kWhite);
 }
 
-TEST_F(PageControls, PickerClicksNeitherPressNorFocusNorClick)
-{
+TEST_F(PageControls, PickerClicksNeitherPressNorFocusNorClick) {
     HWND hFocus = ::GetFocus();
     Click(Picker(), 20, 20);
     EXPECT_EQ(::GetFocus(), hFocus);
     EXPECT_EQ(host_.m_picker.SendMessage(BM_GETSTATE) & BST_PUSHED, 0);
 }
 
-TEST_F(PageControls, TwoClicksBeforeARepaintGiveOneAnnouncement)
-{
+TEST_F(PageControls, TwoClicksBeforeARepaintGiveOneAnnouncement) {
     host_.m_picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     host_.m_picker.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 20));
     PumpUntilIdle();
@@ -136,8 +125,7 @@ TEST_F(PageControls, TwoClicksBeforeARepaintGiveOneAnnouncement)
     EXPECT_EQ(host_.m_rcAtReport, CRect(4, 4, 40, 20));
 }
 
-TEST_F(PageControls, SamePointForBothCornersGivesAnEmptyPickThatIsStillAnnounced)
-{
+TEST_F(PageControls, SamePointForBothCornersGivesAnEmptyPickThatIsStillAnnounced) {
     Click(Picker(), 30, 20);
     RightClick(Picker(), 30, 20);
     EXPECT_EQ(host_.m_nPickerReports, 2);
@@ -145,8 +133,7 @@ TEST_F(PageControls, SamePointForBothCornersGivesAnEmptyPickThatIsStillAnnounced
     EXPECT_EQ(ClientPixel(Picker(), 30, 20), kWhite);
 }
 
-TEST_F(PageControls, PointModeMarksOnlyTheFirstCornerAndRightClicksAnnounceNothing)
-{
+TEST_F(PageControls, PointModeMarksOnlyTheFirstCornerAndRightClicksAnnounceNothing) {
     host_.m_picker.m_bPointMode = TRUE;
     Click(Picker(), 40, 20);
     EXPECT_EQ(host_.m_nPickerReports, 1);
@@ -162,8 +149,7 @@ TEST_F(PageControls, PointModeMarksOnlyTheFirstCornerAndRightClicksAnnounceNothi
     EXPECT_EQ(ClientPixel(Picker(), 40, 20), kWhite);
 }
 
-TEST_F(PageControls, AnOwnerSetPickIsAnnouncedByThePickersNextPaint)
-{
+TEST_F(PageControls, AnOwnerSetPickIsAnnouncedByThePickersNextPaint) {
     host_.m_picker.m_rcCorners = CRect(3, 3, 87, 49);
     host_.m_picker.m_bChanged = TRUE;
     PumpUntilIdle();
@@ -174,8 +160,7 @@ TEST_F(PageControls, AnOwnerSetPickIsAnnouncedByThePickersNextPaint)
     EXPECT_EQ(host_.m_rcAtReport, CRect(3, 3, 87, 49));
 }
 
-TEST_F(PageControls, ArrowKeysMoveTheCornersForKeyboardUsersWithinThePicker)
-{
+TEST_F(PageControls, ArrowKeysMoveTheCornersForKeyboardUsersWithinThePicker) {
     FocusOn(host_.m_picker);
     Key(VK_RIGHT);
     Key(VK_RIGHT);
@@ -189,15 +174,13 @@ TEST_F(PageControls, ArrowKeysMoveTheCornersForKeyboardUsersWithinThePicker)
     KeyUp(VK_SHIFT);
     EXPECT_EQ(CRect(host_.m_picker.m_rcPicked), CRect(2, 1, 89, 52));
 
-    for (int i = 0; i < 5; ++i)
-        Key(VK_LEFT);
+    for (int i = 0; i < 5; ++i) Key(VK_LEFT);
     EXPECT_EQ(host_.m_picker.m_rcPicked.left, 0);
     // The dialog did not take the arrows for moving the focus.
     EXPECT_EQ(::GetFocus(), host_.m_picker.GetSafeHwnd());
 }
 
-TEST_F(PageControls, SliderPressedAndReleasedWithoutMovingReportsExactlyTwice)
-{
+TEST_F(PageControls, SliderPressedAndReleasedWithoutMovingReportsExactlyTwice) {
     const POINT pt = SliderPoint(0.9);
     const int nBefore = host_.m_slider.GetPos();
     MoveTo(Slider(), pt.x, pt.y);
@@ -210,15 +193,12 @@ TEST_F(PageControls, SliderPressedAndReleasedWithoutMovingReportsExactlyTwice)
     EXPECT_EQ(host_.m_sliderReports[1], std::make_pair(WPARAM(7), LPARAM(host_.m_slider.GetPos())));
 }
 
-TEST_F(PageControls, SliderReportsNothingForMovesWithoutTheButton)
-{
-    for (double f : {0.1, 0.5, 0.9, 0.3})
-        MoveTo(Slider(), SliderPoint(f).x, SliderPoint(f).y);
+TEST_F(PageControls, SliderReportsNothingForMovesWithoutTheButton) {
+    for (double f : {0.1, 0.5, 0.9, 0.3}) MoveTo(Slider(), SliderPoint(f).x, SliderPoint(f).y);
     EXPECT_TRUE(host_.m_sliderReports.empty());
 }
 
-TEST_F(PageControls, SliderDragReportsEachMoveAndTheReleaseCarriesTheFinalPosition)
-{
+TEST_F(PageControls, SliderDragReportsEachMoveAndTheReleaseCarriesTheFinalPosition) {
     // Grab the thumb where it sits, then drag it to the left end.
     CRect rcThumb;
     host_.m_slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rcThumb));
@@ -239,21 +219,21 @@ TEST_F(PageControls, SliderDragReportsEachMoveAndTheReleaseCarriesTheFinalPositi
     EXPECT_TRUE(host_.m_sliderReports.empty());
 }
 
-TEST_F(PageControls, SliderReportsEveryKeyWithThePositionAfterIt)
-{
+TEST_F(PageControls, SliderReportsEveryKeyWithThePositionAfterIt) {
     FocusOn(host_.m_slider);
     host_.m_slider.SetPos(50);
     Key(VK_RIGHT);
     Key(VK_END);
     Key(VK_END);  // does not move, still reports
     Key(VK_HOME);
-    const std::vector<std::pair<WPARAM, LPARAM>> expected = {
-        {7, 51}, {7, host_.m_slider.GetRangeMax()}, {7, host_.m_slider.GetRangeMax()}, {7, host_.m_slider.GetRangeMin()}};
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = {{7, 51},
+                                                             {7, host_.m_slider.GetRangeMax()},
+                                                             {7, host_.m_slider.GetRangeMax()},
+                                                             {7, host_.m_slider.GetRangeMin()}};
     EXPECT_EQ(host_.m_sliderReports, expected);
 }
 
-TEST_F(PageControls, SliderMovedByTheWheelReportsWhereTheThumbWent)
-{
+TEST_F(PageControls, SliderMovedByTheWheelReportsWhereTheThumbWent) {
     FocusOn(host_.m_slider);
     host_.m_slider.SetPos(50);
     const POINT pt = SliderPoint(0.5);
@@ -263,8 +243,7 @@ TEST_F(PageControls, SliderMovedByTheWheelReportsWhereTheThumbWent)
     EXPECT_EQ(host_.m_sliderReports[0].second, LPARAM(host_.m_slider.GetPos()));
 }
 
-TEST_F(PageControls, FontListHoldsEveryInstalledFaceSortedWithTheFirstSelected)
-{
+TEST_F(PageControls, FontListHoldsEveryInstalledFaceSortedWithTheFirstSelected) {
     CComboBox& combo = Page<CTextPage>(1).m_cbFont;
     ASSERT_GT(combo.GetCount(), 0);
     EXPECT_EQ(combo.GetCurSel(), 0);

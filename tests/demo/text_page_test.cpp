@@ -8,16 +8,14 @@ namespace {
 
 class TextPage : public PageTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PageTest::SetUp();
         ShowPageTab(1);
     }
     CTextPage& Page() { return PageAt<CTextPage>(1); }
 };
 
-TEST_F(TextPage, TypedCaptionGoesToTheTickedStatesAtEachKeystroke)
-{
+TEST_F(TextPage, TypedCaptionGoesToTheTickedStatesAtEachKeystroke) {
     const CString strDefault = Sample().m_strText[1];
     TickOnly({&Dlg().m_chkNormal, &Dlg().m_chkOver});
     ClickCenter(Page().m_editText);
@@ -34,26 +32,22 @@ TEST_F(TextPage, TypedCaptionGoesToTheTickedStatesAtEachKeystroke)
     EXPECT_EQ(Sample().m_strText[2], "");
 }
 
-TEST_F(TextPage, FontAndSizeTakeTheSelectedListItems)
-{
+TEST_F(TextPage, FontAndSizeTakeTheSelectedListItems) {
     ASSERT_GT(Page().m_cbFont.GetCount(), 1);
     FocusOn(Page().m_cbFont);
     Key(VK_DOWN);  // from the first face to the second
     CString strFace;
     Page().m_cbFont.GetLBText(1, strFace);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_strFontName[s], strFace) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_strFontName[s], strFace) << "state " << s;
 
     EXPECT_EQ(Page().m_cbSize.GetCurSel(), 2);  // "12" shown from the start
     FocusOn(Page().m_cbSize);
     Key(VK_DOWN);
     Key(VK_DOWN);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_nFontHeight[s], 16) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_nFontHeight[s], 16) << "state " << s;
 }
 
-TEST_F(TextPage, StyleBoxesSetAndClearTheirBitPerTickedState)
-{
+TEST_F(TextPage, StyleBoxesSetAndClearTheirBitPerTickedState) {
     TickOnly({&Dlg().m_chkNormal});
     ClickCenter(Page().m_chkBold);
     TickOnly({&Dlg().m_chkOver});
@@ -73,19 +67,18 @@ TEST_F(TextPage, StyleBoxesSetAndClearTheirBitPerTickedState)
     EXPECT_EQ(Sample().m_nTextStyle[2], TEXTSTYLE_ITALIC | TEXTSTYLE_STRIKEOUT);
 }
 
-TEST_F(TextPage, EachPositionButtonStoresItsPlacementCode)
-{
+TEST_F(TextPage, EachPositionButtonStoresItsPlacementCode) {
     struct Case {
         COrvelButton CTextPage::*pButton;
         UINT nCode;
     };
     const Case cases[] = {
-        {&CTextPage::m_btnTopLeft, POS_TOP_LEFT},         {&CTextPage::m_btnTopCenter, POS_TOP_CENTER},
-        {&CTextPage::m_btnTopRight, POS_TOP_RIGHT},       {&CTextPage::m_btnMiddleLeft, POS_MIDDLE_LEFT},
+        {&CTextPage::m_btnTopLeft, POS_TOP_LEFT},           {&CTextPage::m_btnTopCenter, POS_TOP_CENTER},
+        {&CTextPage::m_btnTopRight, POS_TOP_RIGHT},         {&CTextPage::m_btnMiddleLeft, POS_MIDDLE_LEFT},
         {&CTextPage::m_btnMiddleCenter, POS_MIDDLE_CENTER}, {&CTextPage::m_btnMiddleRight, POS_MIDDLE_RIGHT},
-        {&CTextPage::m_btnBottomLeft, POS_BOTTOM_LEFT},   {&CTextPage::m_btnBottomCenter, POS_BOTTOM_CENTER},
-        {&CTextPage::m_btnBottomRight, POS_BOTTOM_RIGHT}, {&CTextPage::m_btnWrapLeft, POS_WRAP_LEFT},
-        {&CTextPage::m_btnWrapCenter, POS_WRAP_CENTER},   {&CTextPage::m_btnWrapRight, POS_WRAP_RIGHT},
+        {&CTextPage::m_btnBottomLeft, POS_BOTTOM_LEFT},     {&CTextPage::m_btnBottomCenter, POS_BOTTOM_CENTER},
+        {&CTextPage::m_btnBottomRight, POS_BOTTOM_RIGHT},   {&CTextPage::m_btnWrapLeft, POS_WRAP_LEFT},
+        {&CTextPage::m_btnWrapCenter, POS_WRAP_CENTER},     {&CTextPage::m_btnWrapRight, POS_WRAP_RIGHT},
     };
     TickOnly({&Dlg().m_chkDisabled});
     for (const Case& c : cases) {
@@ -95,12 +88,10 @@ TEST_F(TextPage, EachPositionButtonStoresItsPlacementCode)
     EXPECT_EQ(Sample().m_nTextPosition[0], POS_MIDDLE_CENTER);
 }
 
-TEST_F(TextPage, PositionButtonsShowTheirArrowsWithAOnePixelBorder)
-{
+TEST_F(TextPage, PositionButtonsShowTheirArrowsWithAOnePixelBorder) {
     for (COrvelButton* pButton : {&Page().m_btnTopLeft, &Page().m_btnWrapRight}) {
         EXPECT_NE(pButton->m_pBitmap[0], nullptr);
-        for (int s = 0; s < 4; ++s)
-            EXPECT_EQ(pButton->m_nBorderSize[s], 1);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(pButton->m_nBorderSize[s], 1);
         // The focus rectangle is on; the keyboard cues keep it hidden until the keyboard is used.
         EXPECT_EQ(pButton->m_bDrawFocusRect, 1);
         // The black arrow is drawn on the button's face.
@@ -108,8 +99,7 @@ TEST_F(TextPage, PositionButtonsShowTheirArrowsWithAOnePixelBorder)
     }
 }
 
-TEST_F(TextPage, PickedRectangleGoesToTheTickedStatesNormalised)
-{
+TEST_F(TextPage, PickedRectangleGoesToTheTickedStatesNormalised) {
     TickOnly({&Dlg().m_chkPushed});
     const CRect rcNormal = Sample().m_rcText[0];
     HWND hPicker = Page().m_picker.GetSafeHwnd();
@@ -119,8 +109,7 @@ TEST_F(TextPage, PickedRectangleGoesToTheTickedStatesNormalised)
     EXPECT_EQ(Sample().m_rcText[0], rcNormal);
 }
 
-TEST_F(TextPage, ResetGivesTheTickedStatesTheWholePickerAreaOneMessageLater)
-{
+TEST_F(TextPage, ResetGivesTheTickedStatesTheWholePickerAreaOneMessageLater) {
     HWND hPicker = Page().m_picker.GetSafeHwnd();
     Click(hPicker, 20, 10);
     RightClick(hPicker, 30, 20);
@@ -130,12 +119,10 @@ TEST_F(TextPage, ResetGivesTheTickedStatesTheWholePickerAreaOneMessageLater)
     ClickCenter(Page().m_btnReset);
     CRect rcPicker;
     Page().m_picker.GetClientRect(&rcPicker);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_rcText[s], rcPicker) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_rcText[s], rcPicker) << "state " << s;
 }
 
-TEST_F(TextPage, ResetDoesNotTouchTheSampleBeforeThePickerRepaints)
-{
+TEST_F(TextPage, ResetDoesNotTouchTheSampleBeforeThePickerRepaints) {
     Sample().m_rcText[0] = CRect(1, 2, 3, 4);
     ::SendMessage(Page().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_TEXT_RESET, BN_CLICKED),
                   reinterpret_cast<LPARAM>(Page().m_btnReset.GetSafeHwnd()));
@@ -144,34 +131,28 @@ TEST_F(TextPage, ResetDoesNotTouchTheSampleBeforeThePickerRepaints)
     EXPECT_EQ(Sample().m_rcText[0], CRect(0, 0, 90, 52));
 }
 
-TEST_F(TextPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked)
-{
+TEST_F(TextPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked) {
     TickOnly({&Dlg().m_chkDisabled});
     ClickCenter(Page().m_btnFollow);
     EXPECT_EQ(Sample().m_bTextFollow[3], 0);
-    for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(Sample().m_bTextFollow[s], 1) << "state " << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Sample().m_bTextFollow[s], 1) << "state " << s;
     EXPECT_EQ(Page().m_btnFollow.m_strText[0], "No");
 }
 
-TEST_F(TextPage, ChosenTextColourShowsInTheCaption)
-{
+TEST_F(TextPage, ChosenTextColourShowsInTheCaption) {
     const COLORREF crGreen = RGB(0, 160, 0);
     AnswerColorChooserWith(crGreen);
     ClickCenter(Page().m_btnSetColor);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Sample().m_crText[s], crGreen) << "state " << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Sample().m_crText[s], crGreen) << "state " << s;
     // Anti-aliased glyphs blend into the face, so look for green-dominated pixels rather than the exact colour.
     int nGreen = 0;
     for (COLORREF px : ClientPixels(Sample())) {
-        if (GetGValue(px) > GetRValue(px) + 40 && GetGValue(px) > GetBValue(px) + 40)
-            ++nGreen;
+        if (GetGValue(px) > GetRValue(px) + 40 && GetGValue(px) > GetBValue(px) + 40) ++nGreen;
     }
     EXPECT_GT(nGreen, 10);
 }
 
-TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours)
-{
+TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours) {
     TickOnly({});
     const CString strCaption = Sample().m_strText[0];
 
@@ -197,8 +178,7 @@ TEST_F(TextPage, TooltipIgnoresApplyToAndTakesTheSwatchColours)
     EXPECT_TRUE(ShowsColor(Sample().m_ToolTip, RGB(0, 0, 128)));
 }
 
-TEST_F(TextPage, AHundredEditsLeaveTheObjectCountsUnchanged)
-{
+TEST_F(TextPage, AHundredEditsLeaveTheObjectCountsUnchanged) {
     ExpectObjectCountsKeptBy(
         [&] {
             ClickCenter(Page().m_chkBold);

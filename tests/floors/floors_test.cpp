@@ -117,17 +117,16 @@ protected:
 
 TEST_F(FloorsTest, EveryFolderOfSourcesHasARowInTheTable) {
     for (const auto& [folder, files] : SourceFolders(rules_))
-        EXPECT_TRUE(rules_.allowed.count(folder)) << folder << " (" << files.front().filename().string()
-                                                  << " and others) has no row in docs/floors.md";
+        EXPECT_TRUE(rules_.allowed.count(folder))
+            << folder << " (" << files.front().filename().string() << " and others) has no row in docs/floors.md";
 }
 
 TEST_F(FloorsTest, EveryIncludePointsDownTheTable) {
     for (const auto& [folder, files] : SourceFolders(rules_)) {
         for (const fs::path& file : files) {
             for (const Violation& v : UpwardIncludes(rules_, folder, ReadFile(file))) {
-                ADD_FAILURE() << file.lexically_relative(kSourceDir).generic_string() << ":" << v.line
-                              << ": includes " << v.header << ", which " << folder
-                              << " may not use (docs/floors.md)";
+                ADD_FAILURE() << file.lexically_relative(kSourceDir).generic_string() << ":" << v.line << ": includes "
+                              << v.header << ", which " << folder << " may not use (docs/floors.md)";
             }
         }
     }

@@ -49,9 +49,14 @@ TEST_F(FrameworkTest, DialogItemIntegersAreParsedStrictly) {
         UINT value;
     };
     const Case cases[] = {
-        {"42", TRUE, TRUE, 42},          {" -7 ", TRUE, TRUE, UINT(-7)}, {"-7", FALSE, FALSE, 0},
-        {"abc", TRUE, FALSE, 0},         {"12x", TRUE, FALSE, 0},        {"", TRUE, FALSE, 0},
-        {"4294967295", FALSE, TRUE, 4294967295u}, {"4294967296", FALSE, FALSE, 0},
+        {"42", TRUE, TRUE, 42},
+        {" -7 ", TRUE, TRUE, UINT(-7)},
+        {"-7", FALSE, FALSE, 0},
+        {"abc", TRUE, FALSE, 0},
+        {"12x", TRUE, FALSE, 0},
+        {"", TRUE, FALSE, 0},
+        {"4294967295", FALSE, TRUE, 4294967295u},
+        {"4294967296", FALSE, FALSE, 0},
         {"2147483648", TRUE, FALSE, 0},
     };
     for (const Case& c : cases) {

@@ -31,9 +31,9 @@ TEST_F(DialogLayout, ControlsArePlacedAtThePixelsTheirDialogUnitsGive) {
 
 // Guards against controls keeping the stock font: every control gets the template's font, 8 pt at 96 dpi.
 TEST_F(DialogLayout, EveryControlGetsTheTemplateFont) {
-    const auto t = Template(kPopupDialog, 200, 100,
-                            {Item(1, "Button", kPushButton, "OK", 10, 10, 50, 14),
-                             Item(2, "Static", WS_VISIBLE, "Label", 10, 30, 50, 8)});
+    const auto t = Template(
+        kPopupDialog, 200, 100,
+        {Item(1, "Button", kPushButton, "OK", 10, 10, 50, 14), Item(2, "Static", WS_VISIBLE, "Label", 10, 30, 50, 8)});
     HWND dlg = MakeDialog(t);
     for (int id : {1, 2}) {
         auto font = reinterpret_cast<HFONT>(::SendMessage(::GetDlgItem(dlg, id), WM_GETFONT, 0, 0));
@@ -47,9 +47,10 @@ TEST_F(DialogLayout, EveryControlGetsTheTemplateFont) {
 
 // Guards against a reversed or shuffled z-order: the children come in template order.
 TEST_F(DialogLayout, ControlsAreCreatedInTemplateOrder) {
-    const auto t = Template(kPopupDialog, 200, 100,
-                            {Item(30, "Button", kPushButton, "a", 0, 0, 10, 10), Item(10, "Static", WS_VISIBLE, "b", 0, 20, 10, 10),
-                             Item(20, "Button", kAutoCheck, "c", 0, 40, 10, 10)});
+    const auto t = Template(
+        kPopupDialog, 200, 100,
+        {Item(30, "Button", kPushButton, "a", 0, 0, 10, 10), Item(10, "Static", WS_VISIBLE, "b", 0, 20, 10, 10),
+         Item(20, "Button", kAutoCheck, "c", 0, 40, 10, 10)});
     HWND dlg = MakeDialog(t);
     std::vector<int> ids;
     for (HWND c = ::GetWindow(dlg, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) ids.push_back(::GetDlgCtrlID(c));
@@ -74,8 +75,8 @@ TEST_F(DialogLayout, InitialStringsAreAddedToTheCombo) {
 // Guards against a page template becoming a popup, or its controls being left out of the parent's tab order.
 TEST_F(DialogLayout, ChildTemplateBecomesAControlParentChild) {
     HWND dlg = MakeDialog(Template(kPopupDialog, 200, 100, {}));
-    const auto page = Template(WS_CHILD | WS_VISIBLE | DS_SETFONT, 100, 50,
-                               {Item(7, "Button", kPushButton, "Inside", 5, 5, 40, 14)});
+    const auto page =
+        Template(WS_CHILD | WS_VISIBLE | DS_SETFONT, 100, 50, {Item(7, "Button", kPushButton, "Inside", 5, 5, 40, 14)});
     HWND child = MakeDialog(page, dlg);
     ASSERT_TRUE(child);
     EXPECT_EQ(::GetParent(child), dlg);
@@ -92,9 +93,9 @@ TEST_F(DialogLayout, BackgroundIsTheFaceColour) {
 
 // Guards against a missing class failing the whole dialog: the other controls are still made.
 TEST_F(DialogLayout, UnknownControlClassIsLeftOut) {
-    const auto t = Template(kPopupDialog, 100, 60,
-                            {Item(1, "NoSuchClass", WS_VISIBLE, "", 0, 0, 10, 10),
-                             Item(2, "Button", kPushButton, "OK", 0, 20, 40, 14)});
+    const auto t = Template(
+        kPopupDialog, 100, 60,
+        {Item(1, "NoSuchClass", WS_VISIBLE, "", 0, 0, 10, 10), Item(2, "Button", kPushButton, "OK", 0, 20, 40, 14)});
     HWND dlg = MakeDialog(t);
     ASSERT_TRUE(dlg);
     EXPECT_FALSE(::GetDlgItem(dlg, 1));

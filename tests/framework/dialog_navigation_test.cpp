@@ -137,12 +137,12 @@ TEST_F(NavigationLoop, AltMnemonicClicksTheButton) {
 
 // A label's mnemonic moves the focus to the control after it; a label with SS_NOPREFIX has none.
 TEST_F(FrameworkTest, LabelMnemonicFocusesTheNextControl) {
-    const auto t = Template(kPopupDialog, 200, 100,
-                            {Item(1, "Button", kPushButton, "OK", 5, 5, 40, 14),
-                             Item(2, "Static", WS_VISIBLE, "&Name:", 5, 25, 40, 8),
-                             Item(3, "Button", kAutoCheck, "Check", 50, 25, 40, 14),
-                             Item(4, "Static", WS_VISIBLE | SS_NOPREFIX, "&Size:", 5, 45, 40, 8),
-                             Item(5, "Button", kAutoCheck, "Other", 50, 45, 40, 14)});
+    const auto t = Template(
+        kPopupDialog, 200, 100,
+        {Item(1, "Button", kPushButton, "OK", 5, 5, 40, 14), Item(2, "Static", WS_VISIBLE, "&Name:", 5, 25, 40, 8),
+         Item(3, "Button", kAutoCheck, "Check", 50, 25, 40, 14),
+         Item(4, "Static", WS_VISIBLE | SS_NOPREFIX, "&Size:", 5, 45, 40, 8),
+         Item(5, "Button", kAutoCheck, "Other", 50, 45, 40, 14)});
     HWND dlg = MakeDialog(t);
     ::SetFocus(::GetDlgItem(dlg, 1));
     MSG msg{::GetFocus(), WM_SYSKEYDOWN, WPARAM('N'), 0, 0, {}};

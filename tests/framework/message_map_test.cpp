@@ -28,8 +28,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(BaseButton, CButton)
-    ON_WM_LBUTTONDOWN()
-    ON_MESSAGE(WM_PING, OnPing)
+ON_WM_LBUTTONDOWN()
+ON_MESSAGE(WM_PING, OnPing)
 END_MESSAGE_MAP()
 
 class DerivedButton : public BaseButton {
@@ -48,8 +48,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(DerivedButton, BaseButton)
-    ON_MESSAGE(WM_PING, OnPing)
-    ON_WM_LBUTTONUP()
+ON_MESSAGE(WM_PING, OnPing)
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 class MessageMap : public FrameworkTest {
@@ -132,20 +132,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CommandDialog, CDialog)
-    ON_BN_CLICKED(10, OnClickPush)
-    ON_CONTROL_RANGE(BN_CLICKED, 30, 31, OnRange)
+ON_BN_CLICKED(10, OnClickPush)
+ON_CONTROL_RANGE(BN_CLICKED, 30, 31, OnRange)
 END_MESSAGE_MAP()
 
 class Commands : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        t_ = Template(WS_POPUP | WS_VISIBLE | DS_SETFONT, 200, 100,
-                      {Item(10, "Button", kPushButton, "Push", 5, 5, 60, 20),
-                       Item(20, "Button", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, "Drawn", 5, 30, 60, 20),
-                       Item(30, "Button", kPushButton, "A", 80, 5, 40, 14),
-                       Item(31, "Button", kPushButton, "B", 80, 25, 40, 14),
-                       Item(40, "Button", WS_VISIBLE | BS_OWNERDRAW, "Unbound", 80, 45, 40, 14)});
+        t_ = Template(
+            WS_POPUP | WS_VISIBLE | DS_SETFONT, 200, 100,
+            {Item(10, "Button", kPushButton, "Push", 5, 5, 60, 20),
+             Item(20, "Button", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, "Drawn", 5, 30, 60, 20),
+             Item(30, "Button", kPushButton, "A", 80, 5, 40, 14), Item(31, "Button", kPushButton, "B", 80, 25, 40, 14),
+             Item(40, "Button", WS_VISIBLE | BS_OWNERDRAW, "Unbound", 80, 45, 40, 14)});
         ASSERT_TRUE(dlg_.CreateIndirect(&t_));
         PumpUntilIdle();
     }
@@ -228,10 +228,10 @@ protected:
 
 // Guards against binding in template order, binding before the controls exist, or binding twice.
 TEST_F(FrameworkTest, DdxControlBindsInCallOrderAndPreSubclassSeesTheWindow) {
-    const auto t = Template(WS_POPUP | WS_VISIBLE | DS_SETFONT, 150, 80,
-                            {Item(1, "Button", kPushButton, "1", 0, 0, 20, 14),
-                             Item(2, "Button", kPushButton, "2", 0, 20, 20, 14),
-                             Item(3, "Button", kPushButton, "3", 0, 40, 20, 14)});
+    const auto t =
+        Template(WS_POPUP | WS_VISIBLE | DS_SETFONT, 150, 80,
+                 {Item(1, "Button", kPushButton, "1", 0, 0, 20, 14), Item(2, "Button", kPushButton, "2", 0, 20, 20, 14),
+                  Item(3, "Button", kPushButton, "3", 0, 40, 20, 14)});
     BindingDialog dlg;
     ASSERT_TRUE(dlg.CreateIndirect(&t));
     ASSERT_EQ(dlg.records.size(), 3u);

@@ -219,7 +219,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(DefaultIdDialog, CDialog)
-    ON_BN_CLICKED(50, OnApply)
+ON_BN_CLICKED(50, OnApply)
 END_MESSAGE_MAP()
 
 // Guards against SetDefID being ignored by Enter or by the buttons' looks.

@@ -92,9 +92,9 @@ namespace {
 
 // Guards against a modeless dialog run by an ordinary message loop having no keyboard navigation.
 TEST_F(FrameworkTest, ModelessDialogNavigatesThroughPreTranslateMessage) {
-    const auto t = Template(WS_POPUP | WS_VISIBLE | DS_SETFONT, 100, 60,
-                            {Item(1, "Button", kPushButton, "A", 0, 0, 40, 14),
-                             Item(2, "Button", kPushButton, "B", 0, 20, 40, 14)});
+    const auto t = Template(
+        WS_POPUP | WS_VISIBLE | DS_SETFONT, 100, 60,
+        {Item(1, "Button", kPushButton, "A", 0, 0, 40, 14), Item(2, "Button", kPushButton, "B", 0, 20, 40, 14)});
     CDialog dlg;
     ASSERT_TRUE(dlg.CreateIndirect(&t));
     ::SetFocus(::GetDlgItem(dlg.m_hWnd, 1));

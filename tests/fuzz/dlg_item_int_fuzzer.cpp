@@ -21,7 +21,8 @@ HWND Dialog() {
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "FuzzPlain";
         RegisterClass(&wc);
-        HWND top = CreateWindowEx(0, "FuzzPlain", "", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+        HWND top =
+            CreateWindowEx(0, "FuzzPlain", "", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
         CreateWindowEx(0, "FuzzPlain", "", WS_CHILD, 0, 0, 50, 20, top, HMENU(INT_PTR(kItem)), nullptr, nullptr);
         return top;
     }();

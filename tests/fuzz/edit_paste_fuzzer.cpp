@@ -21,8 +21,8 @@ HWND Parent() {
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "FuzzParent";
         RegisterClass(&wc);
-        return CreateWindowEx(0, "FuzzParent", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 60, nullptr, nullptr,
-                              nullptr, nullptr);
+        return CreateWindowEx(0, "FuzzParent", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 60, nullptr, nullptr, nullptr,
+                              nullptr);
     }();
     return parent;
 }
@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SendMessage(edit, EM_UNDO, 0, 0);
     }
 
-    for (int key : {VK_END, VK_LEFT, VK_HOME, VK_RIGHT, VK_DELETE, VK_BACK}) SendMessage(edit, WM_KEYDOWN, WPARAM(key), 0);
+    for (int key : {VK_END, VK_LEFT, VK_HOME, VK_RIGHT, VK_DELETE, VK_BACK})
+        SendMessage(edit, WM_KEYDOWN, WPARAM(key), 0);
     InvalidateRect(edit, nullptr, TRUE);
     UpdateWindow(edit);
     DestroyWindow(edit);

@@ -26,7 +26,8 @@ struct MonoSource {
 
 TEST(BitBlt, CopiesColourPixelsExactly) {
     Canvas src(3, 2), dst(5, 4, RGB(9, 9, 9));
-    const COLORREF colours[] = {RGB(1, 2, 3), RGB(254, 0, 1), RGB(128, 64, 32), RGB(0, 0, 0), RGB(255, 255, 254), RGB(7, 77, 177)};
+    const COLORREF colours[] = {RGB(1, 2, 3), RGB(254, 0, 1),     RGB(128, 64, 32),
+                                RGB(0, 0, 0), RGB(255, 255, 254), RGB(7, 77, 177)};
     for (int i = 0; i < 6; ++i) SetPixel(src.dc, i % 3, i / 3, colours[i]);
     ASSERT_TRUE(BitBlt(dst.dc, 1, 1, 3, 2, src.dc, 0, 0, SRCCOPY));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(dst.At(1 + i % 3, 1 + i / 3), colours[i]);
@@ -188,20 +189,27 @@ TEST(Clipping, EveryCopyStaysInsideTheClipRegion) {
         SelectClipRgn(dst.dc, clip);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, 0};
         switch (op) {
-        case 0: BitBlt(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, SRCCOPY); break;
-        case 1: StretchBlt(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, 3, 3, SRCCOPY); break;
-        case 2: AlphaBlend(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, 6, 6, blend); break;
-        case 3: {
-            HBRUSH b = CreateSolidBrush(ink);
-            RECT all{0, 0, 6, 6};
-            FillRect(dst.dc, &all, b);
-            DeleteObject(b);
-            break;
-        }
+            case 0:
+                BitBlt(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, SRCCOPY);
+                break;
+            case 1:
+                StretchBlt(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, 3, 3, SRCCOPY);
+                break;
+            case 2:
+                AlphaBlend(dst.dc, 0, 0, 6, 6, src.dc, 0, 0, 6, 6, blend);
+                break;
+            case 3: {
+                HBRUSH b = CreateSolidBrush(ink);
+                RECT all{0, 0, 6, 6};
+                FillRect(dst.dc, &all, b);
+                DeleteObject(b);
+                break;
+            }
         }
         SelectClipRgn(dst.dc, nullptr);
         for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 6; ++x) EXPECT_EQ(dst.At(x, y), inside(x, y) ? ink : kWhite) << op << ": " << x << "," << y;
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(dst.At(x, y), inside(x, y) ? ink : kWhite) << op << ": " << x << "," << y;
     }
     DeleteObject(clip);
     DeleteObject(foot);

@@ -47,7 +47,7 @@ TEST(DrawFocusRect, InvertsEveryOtherFramePixelAndTwiceLeavesNoTrace) {
 TEST(DrawFrameControl, EveryGlyphStaysInsideItsRectangleAtEverySize) {
     const UINT states[] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONCHECK | DFCS_INACTIVE,
                            DFCS_BUTTONRADIO, DFCS_BUTTONRADIO | DFCS_CHECKED, DFCS_BUTTONRADIO | DFCS_INACTIVE,
-                           DFCS_BUTTONPUSH, DFCS_BUTTONPUSH | DFCS_PUSHED};
+                           DFCS_BUTTONPUSH,  DFCS_BUTTONPUSH | DFCS_PUSHED};
     // A surface, so the pixels can be scanned directly.
     HBITMAP surface = gdi::CreateSurface(110, 110);
     HDC dc = gdi::CreateSurfaceDC(surface, POINT{0, 0}, nullptr);

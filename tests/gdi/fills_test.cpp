@@ -13,7 +13,8 @@ constexpr COLORREF kBR = RGB(200, 100, 50);
 // The frame rule: top row L..R-2 and left column T..B-2 in the top-left colour; right column T..B-1 and
 // bottom row L..R-1 in the bottom-right colour.
 COLORREF ExpectedFrame(const RECT& r, int x, int y) {
-    const bool br = (x == r.right - 1 && y >= r.top && y < r.bottom) || (y == r.bottom - 1 && x >= r.left && x < r.right);
+    const bool br =
+        (x == r.right - 1 && y >= r.top && y < r.bottom) || (y == r.bottom - 1 && x >= r.left && x < r.right);
     const bool tl = (y == r.top && x >= r.left && x <= r.right - 2) || (x == r.left && y >= r.top && y <= r.bottom - 2);
     return br ? kBR : tl ? kTL : kWhite;
 }
@@ -27,7 +28,8 @@ TEST(Draw3dRect, CoversExactlyTheFrameWithTheCornersInTheBottomRightColour) {
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x)
                 ASSERT_EQ(canvas.At(x, y), ExpectedFrame(r, x, y))
-                    << "rect " << r.left << "," << r.top << "," << r.right << "," << r.bottom << " pixel " << x << "," << y;
+                    << "rect " << r.left << "," << r.top << "," << r.right << "," << r.bottom << " pixel " << x << ","
+                    << y;
     }
     DeleteTempDrawingObjects();
 }
@@ -92,11 +94,12 @@ TEST(SysColors, FollowTheClassicScheme) {
     struct Case {
         int index;
         COLORREF color;
-    } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)}, {COLOR_BTNTEXT, RGB(0, 0, 0)}, {COLOR_GRAYTEXT, RGB(128, 128, 128)},
-                 {COLOR_INACTIVEBORDER, RGB(192, 192, 192)}, {COLOR_INFOBK, RGB(255, 255, 225)},
-                 {COLOR_INFOTEXT, RGB(0, 0, 0)}, {COLOR_WINDOW, RGB(255, 255, 255)}, {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+    } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)},  {COLOR_BTNTEXT, RGB(0, 0, 0)},
+                 {COLOR_GRAYTEXT, RGB(128, 128, 128)}, {COLOR_INACTIVEBORDER, RGB(192, 192, 192)},
+                 {COLOR_INFOBK, RGB(255, 255, 225)},   {COLOR_INFOTEXT, RGB(0, 0, 0)},
+                 {COLOR_WINDOW, RGB(255, 255, 255)},   {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
                  {COLOR_3DSHADOW, RGB(128, 128, 128)}, {COLOR_3DHILIGHT, RGB(255, 255, 255)},
-                 {COLOR_3DDKSHADOW, RGB(0, 0, 0)}, {COLOR_3DLIGHT, RGB(223, 223, 223)}};
+                 {COLOR_3DDKSHADOW, RGB(0, 0, 0)},     {COLOR_3DLIGHT, RGB(223, 223, 223)}};
     for (const Case& c : cases) EXPECT_EQ(GetSysColor(c.index), c.color) << c.index;
     EXPECT_EQ(GetSysColor(-1), 0u);
     EXPECT_EQ(GetSysColorBrush(99), nullptr);

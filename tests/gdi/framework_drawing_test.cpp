@@ -39,8 +39,9 @@ TEST(CString, SubstringsAndSearchesStayInRange) {
     struct Case {
         CString got;
         const char* expected;
-    } cases[] = {{s.Left(5), "Hello"}, {s.Left(-1), ""}, {s.Left(99), "Hello, World"}, {s.Mid(7), "World"},
-                 {s.Mid(7, 2), "Wo"}, {s.Mid(99), ""}, {s.Mid(-3, 2), "He"}, {s.Right(5), "World"}, {s.Right(99), "Hello, World"}};
+    } cases[] = {{s.Left(5), "Hello"}, {s.Left(-1), ""},      {s.Left(99), "Hello, World"},
+                 {s.Mid(7), "World"},  {s.Mid(7, 2), "Wo"},   {s.Mid(99), ""},
+                 {s.Mid(-3, 2), "He"}, {s.Right(5), "World"}, {s.Right(99), "Hello, World"}};
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
     EXPECT_EQ(s.Find('o'), 4);
     EXPECT_EQ(s.Find('o', 5), 8);

@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 
-
 #include "canvas.h"
 #include "support/seeded_random.h"
 

@@ -16,7 +16,8 @@ struct PenScope {
     HDC dc;
     HPEN pen;
     HGDIOBJ old;
-    PenScope(HDC d, int width, COLORREF c = kInk) : dc(d), pen(CreatePen(PS_SOLID, width, c)), old(SelectObject(d, pen)) {}
+    PenScope(HDC d, int width, COLORREF c = kInk)
+        : dc(d), pen(CreatePen(PS_SOLID, width, c)), old(SelectObject(d, pen)) {}
     ~PenScope() {
         SelectObject(dc, old);
         DeleteObject(pen);
@@ -35,7 +36,8 @@ TEST(LineTo, DrawsFromTheStartUpToButNotIncludingTheEnd) {
     struct Case {
         POINT from, to;
         int count;
-    } cases[] = {{{1, 1}, {6, 1}, 5}, {{6, 2}, {1, 2}, 5}, {{2, 0}, {2, 7}, 7}, {{0, 0}, {5, 5}, 5}, {{3, 3}, {3, 3}, 0}};
+    } cases[] = {
+        {{1, 1}, {6, 1}, 5}, {{6, 2}, {1, 2}, 5}, {{2, 0}, {2, 7}, 7}, {{0, 0}, {5, 5}, 5}, {{3, 3}, {3, 3}, 0}};
     for (const Case& c : cases) {
         Canvas canvas(8, 8);
         PenScope pen(canvas.dc, 1);
@@ -84,7 +86,8 @@ TEST(Arc, RunsCounterClockwiseFromTheStartRadialToTheEndRadial) {
     struct Case {
         POINT start, end;
         int signX, signY;  // the quadrant, screen coordinates
-    } cases[] = {{{10, 0}, {0, 8}, -1, -1}, {{0, 8}, {10, 16}, -1, 1}, {{10, 16}, {20, 8}, 1, 1}, {{20, 8}, {10, 0}, 1, -1}};
+    } cases[] = {
+        {{10, 0}, {0, 8}, -1, -1}, {{0, 8}, {10, 16}, -1, 1}, {{10, 16}, {20, 8}, 1, 1}, {{20, 8}, {10, 0}, 1, -1}};
     for (const Case& c : cases) {
         Canvas canvas(20, 16);
         PenScope pen(canvas.dc, 1);

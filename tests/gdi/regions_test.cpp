@@ -70,7 +70,9 @@ TEST(CombineRgn, MatchesSetAlgebraOnRandomRectangles) {
             GetRgnBox(d, &box);
             if (!expected.empty()) {
                 int minX = 99, minY = 99, maxX = -99, maxY = -99;
-                for (auto [x, y] : expected) minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                for (auto [x, y] : expected)
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                    maxY = std::max(maxY, y);
                 EXPECT_EQ(box, (RECT{minX, minY, maxX + 1, maxY + 1}));
             }
             DeleteObject(d);
@@ -136,7 +138,8 @@ bool RoundedContains(int W, int H, int cw, int ch, int x, int y) {
 TEST(CreateRoundRectRgn, FollowsTheCornerEllipseRule) {
     struct Case {
         int w, h, cw, ch;
-    } cases[] = {{60, 32, 10, 8}, {60, 32, 60, 32}, {20, 20, 7, 5}, {9, 9, 100, 100}, {5, 5, 0, 0}, {1, 1, 3, 3}, {30, 10, 1, 1}};
+    } cases[] = {{60, 32, 10, 8}, {60, 32, 60, 32}, {20, 20, 7, 5}, {9, 9, 100, 100},
+                 {5, 5, 0, 0},    {1, 1, 3, 3},     {30, 10, 1, 1}};
     for (const Case& c : cases) {
         HRGN rgn = CreateRoundRectRgn(0, 0, c.w, c.h, c.cw, c.ch);
         for (int y = -1; y <= c.h; ++y)

@@ -46,10 +46,10 @@ std::vector<COLORREF> Columns(const Canvas& c, int left, int right) {
     return out;
 }
 
-const std::string kFirstArabicWord = "\xD9\x81\xD9\x8A";  // في
+const std::string kFirstArabicWord = "\xD9\x81\xD9\x8A";                                           // في
 const std::string kSecondArabicWord = "\xD8\xA7\xD9\x84\xD9\x85\xD8\xAF\xD8\xB1\xD8\xB3\xD8\xA9";  // المدرسة
-const std::string kShalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";  // שלום
-const std::string kShin = "\xD7\xA9";                           // ש, its first letter
+const std::string kShalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";                                    // שלום
+const std::string kShin = "\xD7\xA9";  // ש, its first letter
 
 TEST(Bidi, AnArabicSentenceReadsFromTheRightFirstWordRightmost) {
     const std::string sentence = kFirstArabicWord + " " + kSecondArabicWord;
@@ -197,7 +197,8 @@ TEST(Extents, MeasuredWidthsEqualWhatIsDrawnInEveryScript) {
         EXPECT_EQ(calc.right - calc.left, extent.cx);
         std::vector<int> dx(caption.size());
         SIZE exSize{};
-        ASSERT_TRUE(GetTextExtentExPoint(canvas.dc, caption.c_str(), int(caption.size()), 0, nullptr, dx.data(), &exSize));
+        ASSERT_TRUE(
+            GetTextExtentExPoint(canvas.dc, caption.c_str(), int(caption.size()), 0, nullptr, dx.data(), &exSize));
         EXPECT_EQ(exSize.cx, extent.cx);
         for (int x : dx) {
             EXPECT_GE(x, 0);

@@ -71,8 +71,11 @@ TEST(Fonts, ClassicFaceNamesAreSubstituted) {
     struct Case {
         const char* requested;
         const char* installed;
-    } cases[] = {{"MS Sans Serif", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"}, {"Arial", "Liberation Sans"},
-                 {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
+    } cases[] = {{"MS Sans Serif", "Liberation Sans"},
+                 {"MS Shell Dlg", "Liberation Sans"},
+                 {"Arial", "Liberation Sans"},
+                 {"Times New Roman", "Liberation Serif"},
+                 {"Courier New", "Liberation Mono"}};
     for (const Case& c : cases) {
         FontScope f(canvas.dc, -11, c.requested);
         char face[LF_FACESIZE] = {};

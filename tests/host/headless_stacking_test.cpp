@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(HeadlessStackingTest, DialogsStayAboveTheirOwnersAndPopupsAboveEveryFramedWindow)
-{
+TEST(HeadlessStackingTest, DialogsStayAboveTheirOwnersAndPopupsAboveEveryFramedWindow) {
     host::HeadlessHost screen;
     auto make = [&](host::WindowKind kind, host::WindowId owner) {
         host::WindowDesc d;

@@ -2,10 +2,10 @@
 // libraries, and silence. Run on SDL's dummy video driver with ALSA pointed at a device that does not exist.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/host/host.h"
 
@@ -38,8 +38,7 @@ host::Sound Beep() {
     return s;
 }
 
-TEST(SdlSoundTest, WithoutASoundDeviceTheHostSaysSoOnceAndTheSoundLibrariesSayNothing)
-{
+TEST(SdlSoundTest, WithoutASoundDeviceTheHostSaysSoOnceAndTheSoundLibrariesSayNothing) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("AUDIODEV", "orvel_no_such_device", 1);

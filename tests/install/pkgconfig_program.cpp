@@ -12,8 +12,14 @@ res::DialogTemplate HelloTemplate() {
     t.caption = "Hello";
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
-    t.items.push_back({.id = IDOK, .className = "Button", .style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                       .text = "Hello, COrvelButton", .x = 10, .y = 10, .cx = 100, .cy = 20});
+    t.items.push_back({.id = IDOK,
+                       .className = "Button",
+                       .style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                       .text = "Hello, COrvelButton",
+                       .x = 10,
+                       .y = 10,
+                       .cx = 100,
+                       .cy = 20});
     return t;
 }
 

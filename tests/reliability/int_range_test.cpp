@@ -13,8 +13,7 @@
 namespace reliability {
 namespace {
 
-TEST(IntRangeTest, RectangleExtentsAndCentresOfTheWholeIntRangeAreDefined)
-{
+TEST(IntRangeTest, RectangleExtentsAndCentresOfTheWholeIntRangeAreDefined) {
     const CRect whole(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     EXPECT_EQ(whole.Width(), -1) << "the extent wraps as 32-bit arithmetic does";
     EXPECT_EQ(whole.Height(), -1);
@@ -24,8 +23,7 @@ TEST(IntRangeTest, RectangleExtentsAndCentresOfTheWholeIntRangeAreDefined)
     EXPECT_EQ(CRect(2, 3, 12, 8).Width(), 10) << "ordinary rectangles are untouched";
 }
 
-TEST(IntRangeTest, MovingARectanglePastTheEndsOfAnIntWraps)
-{
+TEST(IntRangeTest, MovingARectanglePastTheEndsOfAnIntWraps) {
     RECT rc{INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1};
     ASSERT_TRUE(OffsetRect(&rc, 2, -1));
     EXPECT_EQ(rc.left, INT_MIN);
@@ -42,8 +40,7 @@ TEST(IntRangeTest, MovingARectanglePastTheEndsOfAnIntWraps)
 
 class FarBlitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dest_ = gdi::CreateColorBitmap(8, 8, std::vector<COLORREF>(64, kBefore));
         source_ = gdi::CreateColorBitmap(4, 4, std::vector<COLORREF>(16, RGB(200, 10, 10)));
         destDC_ = ::CreateCompatibleDC(nullptr);
@@ -51,8 +48,7 @@ protected:
         oldDest_ = ::SelectObject(destDC_, dest_);
         oldSource_ = ::SelectObject(sourceDC_, source_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::SelectObject(destDC_, oldDest_);
         ::SelectObject(sourceDC_, oldSource_);
         ::DeleteDC(destDC_);
@@ -60,12 +56,10 @@ protected:
         ::DeleteObject(dest_);
         ::DeleteObject(source_);
     }
-    int Untouched()
-    {
+    int Untouched() {
         int n = 0;
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                n += ::GetPixel(destDC_, x, y) == kBefore;
+            for (int x = 0; x < 8; ++x) n += ::GetPixel(destDC_, x, y) == kBefore;
         return n;
     }
 
@@ -75,18 +69,21 @@ protected:
     HGDIOBJ oldDest_ = nullptr, oldSource_ = nullptr;
 };
 
-TEST_F(FarBlitTest, TransfersThatReachPastAnyCoordinateDrawNothing)
-{
+TEST_F(FarBlitTest, TransfersThatReachPastAnyCoordinateDrawNothing) {
     const BLENDFUNCTION half{AC_SRC_OVER, 0, 128, 0};
     struct Case {
         const char* name;
         BOOL result;
     };
     const Case cases[] = {
-        {"copy whose width wraps the destination", ::BitBlt(destDC_, -1, -1, INT_MIN, INT_MIN, sourceDC_, 0, 0, SRCCOPY)},
-        {"copy from a source corner at the end of an int", ::BitBlt(destDC_, 0, 0, 4, 4, sourceDC_, INT_MAX, INT_MAX, SRCCOPY)},
-        {"stretch to a destination wider than an int", ::StretchBlt(destDC_, INT_MIN, 0, INT_MAX, 8, sourceDC_, 0, 0, 4, 4, SRCCOPY)},
-        {"stretch from a source wider than an int", ::StretchBlt(destDC_, 0, 0, 8, 8, sourceDC_, INT_MIN, 0, INT_MAX, 4, SRCCOPY)},
+        {"copy whose width wraps the destination",
+         ::BitBlt(destDC_, -1, -1, INT_MIN, INT_MIN, sourceDC_, 0, 0, SRCCOPY)},
+        {"copy from a source corner at the end of an int",
+         ::BitBlt(destDC_, 0, 0, 4, 4, sourceDC_, INT_MAX, INT_MAX, SRCCOPY)},
+        {"stretch to a destination wider than an int",
+         ::StretchBlt(destDC_, INT_MIN, 0, INT_MAX, 8, sourceDC_, 0, 0, 4, 4, SRCCOPY)},
+        {"stretch from a source wider than an int",
+         ::StretchBlt(destDC_, 0, 0, 8, 8, sourceDC_, INT_MIN, 0, INT_MAX, 4, SRCCOPY)},
         {"blend at the far end", ::AlphaBlend(destDC_, INT_MAX - 2, 0, 4, 4, sourceDC_, 0, 0, 4, 4, half)},
     };
     for (const Case& c : cases) {
@@ -98,8 +95,7 @@ TEST_F(FarBlitTest, TransfersThatReachPastAnyCoordinateDrawNothing)
     EXPECT_EQ(Untouched(), 64 - 16);
 }
 
-TEST_F(FarBlitTest, FramesAndFillsAtTheEndsOfAnIntStayDefined)
-{
+TEST_F(FarBlitTest, FramesAndFillsAtTheEndsOfAnIntStayDefined) {
     CDC* pDC = CDC::FromHandle(destDC_);
     pDC->FillSolidRect(INT_MAX - 1, 0, 10, 10, RGB(0, 0, 255));  // wraps to an empty rectangle
     pDC->Draw3dRect(INT_MAX - 2, INT_MAX - 2, INT_MAX, INT_MAX, RGB(0, 255, 0), RGB(255, 0, 0));
@@ -115,8 +111,7 @@ TEST_F(FarBlitTest, FramesAndFillsAtTheEndsOfAnIntStayDefined)
 // size it was asked for, and a child there still maps its points to the screen and back.
 class FarWindowTest : public desktop::Desktop {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Desktop::SetUp();
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
@@ -128,8 +123,7 @@ protected:
     HWND parent_ = nullptr;
 };
 
-TEST_F(FarWindowTest, PlacingAWindowAtTheEndsOfAnIntKeepsItsSizeAndStaysDefined)
-{
+TEST_F(FarWindowTest, PlacingAWindowAtTheEndsOfAnIntKeepsItsSizeAndStaysDefined) {
     enum class Call { Create, SetWindowPos, MoveWindow };
     struct Case {
         const char* name;
@@ -160,8 +154,7 @@ TEST_F(FarWindowTest, PlacingAWindowAtTheEndsOfAnIntKeepsItsSizeAndStaysDefined)
             hwnd = ::CreateWindowEx(0, "FarWindow", "", style, 5, 5, 10, 10, parent, nullptr, nullptr, nullptr);
             if (c.call == Call::SetWindowPos)
                 EXPECT_TRUE(::SetWindowPos(hwnd, HWND_TOP, c.x, c.y, c.width, c.height, 0));
-            else
-                EXPECT_TRUE(::MoveWindow(hwnd, c.x, c.y, c.width, c.height, TRUE));
+            else EXPECT_TRUE(::MoveWindow(hwnd, c.x, c.y, c.width, c.height, TRUE));
         }
         ASSERT_NE(hwnd, nullptr);
         RECT rc{};

@@ -43,8 +43,8 @@ private:
 
     std::vector<HWND> VisibleControls();
     HWND DroppedCombo();
-    POINT PointIn(HWND hwnd);          // a screen point inside the window, edges included
-    POINT PointNear(HWND hwnd);        // inside or a little outside
+    POINT PointIn(HWND hwnd);    // a screen point inside the window, edges included
+    POINT PointNear(HWND hwnd);  // inside or a little outside
     POINT PointInDialog();
     host::MouseButton AnyButton();
     std::string RandomText();

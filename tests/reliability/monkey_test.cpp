@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <string>
 
 #include "demo/pages/BackgroundPage.h"
@@ -46,45 +46,37 @@ constexpr gdi::ObjectCounts kAllowance{.dc = 8, .bitmap = 8, .region = 12, .pen 
 volatile std::uint64_t g_seed = 0;
 volatile long g_event = -1;
 
-void SayWhereItDied()
-{
-    std::fprintf(stderr, "\nmonkey died at seed %llu, event %ld: replay with ORVEL_MONKEY_SEED=%llu ORVEL_MONKEY_EVENTS=%ld\n",
-                 static_cast<unsigned long long>(g_seed), g_event, static_cast<unsigned long long>(g_seed),
-                 g_event + 1);
+void SayWhereItDied() {
+    std::fprintf(
+        stderr, "\nmonkey died at seed %llu, event %ld: replay with ORVEL_MONKEY_SEED=%llu ORVEL_MONKEY_EVENTS=%ld\n",
+        static_cast<unsigned long long>(g_seed), g_event, static_cast<unsigned long long>(g_seed), g_event + 1);
 }
 
-extern "C" void OnFatalSignal(int sig)
-{
+extern "C" void OnFatalSignal(int sig) {
     SayWhereItDied();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
-long EnvNumber(const char* name, long fallback)
-{
+long EnvNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return fallback;
+    if (text == nullptr || *text == '\0') return fallback;
     return std::strtol(text, nullptr, 10);
 }
 
-std::vector<std::uint64_t> Seeds()
-{
+std::vector<std::uint64_t> Seeds() {
     const long replay = EnvNumber("ORVEL_MONKEY_SEED", -1);
-    if (replay >= 0)
-        return {std::uint64_t(replay)};
+    if (replay >= 0) return {std::uint64_t(replay)};
     return {1, 2, 3, 4};
 }
 
-std::string Describe(const gdi::ObjectCounts& c)
-{
+std::string Describe(const gdi::ObjectCounts& c) {
     return "dc " + std::to_string(c.dc) + ", bitmap " + std::to_string(c.bitmap) + ", region " +
            std::to_string(c.region) + ", pen " + std::to_string(c.pen) + ", brush " + std::to_string(c.brush) +
            ", font " + std::to_string(c.font) + ", icon " + std::to_string(c.icon);
 }
 
-bool WithinAllowance(const gdi::ObjectCounts& now, const gdi::ObjectCounts& base)
-{
+bool WithinAllowance(const gdi::ObjectCounts& now, const gdi::ObjectCounts& base) {
     auto ok = [](std::size_t n, std::size_t b, std::size_t allowance) { return n <= b + allowance; };
     return ok(now.dc, base.dc, kAllowance.dc) && ok(now.bitmap, base.bitmap, kAllowance.bitmap) &&
            ok(now.region, base.region, kAllowance.region) && ok(now.pen, base.pen, kAllowance.pen) &&
@@ -92,26 +84,22 @@ bool WithinAllowance(const gdi::ObjectCounts& now, const gdi::ObjectCounts& base
            ok(now.icon, base.icon, kAllowance.icon);
 }
 
-gdi::ObjectCounts Peak(const gdi::ObjectCounts& a, const gdi::ObjectCounts& b)
-{
-    return gdi::ObjectCounts{std::max(a.dc, b.dc),         std::max(a.bitmap, b.bitmap), std::max(a.region, b.region),
-                             std::max(a.pen, b.pen),       std::max(a.brush, b.brush),   std::max(a.font, b.font),
+gdi::ObjectCounts Peak(const gdi::ObjectCounts& a, const gdi::ObjectCounts& b) {
+    return gdi::ObjectCounts{std::max(a.dc, b.dc),    std::max(a.bitmap, b.bitmap), std::max(a.region, b.region),
+                             std::max(a.pen, b.pen),  std::max(a.brush, b.brush),   std::max(a.font, b.font),
                              std::max(a.icon, b.icon)};
 }
 
 class MonkeyTest : public DialogSession, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DialogSession::SetUp();
         std::signal(SIGSEGV, OnFatalSignal);
         std::signal(SIGABRT, OnFatalSignal);
         std::signal(SIGFPE, OnFatalSignal);
-        if (__sanitizer_set_death_callback)
-            __sanitizer_set_death_callback(SayWhereItDied);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SayWhereItDied);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::signal(SIGSEGV, SIG_DFL);
         std::signal(SIGABRT, SIG_DFL);
         std::signal(SIGFPE, SIG_DFL);
@@ -120,47 +108,40 @@ protected:
     }
 
     // An untouched dialog made and destroyed: what is left afterwards is what any dialog's life leaves.
-    gdi::ObjectCounts WarmUp()
-    {
+    gdi::ObjectCounts WarmUp() {
         CreateDialog();
-        for (int nTab = CPageTabCtrl::PAGE_COUNT - 1; nTab >= 0; --nTab)
-            SelectTab(nTab);
+        for (int nTab = CPageTabCtrl::PAGE_COUNT - 1; nTab >= 0; --nTab) SelectTab(nTab);
         // The Button page's cursors are loaded shared: the process keeps each one from its first use on.
-        for (UINT nCursor : {IDC_CURSOR_HAND, IDC_CURSOR_ARROW})
-            Sample().SetButtonCursor(nCursor);
+        for (UINT nCursor : {IDC_CURSOR_HAND, IDC_CURSOR_ARROW}) Sample().SetButtonCursor(nCursor);
         DestroyDialog();
         return gdi::LiveObjectCounts();
     }
 
     // The dialog answers: a tab click brings its page to the front, and edits on a page reach the sample.
-    void ScriptedCheck(Monkey& monkey)
-    {
+    void ScriptedCheck(Monkey& monkey) {
         for (int nTab : {3, 0}) {
             SelectTab(nTab);
             for (int n = 0; n < CPageTabCtrl::PAGE_COUNT; ++n)
-                EXPECT_EQ(Page<CDialog>(n).IsWindowVisible() != FALSE, n == nTab) << "page " << n << " after a click on tab " << nTab;
+                EXPECT_EQ(Page<CDialog>(n).IsWindowVisible() != FALSE, n == nTab)
+                    << "page " << n << " after a click on tab " << nTab;
         }
-        for (int n = 0; n < 3 && Dlg().GetApplyMask() != APPLY_ALL; ++n)
-            ClickCenter(Dlg().m_chkAllStates);
+        for (int n = 0; n < 3 && Dlg().GetApplyMask() != APPLY_ALL; ++n) ClickCenter(Dlg().m_chkAllStates);
         ASSERT_EQ(Dlg().GetApplyMask(), APPLY_ALL) << "\"All states\" ticks every state";
 
         auto& background = Page<CBackgroundPage>(0);
         for (int nSize : {1, 0}) {
             ClickCenter(nSize == 1 ? background.m_btnBorder1 : background.m_btnBorder0);
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(Sample().m_nBorderSize[i], nSize) << "state " << i;
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(Sample().m_nBorderSize[i], nSize) << "state " << i;
         }
         const COLORREF crAnswer = RGB(12, 200, 77);
         monkey.Finish(crAnswer);
         ClickCenter(background.m_btnSetColor);
         EXPECT_TRUE(monkey.Finished()) << "the colour swatch opens the chooser";
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Sample().m_crBackground[i], crAnswer) << "state " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Sample().m_crBackground[i], crAnswer) << "state " << i;
     }
 };
 
-TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
-{
+TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog) {
     const std::uint64_t seed = GetParam();
     const long events = EnvNumber("ORVEL_MONKEY_EVENTS", kDefaultEvents);
     g_seed = seed;
@@ -174,8 +155,9 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
     monkey.Start();
     bool failed = false;
     auto fail = [&](const std::string& what) {
-        ADD_FAILURE() << "seed " << seed << ", event " << g_event << ": " << what << "\nreplay with ORVEL_MONKEY_SEED="
-                      << seed << " ORVEL_MONKEY_EVENTS=" << g_event + 1 << "\nlast events:\n"
+        ADD_FAILURE() << "seed " << seed << ", event " << g_event << ": " << what
+                      << "\nreplay with ORVEL_MONKEY_SEED=" << seed << " ORVEL_MONKEY_EVENTS=" << g_event + 1
+                      << "\nlast events:\n"
                       << monkey.RecentEvents();
         failed = true;
     };
@@ -195,8 +177,7 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
             break;
         }
         if (i % kCheckEvery == kCheckEvery - 1 || i == events - 1) {
-            for (const std::string& bad : SampleOutsideRanges(Sample()))
-                fail("the sample's " + bad);
+            for (const std::string& bad : SampleOutsideRanges(Sample())) fail("the sample's " + bad);
             const gdi::ObjectCounts now = gdi::LiveObjectCounts();
             peak = Peak(peak, now);
             if (!WithinAllowance(now, shown))
@@ -207,8 +188,7 @@ TEST_P(MonkeyTest, RandomInputNeverBreaksTheDialog)
             std::fflush(stdout);
         }
     }
-    if (failed)
-        return;
+    if (failed) return;
 
     g_event = events;
     monkey.Settle();

@@ -10,17 +10,14 @@ class RangeCheck {
 public:
     explicit RangeCheck(std::vector<std::string>& out) : out_(out) {}
 
-    void Within(const char* name, long long value, long long lo, long long hi)
-    {
+    void Within(const char* name, long long value, long long lo, long long hi) {
         if (value < lo || value > hi)
             out_.push_back(std::string(name) + " = " + std::to_string(value) + ", outside " + std::to_string(lo) +
                            ".." + std::to_string(hi));
     }
-    void OneOf(const char* name, long long value, std::initializer_list<long long> allowed)
-    {
+    void OneOf(const char* name, long long value, std::initializer_list<long long> allowed) {
         for (long long a : allowed) {
-            if (a == value)
-                return;
+            if (a == value) return;
         }
         out_.push_back(std::string(name) + " = " + std::to_string(value) + ", not one of the codes the pages offer");
     }
@@ -34,16 +31,15 @@ constexpr UINT kStyleBits = TEXTSTYLE_BOLD | TEXTSTYLE_ITALIC | TEXTSTYLE_UNDERL
 
 }  // namespace
 
-std::vector<std::string> SampleOutsideRanges(const COrvelButton& b)
-{
+std::vector<std::string> SampleOutsideRanges(const COrvelButton& b) {
     std::vector<std::string> out;
     RangeCheck check(out);
-    const std::initializer_list<long long> kBitmapPositions = {POS_TOP_LEFT,     POS_TOP_CENTER,    POS_TOP_RIGHT,
-                                                               POS_MIDDLE_LEFT,  POS_MIDDLE_CENTER, POS_MIDDLE_RIGHT,
-                                                               POS_BOTTOM_LEFT,  POS_BOTTOM_CENTER, POS_BOTTOM_RIGHT};
+    const std::initializer_list<long long> kBitmapPositions = {POS_TOP_LEFT,    POS_TOP_CENTER,    POS_TOP_RIGHT,
+                                                               POS_MIDDLE_LEFT, POS_MIDDLE_CENTER, POS_MIDDLE_RIGHT,
+                                                               POS_BOTTOM_LEFT, POS_BOTTOM_CENTER, POS_BOTTOM_RIGHT};
     const std::initializer_list<long long> kTextPositions = {
-        POS_TOP_LEFT,     POS_TOP_CENTER,    POS_TOP_RIGHT,    POS_MIDDLE_LEFT, POS_MIDDLE_CENTER, POS_MIDDLE_RIGHT,
-        POS_BOTTOM_LEFT,  POS_BOTTOM_CENTER, POS_BOTTOM_RIGHT, POS_WRAP_LEFT,   POS_WRAP_CENTER,   POS_WRAP_RIGHT};
+        POS_TOP_LEFT,    POS_TOP_CENTER,    POS_TOP_RIGHT,    POS_MIDDLE_LEFT, POS_MIDDLE_CENTER, POS_MIDDLE_RIGHT,
+        POS_BOTTOM_LEFT, POS_BOTTOM_CENTER, POS_BOTTOM_RIGHT, POS_WRAP_LEFT,   POS_WRAP_CENTER,   POS_WRAP_RIGHT};
 
     for (int i = 0; i < 4; ++i) {
         check.Within("m_nBorderSize", b.m_nBorderSize[i], 0, 2);
@@ -64,9 +60,9 @@ std::vector<std::string> SampleOutsideRanges(const COrvelButton& b)
         check.Within("m_crText", b.m_crText[i], 0, 0xFFFFFF);
     }
     check.Within("m_nButtonType", b.m_nButtonType, TYPE_PUSH, TYPE_RADIO);
-    for (int n : {b.m_nFocusBackRed, b.m_nFocusBackGreen, b.m_nFocusBackBlue, b.m_nFocusBorderRed,
-                  b.m_nFocusBorderGreen, b.m_nFocusBorderBlue, b.m_nFocusTextRed, b.m_nFocusTextGreen,
-                  b.m_nFocusTextBlue})
+    for (int n :
+         {b.m_nFocusBackRed, b.m_nFocusBackGreen, b.m_nFocusBackBlue, b.m_nFocusBorderRed, b.m_nFocusBorderGreen,
+          b.m_nFocusBorderBlue, b.m_nFocusTextRed, b.m_nFocusTextGreen, b.m_nFocusTextBlue})
         check.Within("focus percentage", n, -400, 400);
     check.Within("m_nFocusTextSize", b.m_nFocusTextSize, -100, 100);
     check.Within("m_nFocusTextStyle", b.m_nFocusTextStyle & ~kStyleBits, 0, 0);
@@ -83,8 +79,7 @@ std::vector<std::string> SampleOutsideRanges(const COrvelButton& b)
         check.Flag("a flag", flag);
     check.Flag("m_bHover", b.m_bHover);
     check.Flag("m_bTracking", b.m_bTracking);
-    if (b.m_nButtonType == TYPE_PUSH)
-        check.Within("m_bChecked of a push button", b.m_bChecked, 0, 0);
+    if (b.m_nButtonType == TYPE_PUSH) check.Within("m_bChecked of a push button", b.m_bChecked, 0, 0);
     return out;
 }
 

@@ -40,13 +40,13 @@ TEST_P(BmpDepths, ColourPicturesDecodeToTheSameTopDownColours) {
     EXPECT_EQ(decoded->bitsPerPixel, 32);
     EXPECT_EQ(decoded->sourceBitCount, bits);
     ASSERT_EQ(decoded->colors.size(), 15u);
-    for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(decoded->colors[i], ToColorref(kPalette[kIndices[i]])) << "pixel " << i;
+    for (std::size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(decoded->colors[i], ToColorref(kPalette[kIndices[i]])) << "pixel " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDepths, BmpDepths,
                          testing::Values(Variant{4, false}, Variant{4, true}, Variant{8, false}, Variant{8, true},
-                                         Variant{24, false}, Variant{24, true}, Variant{32, false},
-                                         Variant{32, true}));
+                                         Variant{24, false}, Variant{24, true}, Variant{32, false}, Variant{32, true}));
 
 TEST(BmpDecoder, MonoPicturesStayMonoWithOneForTheLightColour) {
     // 9 pixels wide crosses a byte boundary; the palette is written inverted (white first) on purpose.

@@ -41,7 +41,8 @@ TEST(DialogTemplates, FramesHaveTheirSizeStyleAndFont) {
         std::size_t controls;
     };
     const Frame frames[] = {
-        {IDD_ORVELBUTTONDEMO_DIALOG, 329, 241, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 18},
+        {IDD_ORVELBUTTONDEMO_DIALOG, 329, 241,
+         WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 18},
         {IDD_BACKGROUND_PAGE, 230, 180, WS_CHILD | DS_SETFONT, 13},
         {IDD_TEXT_PAGE, 239, 180, WS_CHILD | DS_SETFONT, 39},
         {IDD_BITMAP_PAGE, 239, 180, WS_CHILD | DS_SETFONT, 30},
@@ -73,8 +74,8 @@ TEST(DialogTemplates, FramesHaveTheirSizeStyleAndFont) {
 
 TEST(DialogTemplates, MainDialogControlsInTabOrder) {
     const auto& d = Dialog(IDD_ORVELBUTTONDEMO_DIALOG);
-    const UINT order[] = {1000, 1008, 1009, 1010, 1011, 1012, kStatic, 1005, 1013,
-                          1014, 1015, 1016, 1017, kStatic, 1004, 1069, 1006, 1100};
+    const UINT order[] = {1000, 1008, 1009, 1010, 1011,    1012, kStatic, 1005, 1013,
+                          1014, 1015, 1016, 1017, kStatic, 1004, 1069,    1006, 1100};
     ASSERT_EQ(d.items.size(), std::size(order));
     for (std::size_t i = 0; i < d.items.size(); ++i) EXPECT_EQ(d.items[i].id, order[i]) << "position " << i;
 
@@ -106,7 +107,8 @@ TEST(DialogTemplates, MainDialogControlsInTabOrder) {
     const auto& disableMode = d.items[13];
     EXPECT_EQ(disableMode.text, "Disable mode");
     EXPECT_EQ(disableMode.style & (BS_TYPEMASK | BS_CENTER | WS_TABSTOP), BS_GROUPBOX | BS_CENTER);
-    EXPECT_EQ((std::array{disableMode.x, disableMode.y, disableMode.cx, disableMode.cy}), (std::array{7, 198, 239, 39}));
+    EXPECT_EQ((std::array{disableMode.x, disableMode.y, disableMode.cx, disableMode.cy}),
+              (std::array{7, 198, 239, 39}));
 }
 
 TEST(DialogTemplates, PageControlsKeepTheirKindsAndPlaces) {
@@ -120,23 +122,36 @@ TEST(DialogTemplates, PageControlsKeepTheirKindsAndPlaces) {
     const DWORD kind = BS_TYPEMASK | BS_PUSHLIKE | BS_LEFTTEXT | WS_TABSTOP;
     // Captions carry their mnemonics ("&"); what they show is otherwise the text the pages were drawn with.
     const Spot spots[] = {
-        {IDD_BACKGROUND_PAGE, IDC_BG_SETCOLOR, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "&Set Color", 14, 18, 44, 12},
-        {IDD_BACKGROUND_PAGE, IDC_BG_FOLLOW, "Button", kind, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, "Yes", 186, 74, 26, 11},
-        {IDD_TEXT_PAGE, IDC_TEXT_TEXT, "Edit", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 28, 14, 81, 12},
-        {IDD_TEXT_PAGE, IDC_TEXT_FONT, "ComboBox", 0x3 | CBS_SORT | WS_VSCROLL, CBS_DROPDOWN | CBS_SORT | WS_VSCROLL, "", 28, 30, 81, 94},
-        {IDD_TEXT_PAGE, IDC_TEXT_BOLD, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Bo&ld", 60, 85, 49, 9},
+        {IDD_BACKGROUND_PAGE, IDC_BG_SETCOLOR, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "&Set Color", 14, 18, 44,
+         12},
+        {IDD_BACKGROUND_PAGE, IDC_BG_FOLLOW, "Button", kind, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, "Yes", 186, 74,
+         26, 11},
+        {IDD_TEXT_PAGE, IDC_TEXT_TEXT, "Edit", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+         ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 28, 14, 81, 12},
+        {IDD_TEXT_PAGE, IDC_TEXT_FONT, "ComboBox", 0x3 | CBS_SORT | WS_VSCROLL, CBS_DROPDOWN | CBS_SORT | WS_VSCROLL,
+         "", 28, 30, 81, 94},
+        {IDD_TEXT_PAGE, IDC_TEXT_BOLD, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Bo&ld", 60, 85, 49,
+         9},
         {IDD_TEXT_PAGE, IDC_POS_WRAP_RIGHT, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "", 168, 64, 12, 12},
-        {IDD_TEXT_PAGE, IDC_TEXT_PICKER, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 165, 28, 60, 32},
-        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 11, 116, 67, 11},
+        {IDD_TEXT_PAGE, IDC_TEXT_PICKER, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 165, 28, 60,
+         32},
+        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP,
+         TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 11, 116, 67, 11},
         {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_LABEL, "Static", 0x1F, SS_CENTER, "0", 84, 116, 21, 11},
-        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_GROUP, "Button", BS_TYPEMASK, BS_GROUPBOX, "T&ransparency ( 0 invisible )", 4, 104, 109, 30},
+        {IDD_BITMAP_PAGE, IDC_BMP_TRANSPARENCY_GROUP, "Button", BS_TYPEMASK, BS_GROUPBOX,
+         "T&ransparency ( 0 invisible )", 4, 104, 109, 30},
         {IDD_BITMAP_PAGE, IDC_BMP_PREV, "Button", kind, BS_PUSHBUTTON | WS_TABSTOP, "", 49, 15, 12, 22},
-        {IDD_FOCUS_PAGE, IDC_FOCUS_TEXT_BLUE, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 153, 102, 54, 11},
-        {IDD_FOCUS_PAGE, IDC_FOCUS_STRIKEOUT, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Strikeout", 153, 159, 54, 9},
-        {IDD_FOCUS_PAGE, IDC_FOCUS_PICKER, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 165, 28, 60, 32},
+        {IDD_FOCUS_PAGE, IDC_FOCUS_TEXT_BLUE, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_TABSTOP,
+         TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, "Slider1", 153, 102, 54, 11},
+        {IDD_FOCUS_PAGE, IDC_FOCUS_STRIKEOUT, "Button", kind, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Strikeout",
+         153, 159, 54, 9},
+        {IDD_FOCUS_PAGE, IDC_FOCUS_PICKER, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 165, 28,
+         60, 32},
         {IDD_BUTTON_PAGE, IDC_BTN_CHECKSIZE_LABEL, "Static", 0x1F, SS_CENTER, "13", 211, 102, 18, 11},
-        {IDD_BUTTON_PAGE, IDC_BTN_CLIPPING, "Button", kind, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, "No", 80, 73, 28, 11},
-        {IDD_BUTTON_PAGE, IDC_BTN_PREVIEW, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 153, 115, 60, 32},
+        {IDD_BUTTON_PAGE, IDC_BTN_CLIPPING, "Button", kind, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, "No", 80, 73,
+         28, 11},
+        {IDD_BUTTON_PAGE, IDC_BTN_PREVIEW, "Button", BS_TYPEMASK | WS_TABSTOP, BS_OWNERDRAW | WS_TABSTOP, "", 153, 115,
+         60, 32},
     };
     for (const auto& s : spots) {
         const auto& item = Item(Dialog(s.dialog), s.id);
@@ -157,9 +172,15 @@ TEST(DialogTemplates, CombosCarryTheirInitialLists) {
         List items;
     };
     const Combo combos[] = {
-        {IDD_TEXT_PAGE, IDC_TEXT_SIZE, CBS_DROPDOWN, {"8", "10", "12", "14", "16", "20", "24", "28", "32", "36", "42", "48"}},
+        {IDD_TEXT_PAGE,
+         IDC_TEXT_SIZE,
+         CBS_DROPDOWN,
+         {"8", "10", "12", "14", "16", "20", "24", "28", "32", "36", "42", "48"}},
         {IDD_TEXT_PAGE, IDC_TEXT_FONT, CBS_DROPDOWN, {}},
-        {IDD_BUTTON_PAGE, IDC_BTN_TYPE, CBS_DROPDOWNLIST, {"Push", "Radio", "Radio Pushlike", "CheckBox", "CheckBox Pushlike"}},
+        {IDD_BUTTON_PAGE,
+         IDC_BTN_TYPE,
+         CBS_DROPDOWNLIST,
+         {"Push", "Radio", "Radio Pushlike", "CheckBox", "CheckBox Pushlike"}},
         {IDD_BUTTON_PAGE, IDC_BTN_OVERSOUND, CBS_DROPDOWNLIST, sounds},
         {IDD_BUTTON_PAGE, IDC_BTN_PUSHEDSOUND, CBS_DROPDOWNLIST, sounds},
         {IDD_BUTTON_PAGE, IDC_BTN_CURSOR, CBS_DROPDOWNLIST, {"Default", "Hand", "Arrow"}},

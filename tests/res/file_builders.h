@@ -38,11 +38,23 @@ inline Bytes DibRows(int width, int height, int bits, const std::vector<std::uin
         for (int x = 0; x < width; ++x) {
             std::uint32_t v = values[std::size_t(y) * width + x];
             switch (bits) {
-                case 1: row[x / 8] |= (v & 1) << (7 - x % 8); break;
-                case 4: row[x / 2] |= (v & 0xF) << (x % 2 ? 0 : 4); break;
-                case 8: row[x] = v; break;
-                case 24: row[x * 3] = v & 0xFF; row[x * 3 + 1] = (v >> 8) & 0xFF; row[x * 3 + 2] = (v >> 16) & 0xFF; break;
-                case 32: Poke32(out, (row - out.data()) + x * 4, v); break;
+                case 1:
+                    row[x / 8] |= (v & 1) << (7 - x % 8);
+                    break;
+                case 4:
+                    row[x / 2] |= (v & 0xF) << (x % 2 ? 0 : 4);
+                    break;
+                case 8:
+                    row[x] = v;
+                    break;
+                case 24:
+                    row[x * 3] = v & 0xFF;
+                    row[x * 3 + 1] = (v >> 8) & 0xFF;
+                    row[x * 3 + 2] = (v >> 16) & 0xFF;
+                    break;
+                case 32:
+                    Poke32(out, (row - out.data()) + x * 4, v);
+                    break;
             }
         }
     }
@@ -106,10 +118,10 @@ inline Bytes Wave(int channels, int rate, int bits, const Bytes& pcm, bool extra
 
 struct IconEntry {
     int size;
-    int bits;                              // 4 or 32 here
-    std::vector<std::uint32_t> values;     // palette indices or 0xAARRGGBB, top row first
-    std::vector<std::uint32_t> mask;       // 1 = transparent, top row first
-    std::vector<std::uint32_t> palette;    // for 4 bits
+    int bits;                            // 4 or 32 here
+    std::vector<std::uint32_t> values;   // palette indices or 0xAARRGGBB, top row first
+    std::vector<std::uint32_t> mask;     // 1 = transparent, top row first
+    std::vector<std::uint32_t> palette;  // for 4 bits
 };
 
 // type 1 = .ico, 2 = .cur (hot spot in the directory).

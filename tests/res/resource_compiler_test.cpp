@@ -28,7 +28,9 @@ protected:
         Write("one.wav", std::string("RIFF\4\0\0\0WAVE", 12));
     }
 
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
 
     Result Compile(const std::string& script) {
         Write("test.rc", script);
@@ -71,7 +73,8 @@ TEST_F(ResourceCompiler, AGoodScriptBecomesTables) {
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string dialogs = Generated("resources_dialogs.cpp");
     EXPECT_NE(dialogs.find(".id = 1001, .className = \"Button\", .style = 0x50000000"), std::string::npos)
-        << "NOT WS_TABSTOP takes the implied tab stop away\n" << dialogs;
+        << "NOT WS_TABSTOP takes the implied tab stop away\n"
+        << dialogs;
     EXPECT_NE(dialogs.find(".style = 0x50210003"), std::string::npos)
         << "the script's combo type replaces the implied one instead of mixing with it";
     EXPECT_NE(dialogs.find("\"O\\\"K\""), std::string::npos);
@@ -99,9 +102,11 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
     };
     const Case cases[] = {
         {"syntax error", "INCLUDE \"ids.h\"\nDIALOG 5 0, 0, 100 50\nBEGIN\nEND\n", 2, "expected ','"},
-        {"unknown flag", "DIALOG 5 0, 0, 1, 1\nSTYLE WS_CHILD |\n  WS_SHINY\nBEGIN\nEND\n", 3, "unknown style flag WS_SHINY"},
+        {"unknown flag", "DIALOG 5 0, 0, 1, 1\nSTYLE WS_CHILD |\n  WS_SHINY\nBEGIN\nEND\n", 3,
+         "unknown style flag WS_SHINY"},
         {"duplicate resource id", "BITMAP 1 \"one.bmp\"\n\nBITMAP 1 \"one.bmp\"\n", 3, "duplicate bitmap id 1"},
-        {"duplicate control id", "DIALOG 5 0,0,1,1\nBEGIN\n PUSHBUTTON \"a\", 9, 0,0,1,1\n PUSHBUTTON \"b\", 9, 0,0,1,1\nEND\n", 4,
+        {"duplicate control id",
+         "DIALOG 5 0,0,1,1\nBEGIN\n PUSHBUTTON \"a\", 9, 0,0,1,1\n PUSHBUTTON \"b\", 9, 0,0,1,1\nEND\n", 4,
          "duplicate control id 9"},
         {"missing file", "WAVE 2 \"one.wav\"\nWAVE 3 \"gone.wav\"\n", 2, "missing file"},
         {"file of the wrong kind", "CURSOR 4 \"one.bmp\"\n", 1, "is not a cursor file"},
@@ -112,9 +117,11 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
          "ITEMS belongs to a combo box"},
         {"id out of range", "BITMAP 70000 \"one.bmp\"\n", 1, "out of range"},
         // Values are read recursively: this once overflowed the compiler's stack.
-        {"60,000 nested parentheses", "\nBITMAP " + std::string(60000, '(') + "1" + std::string(60000, ')') + " \"one.bmp\"\n",
-         2, "parentheses nested deeper than 64"},
-        {"absolute INCLUDE", "INCLUDE \"/dev/zero\"\n", 1, "\"/dev/zero\" is not a file name relative to the script's folder"},
+        {"60,000 nested parentheses",
+         "\nBITMAP " + std::string(60000, '(') + "1" + std::string(60000, ')') + " \"one.bmp\"\n", 2,
+         "parentheses nested deeper than 64"},
+        {"absolute INCLUDE", "INCLUDE \"/dev/zero\"\n", 1,
+         "\"/dev/zero\" is not a file name relative to the script's folder"},
         {"INCLUDE out of the folder", "INCLUDE \"sub/../../test/ids.h\"\n", 1, "is outside the script's folder"},
         {"absolute file", "ICON 1 \"/etc/hostname\"\n", 1, "is not a file name relative to the script's folder"},
         {"file out of the folder", "WAVE 1 \"../one.wav\"\n", 1, "is outside the script's folder"},

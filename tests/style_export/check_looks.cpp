@@ -14,16 +14,13 @@
 namespace {
 
 // The exported statements, as pasted into a program.
-void DressPicture(COrvelButton& m_btnSample)
-{
+void DressPicture(COrvelButton& m_btnSample) {
 #include "picture.inc"
 }
-void DressRounded(COrvelButton& m_btnSample)
-{
+void DressRounded(COrvelButton& m_btnSample) {
 #include "rounded.inc"
 }
-void DressCheckBox(COrvelButton& m_btnSample)
-{
+void DressCheckBox(COrvelButton& m_btnSample) {
 #include "checkbox.inc"
 }
 
@@ -40,30 +37,39 @@ struct Look {
 };
 
 const Look kLooks[] = {
-    {"picture", DressPicture, {
+    {"picture",
+     DressPicture,
+     {
 #include "picture_button.inc"
-    }},
-    {"rounded", DressRounded, {
+     }},
+    {"rounded",
+     DressRounded,
+     {
 #include "rounded_button.inc"
-    }},
-    {"checkbox", DressCheckBox, {
+     }},
+    {"checkbox",
+     DressCheckBox,
+     {
 #include "checkbox_button.inc"
-    }},
+     }},
 };
 
 // A dialog made in code with the one button the code was exported for, dressed by it in OnInitDialog.
 class CLookDialog : public CDialog {
 public:
-    explicit CLookDialog(const Look& look) : m_look(look)
-    {
+    explicit CLookDialog(const Look& look) : m_look(look) {
         m_template.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
         m_template.cx = look.button.cx + 14;
         m_template.cy = look.button.cy + 14;
         m_template.fontFace = "MS Sans Serif";
         m_template.fontPointSize = 8;
-        m_template.items.push_back({.id = IDC_SAMPLE, .className = "Button",
+        m_template.items.push_back({.id = IDC_SAMPLE,
+                                    .className = "Button",
                                     .style = WS_VISIBLE | WS_TABSTOP | look.button.dwKind,
-                                    .text = look.button.pszCaption, .x = 7, .y = 7, .cx = look.button.cx,
+                                    .text = look.button.pszCaption,
+                                    .x = 7,
+                                    .y = 7,
+                                    .cx = look.button.cx,
                                     .cy = look.button.cy});
     }
     BOOL Open() { return CreateIndirect(&m_template, nullptr); }
@@ -71,13 +77,11 @@ public:
     COrvelButton m_btnSample;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
+    void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_SAMPLE, m_btnSample);
     }
-    BOOL OnInitDialog() override
-    {
+    BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         m_look.pDress(m_btnSample);
         return TRUE;
@@ -90,23 +94,21 @@ private:
 
 class ExportedStyle : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         host::Install(std::make_unique<host::HeadlessHost>());
         AfxWinInit();
     }
     void TearDown() override { host::Install(nullptr); }
 };
 
-TEST_F(ExportedStyle, DressesAButtonExactlyAsTheSampleInEveryStateAndFocused)
-{
+TEST_F(ExportedStyle, DressesAButtonExactlyAsTheSampleInEveryStateAndFocused) {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.pszName);
         CLookDialog dlg(look);
         ASSERT_TRUE(dlg.Open());
         const auto pictures = style_export::PaintStates(dlg.m_btnSample);
-        const auto expected = style_export::ReadPictures(std::string(ORVEL_LOOKS_DIR) + "/" + look.pszName + ".pixels",
-                                                         pictures);
+        const auto expected =
+            style_export::ReadPictures(std::string(ORVEL_LOOKS_DIR) + "/" + look.pszName + ".pixels", pictures);
         ASSERT_EQ(expected.size(), pictures.size()) << "the sample's pictures are missing";
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             SCOPED_TRACE(pictures[i].name);
@@ -119,8 +121,7 @@ TEST_F(ExportedStyle, DressesAButtonExactlyAsTheSampleInEveryStateAndFocused)
             int nDiffering = 0, nFirst = -1;
             for (std::size_t p = 0; p < pictures[i].pixels.size(); ++p) {
                 if (pictures[i].pixels[p] != expected[i].pixels[p]) {
-                    if (nFirst < 0)
-                        nFirst = int(p);
+                    if (nFirst < 0) nFirst = int(p);
                     ++nDiffering;
                 }
             }
@@ -132,8 +133,7 @@ TEST_F(ExportedStyle, DressesAButtonExactlyAsTheSampleInEveryStateAndFocused)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,22 +19,19 @@ std::string g_outputDir;
 
 class DressLook : public pages_test::PageTest {
 protected:
-    void SlideTo(CNotifySlider& slider, int nPos)
-    {
+    void SlideTo(CNotifySlider& slider, int nPos) {
         FocusOn(slider);
         slider.SetPos(nPos - 1);
         Key(VK_RIGHT);
         ASSERT_EQ(slider.GetPos(), nPos);
     }
-    void ChooseColor(CWnd& swatch, COLORREF cr)
-    {
+    void ChooseColor(CWnd& swatch, COLORREF cr) {
         AnswerColorChooserWith(cr);
         ClickCenter(swatch);
     }
 
     // "Copy as C++", the button of the kind and size the code is for, and the sample's pictures.
-    void Export(const std::string& name)
-    {
+    void Export(const std::string& name) {
         ClickCenter(Dlg().m_btnCopyAsCode);
         const std::string code = user::GetClipboardText();
         ASSERT_NE(code.find("m_btnSample.ApplySettings("), std::string::npos) << code;
@@ -46,12 +43,9 @@ protected:
         ASSERT_EQ(rc.Width() * 4 % 6, 0);
         ASSERT_EQ(rc.Height() * 8 % 13, 0);
         std::string kind = "BS_PUSHBUTTON";
-        if (sample.m_nButtonType == TYPE_CHECKBOX)
-            kind = "BS_AUTOCHECKBOX";
-        else if (sample.m_nButtonType == TYPE_RADIO)
-            kind = "BS_AUTORADIOBUTTON";
-        if (sample.m_bPushLike)
-            kind += " | BS_PUSHLIKE";
+        if (sample.m_nButtonType == TYPE_CHECKBOX) kind = "BS_AUTOCHECKBOX";
+        else if (sample.m_nButtonType == TYPE_RADIO) kind = "BS_AUTORADIOBUTTON";
+        if (sample.m_bPushLike) kind += " | BS_PUSHLIKE";
         CString strCaption;
         sample.GetWindowText(strCaption);
 
@@ -59,19 +53,18 @@ protected:
         std::ofstream(g_outputDir + "/" + name + "_button.inc", std::ios::binary)
             << kind << ", " << rc.Width() * 4 / 6 << ", " << rc.Height() * 8 / 13 << ", \"" << strCaption.GetString()
             << "\"\n";
-        ASSERT_TRUE(style_export::WritePictures(g_outputDir + "/" + name + ".pixels", style_export::PaintStates(sample)));
+        ASSERT_TRUE(
+            style_export::WritePictures(g_outputDir + "/" + name + ".pixels", style_export::PaintStates(sample)));
     }
 };
 
-TEST_F(DressLook, PictureWithAlphaAndColourKeys)
-{
+TEST_F(DressLook, PictureWithAlphaAndColourKeys) {
     ShowPageTab(0);
     ChooseColor(PageAt<CBackgroundPage>(0).m_btnSetColor, RGB(40, 90, 160));
 
     ShowPageTab(2);
     CBitmapPage& bitmap = PageAt<CBitmapPage>(2);
-    for (int i = 0; i < 10; ++i)
-        ClickCenter(bitmap.m_btnNextBitmap);
+    for (int i = 0; i < 10; ++i) ClickCenter(bitmap.m_btnNextBitmap);
     ASSERT_EQ(bitmap.CurrentBitmapId(), UINT(IDB_PICTURE_179));  // a cross on pure green
     ClickCenter(bitmap.m_btnPreview);
     ChooseColor(bitmap.m_btnTransColor1, RGB(0, 255, 0));
@@ -85,8 +78,7 @@ TEST_F(DressLook, PictureWithAlphaAndColourKeys)
     Export("picture");
 }
 
-TEST_F(DressLook, RoundedCornersWithClipping)
-{
+TEST_F(DressLook, RoundedCornersWithClipping) {
     ShowPageTab(0);
     CBackgroundPage& background = PageAt<CBackgroundPage>(0);
     ChooseColor(background.m_btnSetColor, RGB(160, 60, 40));
@@ -100,22 +92,19 @@ TEST_F(DressLook, RoundedCornersWithClipping)
     Export("rounded");
 }
 
-TEST_F(DressLook, CheckBoxWithFocusEffectAndWrappedCaption)
-{
+TEST_F(DressLook, CheckBoxWithFocusEffectAndWrappedCaption) {
     ShowPageTab(4);
     CButtonPage& button = PageAt<CButtonPage>(4);
     FocusOn(button.m_cbType);
     Key(VK_HOME);
-    for (int i = 0; i < 3; ++i)
-        Key(VK_DOWN);
+    for (int i = 0; i < 3; ++i) Key(VK_DOWN);
     ASSERT_EQ(button.m_cbType.GetCurSel(), 3);  // "CheckBox"
 
     ShowPageTab(1);
     CTextPage& text = PageAt<CTextPage>(1);
     ClickCenter(text.m_editText);
     Key(VK_END);
-    for (int i = 0; i < 40; ++i)
-        Key(VK_BACK);
+    for (int i = 0; i < 40; ++i) Key(VK_BACK);
     Type("Remember this choice for every file");
     ClickCenter(text.m_btnWrapCenter);
 
@@ -129,8 +118,7 @@ TEST_F(DressLook, CheckBoxWithFocusEffectAndWrappedCaption)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: style_looks_dresser <output folder>\n");

@@ -17,8 +17,7 @@ struct StatePicture {
     std::vector<COLORREF> pixels;  // row after row
 };
 
-inline StatePicture PaintState(COrvelButton& btn, const char* name, UINT itemState, BOOL bOver)
-{
+inline StatePicture PaintState(COrvelButton& btn, const char* name, UINT itemState, BOOL bOver) {
     constexpr COLORREF kKey = RGB(255, 0, 255);  // where the picture leaves the surface alone (rounded corners)
     StatePicture picture{name};
     CRect rc;
@@ -45,8 +44,7 @@ inline StatePicture PaintState(COrvelButton& btn, const char* name, UINT itemSta
     btn.m_bHover = bHover;
 
     for (int y = 0; y < rc.Height(); ++y)
-        for (int x = 0; x < rc.Width(); ++x)
-            picture.pixels.push_back(::GetPixel(hDC, x, y));
+        for (int x = 0; x < rc.Width(); ++x) picture.pixels.push_back(::GetPixel(hDC, x, y));
     ::SelectObject(hDC, hOld);
     ::DeleteObject(hBitmap);
     ::DeleteDC(hDC);
@@ -54,15 +52,13 @@ inline StatePicture PaintState(COrvelButton& btn, const char* name, UINT itemSta
     return picture;
 }
 
-inline std::vector<StatePicture> PaintStates(COrvelButton& btn)
-{
+inline std::vector<StatePicture> PaintStates(COrvelButton& btn) {
     return {PaintState(btn, "normal", 0, FALSE), PaintState(btn, "pushed", ODS_SELECTED, FALSE),
             PaintState(btn, "over", 0, TRUE), PaintState(btn, "disabled", ODS_DISABLED, FALSE),
             PaintState(btn, "focused", ODS_FOCUS, FALSE)};
 }
 
-inline bool WritePictures(const std::string& path, const std::vector<StatePicture>& pictures)
-{
+inline bool WritePictures(const std::string& path, const std::vector<StatePicture>& pictures) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const StatePicture& p : pictures) {
         const std::int32_t size[2] = {p.width, p.height};
@@ -73,14 +69,13 @@ inline bool WritePictures(const std::string& path, const std::vector<StatePictur
 }
 
 // The pictures in the order PaintStates makes them; empty when the file is missing or short.
-inline std::vector<StatePicture> ReadPictures(const std::string& path, const std::vector<StatePicture>& names)
-{
+inline std::vector<StatePicture> ReadPictures(const std::string& path, const std::vector<StatePicture>& names) {
     std::ifstream in(path, std::ios::binary);
     std::vector<StatePicture> pictures;
     for (const StatePicture& n : names) {
         std::int32_t size[2] = {0, 0};
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] < 0 || size[1] < 0 ||
-            size[0] > 4096 || size[1] > 4096)
+        if (!in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] < 0 || size[1] < 0 || size[0] > 4096 ||
+            size[1] > 4096)
             return {};
         StatePicture p{n.name, size[0], size[1], std::vector<COLORREF>(std::size_t(size[0]) * std::size_t(size[1]))};
         if (!in.read(reinterpret_cast<char*>(p.pixels.data()), std::streamsize(p.pixels.size() * sizeof(COLORREF))))

@@ -50,7 +50,7 @@ public:
     // Keyboard. KeyDown with repeats > 1 sends the auto-repeated presses that holding the key gives.
     void KeyDown(int vk, int repeats = 1);
     void KeyUp(int vk);
-    void Key(int vk);  // down and up
+    void Key(int vk);                    // down and up
     void Type(const std::string& utf8);  // text input, one WM_CHAR per character
     // A key pressed and released, queued but not pumped, for a nested loop (a modal dialog's) to read itself.
     void QueueKey(int vk, host::Modifiers mods = {});

@@ -6,8 +6,8 @@
 
 namespace desktop {
 
-inline res::DialogItemTemplate Item(UINT id, const char* className, DWORD style, const char* text, int x, int y,
-                                    int cx, int cy) {
+inline res::DialogItemTemplate Item(UINT id, const char* className, DWORD style, const char* text, int x, int y, int cx,
+                                    int cy) {
     res::DialogItemTemplate item;
     item.id = id;
     item.className = className;

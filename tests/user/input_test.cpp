@@ -42,8 +42,8 @@ TEST_F(InputTest, CaptureKeepsMouseMessagesOnTheCapturingWindowOutsideIt) {
     Press(a, 5, 5);
     SetCapture(a);
     Log().clear();
-    MoveTo(b, 10, 10);      // over a sibling
-    MoveTo(20, 20);         // off the top-level altogether
+    MoveTo(b, 10, 10);  // over a sibling
+    MoveTo(20, 20);     // off the top-level altogether
     Release(20, 20);
     const Seen* up = Last(WM_LBUTTONUP);
     ASSERT_NE(up, nullptr);
@@ -143,7 +143,8 @@ TEST_F(InputTest, LeaveComesWhenTheWindowsChangeUnderAPointerAtRest) {
         {"moved away", [](HWND w, HWND) { SetWindowPos(w, nullptr, 200, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
         {"disabled", [](HWND w, HWND) { EnableWindow(w, FALSE); }},
         {"shaped away", [](HWND w, HWND) { SetWindowRgn(w, CreateRectRgn(20, 20, 50, 50), FALSE); }},
-        {"covered by a new sibling", [](HWND, HWND top) {
+        {"covered by a new sibling",
+         [](HWND, HWND top) {
              HWND cover = CreateWindowEx(0, "TestPlain", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, nullptr,
                                          nullptr, nullptr);
              SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -26,7 +26,7 @@ TEST_F(PaintingTest, ChildrenArePaintedOverTheirParentAndPresentedToTheScreen) {
     EXPECT_EQ(ClientPixel(top, 10, 10), kRed);
     EXPECT_EQ(ClientPixel(top, 109, 109), kRed);
     EXPECT_EQ(ClientPixel(top, 110, 110), kGrey);  // right and bottom edges are exclusive
-    EXPECT_EQ(Pixel(50, 50), RGB(0, 128, 128));  // the desktop around the window
+    EXPECT_EQ(Pixel(50, 50), RGB(0, 128, 128));    // the desktop around the window
 }
 
 TEST_F(PaintingTest, AShapedChildShowsItsParentWhereItIsCutAway) {
@@ -79,7 +79,7 @@ TEST_F(PaintingTest, AShapeSetDuringPaintExposesTheParentOnceAndSettles) {
     HWND shaped = CreateWindowEx(0, "ShapeWhilePainting", "", WS_CHILD | WS_VISIBLE, 150, 50, 100, 100, top, nullptr,
                                  nullptr, nullptr);
     const int dispatched = PumpUntilIdle();
-    EXPECT_LT(dispatched, 20);  // no paint loop between the window and its parent
+    EXPECT_LT(dispatched, 20);                    // no paint loop between the window and its parent
     EXPECT_EQ(ClientPixel(top, 150, 50), kGrey);  // rounded corner: the parent's pixels
     EXPECT_EQ(ClientPixel(top, 200, 100), kBlue);
     // Painting again with the same shape exposes nothing more.

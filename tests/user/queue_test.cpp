@@ -40,8 +40,8 @@ TEST_F(QueueTest, SentRunsAtOncePostedFollowInOrderThenPaintThenTimer) {
 
     std::vector<std::pair<UINT, WPARAM>> order;
     for (const Seen& s : Log()) order.emplace_back(s.message, s.wParam);
-    const std::vector<std::pair<UINT, WPARAM>> expected = {
-        {WM_USER, 0}, {WM_USER + 2, 0}, {WM_USER + 1, 0}, {WM_USER + 1, 1}, {WM_PAINT, 0}, {WM_TIMER, 7}};
+    const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_USER, 0},     {WM_USER + 2, 0}, {WM_USER + 1, 0},
+                                                           {WM_USER + 1, 1}, {WM_PAINT, 0},    {WM_TIMER, 7}};
     EXPECT_EQ(order, expected);
 }
 
@@ -88,9 +88,9 @@ TEST_F(QueueTest, DestroyingAParentSendsDestroyDownAndNcDestroyUp) {
     std::vector<std::pair<HWND, UINT>> order;
     for (const Seen& s : Log())
         if (s.message == WM_DESTROY || s.message == WM_NCDESTROY) order.emplace_back(s.hwnd, s.message);
-    const std::vector<std::pair<HWND, UINT>> expected = {{top, WM_DESTROY},         {child, WM_DESTROY},
-                                                         {grandchild, WM_DESTROY},  {grandchild, WM_NCDESTROY},
-                                                         {child, WM_NCDESTROY},     {top, WM_NCDESTROY}};
+    const std::vector<std::pair<HWND, UINT>> expected = {{top, WM_DESTROY},        {child, WM_DESTROY},
+                                                         {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+                                                         {child, WM_NCDESTROY},    {top, WM_NCDESTROY}};
     EXPECT_EQ(order, expected);
     EXPECT_FALSE(IsWindow(child));
     EXPECT_FALSE(IsWindow(grandchild));

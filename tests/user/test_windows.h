@@ -71,7 +71,8 @@ protected:
         RegisterTestClasses();
     }
 
-    HWND TopLevel(COLORREF color, RECT r = {100, 100, 400, 300}, DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE) {
+    HWND TopLevel(COLORREF color, RECT r = {100, 100, 400, 300},
+                  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE) {
         HWND hwnd = CreateWindowEx(0, "TestPlain", "top", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                    nullptr, nullptr, nullptr, nullptr);
         SetWindowLongPtr(hwnd, GWLP_USERDATA, LONG_PTR(color));

@@ -8,10 +8,14 @@ namespace {
 
 const char* TypeName(FileKind k) {
     switch (k) {
-        case FileKind::Bitmap: return "Bitmap";
-        case FileKind::Wave: return "Wave";
-        case FileKind::Cursor: return "Cursor";
-        case FileKind::Icon: return "Icon";
+        case FileKind::Bitmap:
+            return "Bitmap";
+        case FileKind::Wave:
+            return "Wave";
+        case FileKind::Cursor:
+            return "Cursor";
+        case FileKind::Icon:
+            return "Icon";
     }
     return "Bitmap";
 }
@@ -48,7 +52,8 @@ std::string Header(const std::string& scriptName) {
 
 std::string EmitData(const Script& script, const std::string& scriptName) {
     std::ostringstream o;
-    o << Header(scriptName) << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\nnamespace {\n\n";
+    o << Header(scriptName)
+      << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\nnamespace {\n\n";
     for (const auto& f : script.files) {
         o << "// " << f.path << "\nalignas(4) constexpr std::uint8_t k" << TypeName(f.kind) << f.id << "[] = {";
         for (std::size_t i = 0; i < f.bytes.size(); ++i) {

@@ -36,8 +36,10 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
             if (i + 1 >= n) fail(start, "unterminated comment");
             i += 2;
         } else if (c == ',' || c == '|' || c == '(' || c == ')') {
-            TokenKind k = c == ',' ? TokenKind::Comma : c == '|' ? TokenKind::Bar
-                        : c == '(' ? TokenKind::LParen : TokenKind::RParen;
+            TokenKind k = c == ','   ? TokenKind::Comma
+                          : c == '|' ? TokenKind::Bar
+                          : c == '(' ? TokenKind::LParen
+                                     : TokenKind::RParen;
             out.push_back({k, std::string(1, c), 0, line});
             ++i;
         } else if (c == '"') {
@@ -59,19 +61,28 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
                     if (i >= n) fail(start, "unterminated string");
                     char e = src[i++];
                     switch (e) {
-                        case 'n': text += '\n'; break;
-                        case 't': text += '\t'; break;
-                        case '\\': text += '\\'; break;
-                        case '"': text += '"'; break;
-                        default: fail(start, std::string("unknown escape \\") + e + " in string");
+                        case 'n':
+                            text += '\n';
+                            break;
+                        case 't':
+                            text += '\t';
+                            break;
+                        case '\\':
+                            text += '\\';
+                            break;
+                        case '"':
+                            text += '"';
+                            break;
+                        default:
+                            fail(start, std::string("unknown escape \\") + e + " in string");
                     }
                     continue;
                 }
                 text += d;
             }
             out.push_back({TokenKind::String, text, 0, start});
-        } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && i + 1 < n && std::isdigit(
-                                                                       static_cast<unsigned char>(src[i + 1])))) {
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '-' && i + 1 < n && std::isdigit(static_cast<unsigned char>(src[i + 1])))) {
             std::size_t start = i;
             bool negative = c == '-';
             if (negative) ++i;
@@ -83,8 +94,8 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
             long long value = 0;
             std::size_t digits = 0;
             while (i < n && std::isxdigit(static_cast<unsigned char>(src[i]))) {
-                int d = std::isdigit(static_cast<unsigned char>(src[i])) ? src[i] - '0'
-                                                                          : std::tolower(src[i]) - 'a' + 10;
+                int d =
+                    std::isdigit(static_cast<unsigned char>(src[i])) ? src[i] - '0' : std::tolower(src[i]) - 'a' + 10;
                 if (d >= base) break;
                 value = value * base + d;
                 if (value > 0xFFFFFFFFLL) fail(line, "number too large: " + src.substr(start, i - start + 1));

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     if (argc == 5) {
         std::ostringstream dep;
         dep << EscapeForMake(dataFile.string()) << ":";
-        for (const auto& d : script.dependencies) dep << " \\\n  " << EscapeForMake(std::filesystem::absolute(d).string());
+        for (const auto& d : script.dependencies)
+            dep << " \\\n  " << EscapeForMake(std::filesystem::absolute(d).string());
         dep << "\n";
         std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
         out << dep.str();

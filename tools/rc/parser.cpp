@@ -17,8 +17,8 @@ namespace {
 // Values are read recursively; the limit keeps a hostile script from exhausting the stack.
 constexpr int kMostParentheses = 64;
 
-constexpr std::uint32_t WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_TABSTOP = 0x00010000,
-                        WS_GROUP = 0x00020000, WS_BORDER = 0x00800000;
+constexpr std::uint32_t WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_TABSTOP = 0x00010000, WS_GROUP = 0x00020000,
+                        WS_BORDER = 0x00800000;
 
 // The control statements and what Windows' resource compiler implies for each.
 struct ControlKind {
@@ -67,14 +67,19 @@ public:
 private:
     const Token& Peek() const { return tokens_[pos_]; }
     const Token& Next() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
-    [[noreturn]] void Fail(const Token& at, const std::string& message) const { throw CompileError(path_, at.line, message); }
+    [[noreturn]] void Fail(const Token& at, const std::string& message) const {
+        throw CompileError(path_, at.line, message);
+    }
     [[noreturn]] void Fail(int line, const std::string& message) const { throw CompileError(path_, line, message); }
 
     static std::string Describe(const Token& t) {
         switch (t.kind) {
-            case TokenKind::End: return "end of file";
-            case TokenKind::String: return "\"" + t.text + "\"";
-            default: return "'" + t.text + "'";
+            case TokenKind::End:
+                return "end of file";
+            case TokenKind::String:
+                return "\"" + t.text + "\"";
+            default:
+                return "'" + t.text + "'";
         }
     }
 
@@ -92,7 +97,8 @@ private:
     }
 
     std::string String(const char* what) {
-        if (Peek().kind != TokenKind::String) Fail(Peek(), std::string("expected ") + what + ", found " + Describe(Peek()));
+        if (Peek().kind != TokenKind::String)
+            Fail(Peek(), std::string("expected ") + what + ", found " + Describe(Peek()));
         return Next().text;
     }
 
@@ -200,12 +206,15 @@ private:
     static bool LooksLike(FileKind kind, const std::vector<std::uint8_t>& b) {
         auto at = [&](std::size_t i) { return i < b.size() ? b[i] : 0; };
         switch (kind) {
-            case FileKind::Bitmap: return at(0) == 'B' && at(1) == 'M';
+            case FileKind::Bitmap:
+                return at(0) == 'B' && at(1) == 'M';
             case FileKind::Wave:
                 return std::string(b.begin(), b.begin() + std::min<std::size_t>(4, b.size())) == "RIFF" &&
                        at(8) == 'W' && at(9) == 'A' && at(10) == 'V' && at(11) == 'E';
-            case FileKind::Cursor: return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 2 && at(3) == 0;
-            case FileKind::Icon: return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 1 && at(3) == 0;
+            case FileKind::Cursor:
+                return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 2 && at(3) == 0;
+            case FileKind::Icon:
+                return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 1 && at(3) == 0;
         }
         return false;
     }

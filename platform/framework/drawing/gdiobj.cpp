@@ -34,12 +34,24 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
     if (auto it = temporaries.find(handle); it != temporaries.end()) return it->second.get();
     std::unique_ptr<CGdiObject> wrapper;
     switch (::GetObjectType(handle)) {
-    case OBJ_PEN: wrapper = std::make_unique<CPen>(); break;
-    case OBJ_BRUSH: wrapper = std::make_unique<CBrush>(); break;
-    case OBJ_FONT: wrapper = std::make_unique<CFont>(); break;
-    case OBJ_BITMAP: wrapper = std::make_unique<CBitmap>(); break;
-    case OBJ_REGION: wrapper = std::make_unique<CRgn>(); break;
-    default: wrapper = std::make_unique<CGdiObject>(); break;
+        case OBJ_PEN:
+            wrapper = std::make_unique<CPen>();
+            break;
+        case OBJ_BRUSH:
+            wrapper = std::make_unique<CBrush>();
+            break;
+        case OBJ_FONT:
+            wrapper = std::make_unique<CFont>();
+            break;
+        case OBJ_BITMAP:
+            wrapper = std::make_unique<CBitmap>();
+            break;
+        case OBJ_REGION:
+            wrapper = std::make_unique<CRgn>();
+            break;
+        default:
+            wrapper = std::make_unique<CGdiObject>();
+            break;
     }
     wrapper->m_hObject = handle;
     wrapper->temporary_ = true;
@@ -84,9 +96,9 @@ UINT CGdiObject::GetObjectType() const {
 
 BOOL CGdiObject::CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                       BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName) {
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                       BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                       BYTE pitchAndFamily, LPCTSTR faceName) {
     return Attach(::CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
                                outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
 }

@@ -77,7 +77,9 @@ public:
     const CPoint& TopLeft() const { return *reinterpret_cast<const CPoint*>(&left); }
     const CPoint& BottomRight() const { return *reinterpret_cast<const CPoint*>(&right); }
     // Halves are truncated toward zero.
-    CPoint CenterPoint() const { return CPoint(int((std::int64_t(left) + right) / 2), int((std::int64_t(top) + bottom) / 2)); }
+    CPoint CenterPoint() const {
+        return CPoint(int((std::int64_t(left) + right) / 2), int((std::int64_t(top) + bottom) / 2));
+    }
 
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
@@ -112,7 +114,10 @@ public:
     BOOL UnionRect(LPCRECT a, LPCRECT b) { return ::UnionRect(this, a, b); }
     BOOL SubtractRect(LPCRECT a, LPCRECT b) { return ::SubtractRect(this, a, b); }
 
-    CRect& operator=(const RECT& rc) { RECT::operator=(rc); return *this; }
+    CRect& operator=(const RECT& rc) {
+        RECT::operator=(rc);
+        return *this;
+    }
     bool operator==(const RECT& rc) const { return ::EqualRect(this, &rc) != FALSE; }
     bool operator!=(const RECT& rc) const { return !(*this == rc); }
     void operator+=(POINT pt) { OffsetRect(pt); }
@@ -123,22 +128,78 @@ public:
     void operator-=(LPCRECT rc) { DeflateRect(rc); }
     void operator&=(const RECT& rc) { ::IntersectRect(this, this, &rc); }
     void operator|=(const RECT& rc) { ::UnionRect(this, this, &rc); }
-    CRect operator+(POINT pt) const { CRect r(*this); r.OffsetRect(pt); return r; }
-    CRect operator-(POINT pt) const { CRect r(*this); r.OffsetRect(-pt.x, -pt.y); return r; }
-    CRect operator+(SIZE size) const { CRect r(*this); r.OffsetRect(size); return r; }
-    CRect operator-(SIZE size) const { CRect r(*this); r.OffsetRect(-size.cx, -size.cy); return r; }
-    CRect operator+(LPCRECT rc) const { CRect r(*this); r.InflateRect(rc); return r; }
-    CRect operator-(LPCRECT rc) const { CRect r(*this); r.DeflateRect(rc); return r; }
-    CRect operator&(const RECT& rc) const { CRect r; ::IntersectRect(&r, this, &rc); return r; }
-    CRect operator|(const RECT& rc) const { CRect r; ::UnionRect(&r, this, &rc); return r; }
+    CRect operator+(POINT pt) const {
+        CRect r(*this);
+        r.OffsetRect(pt);
+        return r;
+    }
+    CRect operator-(POINT pt) const {
+        CRect r(*this);
+        r.OffsetRect(-pt.x, -pt.y);
+        return r;
+    }
+    CRect operator+(SIZE size) const {
+        CRect r(*this);
+        r.OffsetRect(size);
+        return r;
+    }
+    CRect operator-(SIZE size) const {
+        CRect r(*this);
+        r.OffsetRect(-size.cx, -size.cy);
+        return r;
+    }
+    CRect operator+(LPCRECT rc) const {
+        CRect r(*this);
+        r.InflateRect(rc);
+        return r;
+    }
+    CRect operator-(LPCRECT rc) const {
+        CRect r(*this);
+        r.DeflateRect(rc);
+        return r;
+    }
+    CRect operator&(const RECT& rc) const {
+        CRect r;
+        ::IntersectRect(&r, this, &rc);
+        return r;
+    }
+    CRect operator|(const RECT& rc) const {
+        CRect r;
+        ::UnionRect(&r, this, &rc);
+        return r;
+    }
 };
 
 inline CSize CPoint::operator-(POINT pt) const { return CSize(x - pt.x, y - pt.y); }
-inline CRect CPoint::operator+(const RECT* rect) const { CRect r(rect); r.OffsetRect(*this); return r; }
-inline CRect CPoint::operator-(const RECT* rect) const { CRect r(rect); r.OffsetRect(-x, -y); return r; }
-inline CRect CSize::operator+(const RECT* rect) const { CRect r(rect); r.OffsetRect(*this); return r; }
-inline CRect CSize::operator-(const RECT* rect) const { CRect r(rect); r.OffsetRect(-cx, -cy); return r; }
+inline CRect CPoint::operator+(const RECT* rect) const {
+    CRect r(rect);
+    r.OffsetRect(*this);
+    return r;
+}
+inline CRect CPoint::operator-(const RECT* rect) const {
+    CRect r(rect);
+    r.OffsetRect(-x, -y);
+    return r;
+}
+inline CRect CSize::operator+(const RECT* rect) const {
+    CRect r(rect);
+    r.OffsetRect(*this);
+    return r;
+}
+inline CRect CSize::operator-(const RECT* rect) const {
+    CRect r(rect);
+    r.OffsetRect(-cx, -cy);
+    return r;
+}
 inline void CRect::NormalizeRect() {
-    if (left > right) { const LONG t = left; left = right; right = t; }
-    if (top > bottom) { const LONG t = top; top = bottom; bottom = t; }
+    if (left > right) {
+        const LONG t = left;
+        left = right;
+        right = t;
+    }
+    if (top > bottom) {
+        const LONG t = top;
+        top = bottom;
+        bottom = t;
+    }
 }

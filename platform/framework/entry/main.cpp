@@ -21,15 +21,14 @@ int main(int argc, char** argv) {
     std::thread fonts([&usableFont] { usableFont = gdi::HasUsableFont(); });
     std::string problem;
     std::unique_ptr<host::Host> screen;
-    if (forSnapshot)
-        screen = entry::CreateSnapshotHost(snapshot);
-    else
-        screen = host::OpenSdlHost(problem);
+    if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);
+    else screen = host::OpenSdlHost(problem);
     fonts.join();
     if (!usableFont) {
-        std::fputs("OrvelButtonDemo needs a font to draw its text and found none (fontconfig offers no font it can "
-                   "open); install the package fonts-liberation2\n",
-                   stderr);
+        std::fputs(
+            "OrvelButtonDemo needs a font to draw its text and found none (fontconfig offers no font it can "
+            "open); install the package fonts-liberation2\n",
+            stderr);
         return 1;
     }
     if (!screen) {

@@ -52,3 +52,13 @@ foreach(link IN LISTS ORVEL_EXTERNAL_TARGETS)
   list(APPEND ORVEL_PC_REQUIRES ${module})
 endforeach()
 target_link_libraries(orvelbutton PUBLIC ${ORVEL_EXTERNAL_TARGETS})
+
+# In the build tree, liborvel_system.a is not an archive but a linker input script (as glibc's libc.so is)
+# naming the system libraries beneath the floors, so that a build's floor archives link by their names alone:
+#   c++ probe.o -Wl,--start-group build/liborvel_*.a -Wl,--end-group
+set(system_libraries "")
+foreach(link IN LISTS ORVEL_EXTERNAL_TARGETS)
+  string(APPEND system_libraries " $<JOIN:$<TARGET_PROPERTY:${link},INTERFACE_LINK_LIBRARIES>, >")
+endforeach()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/liborvel_system.a
+  CONTENT "/* The system libraries the orvel_* floor archives need; see cmake/OrvelButtonLibrary.cmake. */\nINPUT(${system_libraries} )\n")

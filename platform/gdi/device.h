@@ -48,6 +48,8 @@ std::vector<RECT> RegionRects(HRGN rgn);
 // Bitmaps from decoded pixels, top row first. Colour bitmaps are 32-bit; mono bitmaps stay 1-bit
 // (one byte per pixel here, 0 or 1).
 HBITMAP CreateColorBitmap(int width, int height, std::span<const COLORREF> pixels);
+// The same, taking the colours' buffer over for the bitmap's pixels instead of copying it.
+HBITMAP CreateColorBitmap(int width, int height, std::vector<COLORREF>&& pixels);
 HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits);
 
 // Icons and cursors: premultiplied-free ARGB pixels (0xAARRGGBB, alpha 0 or 255 for classic masks),

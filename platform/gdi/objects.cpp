@@ -60,6 +60,10 @@ Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), bitsPerPixel(bpp) {
         image = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
     }
 }
+Bitmap::Bitmap(int w, int h, std::vector<std::uint32_t> ownPixels)
+    : width(w), height(h), bitsPerPixel(32), pixels(std::move(ownPixels)) {
+    image = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
+}
 Bitmap::~Bitmap() {
     if (image) pixman_image_unref(image);
 }
@@ -243,9 +247,13 @@ HDC NewDC(std::unique_ptr<DeviceContext> dc) {
 constexpr int kMaxSide = 16384;
 constexpr std::size_t kMaxPixels = std::size_t(1) << 26;
 
+bool SizeAllowed(int width, int height) {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
+           std::size_t(width) * std::size_t(height) <= kMaxPixels;
+}
+
 HBITMAP NewBitmap(int width, int height, int bpp) {
-    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return nullptr;
-    if (std::size_t(width) * std::size_t(height) > kMaxPixels) return nullptr;
+    if (!SizeAllowed(width, height)) return nullptr;
     // A zero-sized bitmap comes out as a 1 x 1 monochrome one, as callers of the classic call expect.
     if (width == 0 || height == 0) width = height = 1, bpp = 1;
     return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
@@ -314,6 +322,15 @@ HBITMAP CreateColorBitmap(int width, int height, std::span<const COLORREF> pixel
     if (Bitmap* b = GetBitmap(h))
         for (std::size_t i = 0; i < b->pixels.size(); ++i) b->pixels[i] = ToPixel(pixels[i]);
     return h;
+}
+
+HBITMAP CreateColorBitmap(int width, int height, std::vector<COLORREF>&& pixels) {
+    if (width <= 0 || height <= 0 || !SizeAllowed(width, height) ||
+        pixels.size() < std::size_t(width) * std::size_t(height))
+        return nullptr;
+    pixels.resize(std::size_t(width) * std::size_t(height));
+    for (COLORREF& p : pixels) p = ToPixel(p);
+    return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, std::move(pixels))));
 }
 
 HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits) {

@@ -37,6 +37,7 @@ struct Bitmap : ObjectBase {
     std::uintptr_t selectedBy = 0;      // the memory DC that holds it, if any
 
     Bitmap(int w, int h, int bpp);
+    Bitmap(int w, int h, std::vector<std::uint32_t> ownPixels);  // 32-bit, over pixels already in its format
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;

@@ -1,5 +1,6 @@
 // BMP files: BITMAPFILEHEADER, then BITMAPINFOHEADER (or a longer V4/V5 header), the palette, the rows.
 #include <limits>
+#include <utility>
 
 #include "platform/res/byte_reader.h"
 #include "platform/res/decoders.h"
@@ -63,10 +64,11 @@ std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file) {
         out.bits.reserve(pixels->size());
         for (std::uint32_t v : *pixels) out.bits.push_back(IsLight(lookup(v)) ? 1 : 0);
     } else {
+        // Each value becomes its colour where it stands: a large picture is not copied.
         out.bitsPerPixel = 32;
-        out.colors.reserve(pixels->size());
-        for (std::uint32_t v : *pixels)
-            out.colors.push_back(*bitCount <= 8 ? lookup(v) : RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+        out.colors = std::move(*pixels);
+        for (COLORREF& v : out.colors)
+            v = *bitCount <= 8 ? lookup(v) : RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
     return out;
 }

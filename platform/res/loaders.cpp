@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/res/decoders.h"
 #include "platform/res/resources.h"
@@ -28,7 +29,7 @@ HBITMAP BitmapFromResource(UINT id) {
     auto decoded = res::DecodeBmp(res::FindData(res::Type::Bitmap, id));
     if (!decoded) return nullptr;
     if (decoded->bitsPerPixel == 1) return gdi::CreateMonoBitmap(decoded->width, decoded->height, decoded->bits);
-    return gdi::CreateColorBitmap(decoded->width, decoded->height, decoded->colors);
+    return gdi::CreateColorBitmap(decoded->width, decoded->height, std::move(decoded->colors));
 }
 
 // Nearest-neighbour resampling, for a request of a size the file does not hold.

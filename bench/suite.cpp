@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/start_on_x.h"
 #include "demo/DemoDlg.h"
 #include "demo/pages/BitmapPage.h"
 #include "demo/pages/PageCommon.h"
@@ -474,6 +475,11 @@ void PrintTable(const std::map<std::string, double>& ns) {
     std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame, new process", Figure(start).c_str(), "", "",
                 (std::string("< 150 ms: ") + verdict(start > 0, start < 150e6)).c_str());
     std::printf("%-34s %12s\n", "  again within the same process", Figure(startWarm).c_str());
+    // On the X server of DISPLAY, seen from the server's side (start_on_x.cpp); the yardstick is FLTK's start
+    // measured the same way, by the peers' script.
+    const double startOnX = Find(ns, "Suite_StartOnX/iterations:4/manual_time");
+    std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame on X", Figure(startOnX).c_str(), "", "",
+                startOnX > 0 ? "<= 1.0x FLTK's start (peers script)" : StartOnXSkipReason().c_str());
     std::printf("\n(The slider step's second ratio is to the copy of the dialog's surface.)\n");
 
     // A window shaped by a region of many boxes (shaped_window_bench.cpp): each figure against making the

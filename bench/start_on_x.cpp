@@ -45,8 +45,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kQuietMs = 500;      // unchanged this long: the picture is final
-constexpr int kGiveUpMs = 30000;   // a start that shows nothing in this time has failed
+constexpr int kQuietMs = 500;     // unchanged this long: the picture is final
+constexpr int kGiveUpMs = 30000;  // a start that shows nothing in this time has failed
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

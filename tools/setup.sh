@@ -39,6 +39,7 @@ test_packages=(
   "libgmock-dev      the unit tests (GoogleMock)"
   "libbenchmark-dev  the benchmarks (Google Benchmark)"
   "libcairo2-dev     the benchmarks' reference renderer"
+  "libxext-dev       the benchmarks' start on X (reads the window back through MIT-SHM)"
   "xvfb              the end-to-end run's X server"
   "xdotool           the end-to-end run's mouse and keyboard"
   "x11-apps          the end-to-end run's X tools"

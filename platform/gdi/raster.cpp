@@ -1,11 +1,9 @@
 #include "platform/gdi/raster.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace gdi::detail {
-
-// From this width on, pixman's vector fill pays for its dispatch.
-constexpr LONG kPixmanFillWidth = 64;
 
 void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
     if (target.IsMono()) {
@@ -17,16 +15,18 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
         return;
     }
     const std::uint32_t pixel = ToPixel(color);
-    const LONG width = box.right - box.left;
-    if (width >= kPixmanFillWidth) {
-        pixman_fill(target.pixels.data(), target.width, 32, box.left, box.top, width, box.bottom - box.top, pixel);
+    const LONG width = box.right - box.left, height = box.bottom - box.top;
+    std::uint32_t* at = target.pixels.data() + std::size_t(box.top) * target.width + std::size_t(box.left);
+    if (width == 1) {
+        for (LONG y = 0; y < height; ++y, at += target.width) *at = pixel;
         return;
     }
-    // Borders, lines and focus frames: a plain loop costs a fraction of pixman's dispatch.
-    for (LONG y = box.top; y < box.bottom; ++y) {
-        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
-        std::fill(row + box.left, row + box.right, pixel);
-    }
+    // Row by row with the C library's wide fill, which stores as many bytes at a time as the processor can (a
+    // loop compiled for every x86-64 stores sixteen) and costs no dispatch (pixman_fill costs about a thousand
+    // instructions a call). Pixels and wide characters are both 32 bits here.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    for (LONG y = 0; y < height; ++y, at += target.width)
+        std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), std::size_t(width));
 }
 
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {

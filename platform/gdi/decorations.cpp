@@ -208,11 +208,13 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
             // The dots are the pixels whose x + y is even (device coordinates are never negative).
             for (LONG y = box.top; y < box.bottom; ++y) {
                 const std::size_t row = std::size_t(y) * target.width;
-                for (LONG x = box.left + ((box.left + y) & 1); x < box.right; x += 2) {
-                    if (target.IsMono()) target.bits[row + std::size_t(x)] ^= 1;
-                    else
-                        target.pixels[row + std::size_t(x)] =
-                            (target.pixels[row + std::size_t(x)] ^ 0xFFFFFF) & 0xFFFFFF;
+                const LONG first = box.left + ((box.left + y) & 1);
+                if (target.IsMono()) {
+                    std::uint8_t* bits = target.bits.data() + row;
+                    for (LONG x = first; x < box.right; x += 2) bits[x] ^= 1;
+                } else {
+                    std::uint32_t* pixels = target.pixels.data() + row;
+                    for (LONG x = first; x < box.right; x += 2) pixels[x] = (pixels[x] ^ 0xFFFFFF) & 0xFFFFFF;
                 }
             }
         });

@@ -222,14 +222,19 @@ void TransferToColour(const TransferJob& t) {
     const std::uint32_t* pixels = picture ? picture->pixels.data() : source.pixels.data();
     const int pixelsWidth = picture ? picture->width : source.width;
     const int pixelsHeight = picture ? picture->height : source.height;
-    SetSourceTransform(image, local);
+    // An unscaled transfer reads the source where it lies, with no transform: pixman then takes its
+    // untransformed fast paths, which give the same pixels as nearest sampling at a whole-pixel offset.
+    const bool unscaled = g.scaleX == 1.0 && g.scaleY == 1.0;
+    if (!unscaled) SetSourceTransform(image, local);
+    const int srcX = unscaled ? int(local.srcX) - g.dest.left : -g.dest.left;
+    const int srcY = unscaled ? int(local.srcY) - g.dest.top : -g.dest.top;
     // Where the transfer lands: the area within the clip. A clip of many boxes (a shaped window, a
     // picture's own region) is handed to pixman whole, so that each step below is one call over all of
     // them instead of one per box.
     const Region& clip = EffectiveClip(*dst);
     RECT bounds = clip.Bounds();
     if (!IntersectRect(&bounds, &bounds, &area)) {
-        ResetSource(image);
+        if (!unscaled) ResetSource(image);
     }
     const int bw = bounds.right - bounds.left, bh = bounds.bottom - bounds.top;
     const bool clipped = clip.Boxes().size() > 1;
@@ -242,8 +247,8 @@ void TransferToColour(const TransferJob& t) {
         }
         scratch.assign(std::size_t(bw) * std::size_t(bh), 0);
         ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
-        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, bounds.left - g.dest.left,
-                                 bounds.top - g.dest.top, 0, 0, 0, 0, bw, bh);
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, srcX + bounds.left, srcY + bounds.top, 0, 0,
+                                 0, 0, bw, bh);
     };
     if (plainCopy) {
         ImageRef mask;
@@ -254,8 +259,8 @@ void TransferToColour(const TransferJob& t) {
         const pixman_op_t op = mask.image ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
         if (clipped) pixman_image_set_clip_region32(target.image, const_cast<pixman_region32_t*>(clip.get()));
         if (!average) {
-            pixman_image_composite32(op, image, mask.image, target.image, bounds.left - g.dest.left,
-                                     bounds.top - g.dest.top, 0, 0, bounds.left, bounds.top, bw, bh);
+            pixman_image_composite32(op, image, mask.image, target.image, srcX + bounds.left, srcY + bounds.top, 0, 0,
+                                     bounds.left, bounds.top, bw, bh);
         } else {
             sample();
             ImageRef tmp(pixman_image_create_bits(PIXMAN_x8r8g8b8, bw, bh, scratch.data(), bw * 4));
@@ -277,7 +282,7 @@ void TransferToColour(const TransferJob& t) {
             }
         });
     }
-    ResetSource(image);
+    if (!unscaled) ResetSource(image);
 }
 
 void TransferToMono(const TransferJob& t) {

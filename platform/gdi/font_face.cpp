@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -184,6 +185,9 @@ FontMetrics ComputeMetrics(const DesignMetrics& d, LONG lfHeight, double xScale,
 }  // namespace
 
 std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* cleanOffsets) {
+    // Plain ASCII, as most captions are, is well-formed as it stands.
+    if (!cleanOffsets && std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(s);
     std::string out;
     out.reserve(s.size());
     if (cleanOffsets) cleanOffsets->clear();
@@ -234,15 +238,35 @@ FontFace::FontFace(std::shared_ptr<FaceFile> primary, std::string family, FontMe
 
 FontFace::~FontFace() = default;
 
+namespace {
+
+// What tells the faces of logical fonts apart; a paint that creates its font anew finds its face by it without
+// building a string.
+struct FaceKey {
+    std::array<char, LF_FACESIZE> name{};  // in lower case, as face names are matched without case
+    LONG height = 0;
+    int weight = FW_NORMAL;
+    bool italic = false;
+    BYTE pitchAndFamily = 0;
+    auto operator<=>(const FaceKey&) const = default;
+};
+
+}  // namespace
+
 std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
-    static auto& cache = *new std::map<std::string, std::shared_ptr<FontFace>>;
+    static auto& cache = *new std::map<FaceKey, std::shared_ptr<FontFace>>;
     char face[LF_FACESIZE] = {};
     std::memcpy(face, lf.lfFaceName, LF_FACESIZE - 1);
     const int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min<int>(lf.lfWeight, 1000);
     const bool bold = weight >= FW_SEMIBOLD;
     const bool italic = lf.lfItalic != 0;
-    const std::string key = Lower(face) + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(weight) + "|" +
-                            (italic ? "i" : "") + "|" + std::to_string(lf.lfPitchAndFamily);
+    FaceKey key;
+    for (std::size_t i = 0; i < LF_FACESIZE && face[i] != '\0'; ++i)
+        key.name[i] = char(std::tolower(static_cast<unsigned char>(face[i])));
+    key.height = lf.lfHeight;
+    key.weight = weight;
+    key.italic = italic;
+    key.pitchAndFamily = lf.lfPitchAndFamily;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 128) std::erase_if(cache, [](const auto& e) { return e.second.use_count() == 1; });
 

@@ -58,12 +58,10 @@ void ClusterSpan(const ShapedText& shaped, int offset, int& left, int& right) {
         if (int(g.cluster) == cluster) left = std::min(left, g.x), right = std::max(right, g.x + g.advance);
 }
 
-// One line of text at (x, top): background, glyphs, underline, strike-out and the mnemonic underline.
-void PaintLine(DeviceContext& dc, FontFace& face, std::string_view text, int x, int top, const Decorations& deco,
-               const RECT& limit) {
+// One shaped line of text at (x, top): background, glyphs, underline, strike-out and the mnemonic underline.
+void PaintLine(DeviceContext& dc, const FontFace& face, const ShapedText& shaped, int x, int top,
+               const Decorations& deco, const RECT& limit) {
     const FontMetrics& m = face.Metrics();
-    const std::shared_ptr<const ShapedText> line = face.Shape(text, deco.rightToLeft);
-    const ShapedText& shaped = *line;
     if (dc.state.bkMode == OPAQUE)
         FillLimited(dc, RECT{x, top, x + shaped.width, top + m.height}, limit, dc.state.bkColor);
     const int baseline = top + m.ascent;
@@ -288,14 +286,17 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     }
 
     const int rectWidth = rect->right - rect->left;
-    std::vector<std::string> shown;
+    // Each line as it is shown, shaped once for measuring and drawing.
+    std::vector<std::shared_ptr<const ShapedText>> shown;
+    shown.reserve(lines.size());
     int widest = 0;
     for (const Line& line : lines) {
-        std::string s = text.substr(line.start, line.length);
+        const std::string_view s = std::string_view(text).substr(line.start, line.length);
         if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
-            s = WithEllipsis(*face, s, rectWidth, deco.rightToLeft);
-        widest = std::max(widest, face->Shape(s, deco.rightToLeft)->width);
-        shown.push_back(std::move(s));
+            shown.push_back(
+                face->Shape(WithEllipsis(*face, std::string(s), rectWidth, deco.rightToLeft), deco.rightToLeft));
+        else shown.push_back(face->Shape(s, deco.rightToLeft));
+        widest = std::max(widest, shown.back()->width);
     }
     const int total = int(lines.size()) * lineHeight;
 
@@ -315,14 +316,14 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     if (!(format & DT_NOCLIP)) limit = ToDevice(*dc, *rect);
 
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int w = face->Shape(shown[i], deco.rightToLeft)->width;
+        const int w = shown[i]->width;
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rectWidth - w) / 2;
         else if (format & DT_RIGHT) x = rect->right - w;
         Decorations lineDeco = deco;
         const int mark = deco.mnemonic - int(lines[i].start);
         lineDeco.mnemonic = (deco.mnemonic >= 0 && mark >= 0 && mark < int(lines[i].length)) ? mark : -1;
-        PaintLine(*dc, *face, shown[i], x, top + int(i) * lineHeight, lineDeco, limit);
+        PaintLine(*dc, *face, *shown[i], x, top + int(i) * lineHeight, lineDeco, limit);
     }
     if (single && (format & (DT_VCENTER | DT_BOTTOM))) return top + lineHeight - rect->top;
     return total;
@@ -342,7 +343,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR r
     deco.underline = lf->lfUnderline != 0;
     deco.strikeOut = lf->lfStrikeOut != 0;
     deco.rightToLeft = (options & ETO_RTLREADING) != 0;
-    PaintLine(*dc, *face, SanitizeUtf8(std::string_view(rawText, count)), x, y, deco, limit);
+    const std::shared_ptr<const ShapedText> shaped =
+        face->Shape(SanitizeUtf8(std::string_view(rawText, count)), deco.rightToLeft);
+    PaintLine(*dc, *face, *shaped, x, y, deco, limit);
     return TRUE;
 }
 

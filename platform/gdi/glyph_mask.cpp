@@ -40,15 +40,16 @@ inline std::uint32_t BlendOne(std::uint32_t d, std::uint32_t s, std::uint32_t a)
 }
 
 #if defined(__SSE2__)
-// The same blend, four pixels at a time in 16-bit lanes: the distance towards and away from the colour
-// (one of them zero), times the coverage, plus 127, divided by 255 exactly as (t + 1 + t / 256) / 256.
-// Four pixels of no coverage are passed over. Returns where it stopped.
+// The same blend, four pixels at a time in 16-bit lanes: the distance between the colour and the pixel, times
+// the coverage, plus 127, divided by 255 exactly as t * 0x8081 >> 23, then added where the colour is brighter
+// and taken away where it is darker. Four pixels of no coverage are passed over. Returns where it stopped.
 LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, LONG end, std::uint32_t s) {
     const __m128i zero = _mm_setzero_si128(), color = _mm_set1_epi32(int(s));
-    const __m128i bias = _mm_set1_epi16(127), one = _mm_set1_epi16(1), lowBytes = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i bias = _mm_set1_epi16(127), reciprocal = _mm_set1_epi16(short(0x8081));
+    const __m128i lowBytes = _mm_set1_epi32(0x00FFFFFF);
     auto divide = [&](__m128i m, __m128i a) {
         const __m128i t = _mm_add_epi16(_mm_mullo_epi16(m, a), bias);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        return _mm_srli_epi16(_mm_mulhi_epu16(t, reciprocal), 7);
     };
     for (; px + 4 <= end; px += 4) {
         std::uint32_t four = 0;
@@ -59,13 +60,13 @@ LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, L
         __m128i a = _mm_cvtsi32_si128(int(four));
         a = _mm_unpacklo_epi8(a, a);
         a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four bytes
-        const __m128i towards = _mm_subs_epu8(color, d), away = _mm_subs_epu8(d, color);
-        const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
-        const __m128i up = _mm_packus_epi16(divide(_mm_unpacklo_epi8(towards, zero), aLow),
-                                            divide(_mm_unpackhi_epi8(towards, zero), aHigh));
-        const __m128i down =
-            _mm_packus_epi16(divide(_mm_unpacklo_epi8(away, zero), aLow), divide(_mm_unpackhi_epi8(away, zero), aHigh));
-        const __m128i blended = _mm_sub_epi8(_mm_add_epi8(d, up), down);
+        const __m128i towards = _mm_subs_epu8(color, d);
+        const __m128i distance = _mm_or_si128(towards, _mm_subs_epu8(d, color));  // one of the two is zero
+        const __m128i part = _mm_packus_epi16(divide(_mm_unpacklo_epi8(distance, zero), _mm_unpacklo_epi8(a, zero)),
+                                              divide(_mm_unpackhi_epi8(distance, zero), _mm_unpackhi_epi8(a, zero)));
+        const __m128i darker = _mm_cmpeq_epi8(towards, zero);
+        const __m128i blended =
+            _mm_sub_epi8(_mm_add_epi8(d, _mm_andnot_si128(darker, part)), _mm_and_si128(darker, part));
         const __m128i untouched = _mm_cmpeq_epi32(a, zero);
         const __m128i out = _mm_or_si128(_mm_and_si128(blended, lowBytes), _mm_and_si128(d, untouched));
         _mm_storeu_si128(at, out);

@@ -201,23 +201,14 @@ void Press(HWND h, ButtonState& s) {
 // ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
 
 std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = controls::FontAndTextMessage(h, s.font, message, wParam, lParam))
+        return answer;
     switch (message) {
         case WM_GETDLGCODE:
             return DialogCode(h);
         case WM_NCHITTEST:
             // A group box frames the controls inside it; the mouse goes through to them.
             return TypeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);
-        case WM_SETFONT:
-            s.font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) ::InvalidateRect(h, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s.font);
-        case WM_SETTEXT: {
-            const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
-            ::InvalidateRect(h, nullptr, TRUE);
-            return r;
-        }
         case WM_ENABLE:
             if (!wParam) {
                 s.spaceHeld = false;

@@ -42,6 +42,24 @@ bool ShiftKeyDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 HFONT DefaultControlFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
+std::optional<LRESULT> FontAndTextMessage(HWND control, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) ::InvalidateRect(control, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font);
+        case WM_SETTEXT: {
+            const LRESULT r = ::DefWindowProc(control, message, wParam, lParam);
+            ::InvalidateRect(control, nullptr, TRUE);
+            return r;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
     if (rc.right <= rc.left || rc.bottom <= rc.top) return;
     const HBRUSH brush = CreateSolidBrush(color);

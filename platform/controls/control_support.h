@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -96,6 +97,10 @@ LRESULT RepaintForCues(HWND control, WPARAM wParam, LPARAM lParam);
 
 // The font a control draws with: the one given by WM_SETFONT, or the dialog font.
 HFONT DefaultControlFont();
+// WM_SETFONT, WM_GETFONT and WM_SETTEXT for a control that draws its window text in the font it keeps in `font`:
+// the font is kept (and the control repainted when WM_SETFONT asks), the text is kept by the default procedure
+// and repainted. nullopt for any other message.
+std::optional<LRESULT> FontAndTextMessage(HWND control, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Solid fills and the classic edges, in system colours.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);

@@ -2,6 +2,7 @@
 #include "platform/controls/static.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/controls/control_support.h"
@@ -162,6 +163,8 @@ void ReleaseOwnedBitmap(StaticState& s) {
 }
 
 LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = controls::FontAndTextMessage(h, s.font, message, wParam, lParam))
+        return *answer;
     switch (message) {
         case WM_CREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -181,17 +184,6 @@ LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARA
             return controls::RepaintForCues(h, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_STATIC;
-        case WM_SETFONT:
-            s.font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) ::InvalidateRect(h, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s.font);
-        case WM_SETTEXT: {
-            const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
-            ::InvalidateRect(h, nullptr, TRUE);
-            return r;
-        }
         case WM_ENABLE:
             ::InvalidateRect(h, nullptr, TRUE);
             return 0;

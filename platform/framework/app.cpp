@@ -2,6 +2,7 @@
 #include "platform/framework/app.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/controls/register.h"
 #include "platform/res/resources.h"
@@ -49,6 +50,7 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return ::LoadCursor(m_hIns
 HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
 
 CWinApp* AfxGetApp() { return g_app; }
+LPCTSTR AfxGetAppName() { return g_app ? g_app->m_pszAppName : ""; }
 HINSTANCE AfxGetInstanceHandle() { return g_instance ? g_instance : res::ModuleHandle(); }
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 HINSTANCE AfxFindResourceHandle(LPCTSTR, LPCTSTR) { return AfxGetResourceHandle(); }
@@ -69,7 +71,13 @@ BOOL AfxWinInit(HINSTANCE hInstance) {
 
 int AfxHandleCommandLine(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
-    return app ? app->HandleCommandLine(argc, argv) : -1;
+    if (!app) return -1;
+    if (app->appName_.IsEmpty() && argc > 0 && argv[0]) {
+        const std::string_view file = argv[0];
+        app->appName_ = CString(file.substr(file.find_last_of('/') + 1));
+        app->m_pszAppName = app->appName_;
+    }
+    return app->HandleCommandLine(argc, argv);
 }
 
 int AfxRunApp() {

@@ -30,10 +30,14 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
 
 private:
+    friend int AfxHandleCommandLine(int argc, char** argv);
     CString appName_;
 };
 
 CWinApp* AfxGetApp();
+// The application's name: the one given to its CWinApp, else (once AfxHandleCommandLine has seen the command line)
+// the base name of the program file, as the program was started. Empty when there is no application object.
+LPCTSTR AfxGetAppName();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 // The module that holds a resource: always the program itself.
@@ -41,7 +45,8 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 // Control containment needs nothing here; kept so that start-up code reads as usual.
 inline void AfxEnableControlContainer() {}
 
-// The application object's HandleCommandLine, or -1 (go on) when there is none.
+// The application object's HandleCommandLine, or -1 (go on) when there is none. An application that gave no name
+// takes the program file's base name from argv[0] first.
 int AfxHandleCommandLine(int argc, char** argv);
 // Start-up, callable from tests with the headless host already installed: AfxWinInit registers the system
 // control classes and remembers the module; AfxRunApp runs the application object's InitInstance (and Run if

@@ -140,8 +140,9 @@ bool IsInstalled();
 
 // The SDL2 host. Returns nullptr and prints one line saying why when there is no display.
 std::unique_ptr<Host> CreateSdlHost();
-// The same, saying nothing: on failure `problem` says why, and DisplayProblemLine(problem) is the line to print.
+// The same, saying nothing: on failure `problem` says why, and DisplayProblemLine(program, problem) is the line
+// to print, in the name of the program that runs.
 std::unique_ptr<Host> OpenSdlHost(std::string& problem);
-std::string DisplayProblemLine(const std::string& problem);
+std::string DisplayProblemLine(const std::string& program, const std::string& problem);
 
 }  // namespace host

@@ -649,14 +649,13 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
 std::unique_ptr<Host> CreateSdlHost() {
     std::string problem;
     std::unique_ptr<Host> host = OpenSdlHost(problem);
-    if (!host) std::fputs(DisplayProblemLine(problem).c_str(), stderr);
+    if (!host) std::fputs(DisplayProblemLine(program_invocation_short_name, problem).c_str(), stderr);
     return host;
 }
 
-std::string DisplayProblemLine(const std::string& problem) {
-    return "OrvelButtonDemo needs an X11 or Wayland display and could not open one (" + problem +
-           "). Start it from a desktop session, or under a virtual display, for example: xvfb-run "
-           "./OrvelButtonDemo\n";
+std::string DisplayProblemLine(const std::string& program, const std::string& problem) {
+    return program + " needs an X11 or Wayland display and could not open one (" + problem +
+           "). Start it from a desktop session, or under a virtual display, for example: xvfb-run ./" + program + "\n";
 }
 
 }  // namespace host

@@ -27,7 +27,10 @@ status=$?
 [ "$status" -ne 0 ] || fail "without fonts the program exited with 0: $out"
 [ "$status" -ne 124 ] || fail "without fonts the program did not end"
 [ "$(wc -l <<<"$out")" -eq 1 ] || fail "without fonts it printed more than one line: $out"
-grep -q 'font' <<<"$out" && grep -q 'fonts-liberation2' <<<"$out" || fail "without fonts it printed: $out"
+case $out in
+  "OrvelButtonDemo needs a font to draw its text and found none"*fonts-liberation2) ;;
+  *) fail "without fonts it printed: $out" ;;
+esac
 
 dejavu=/usr/share/fonts/truetype/dejavu
 if [ ! -d "$dejavu" ]; then
@@ -37,5 +40,8 @@ fi
 config "$dir/dejavu.conf" "$dejavu"
 out=$(run "$dir/dejavu.conf")
 grep -qi 'font' <<<"$out" && fail "with DejaVu only it spoke of fonts: $out"
-grep -q 'display' <<<"$out" || fail "with DejaVu only it did not go on to open its display: $out"
+case $out in
+  "OrvelButtonDemo needs an X11 or Wayland display"*) ;;
+  *) fail "with DejaVu only it did not go on to open its display: $out" ;;
+esac
 echo "PASS: one line and a failure without fonts; a quiet fallback with DejaVu only"

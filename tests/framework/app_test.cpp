@@ -32,6 +32,39 @@ TEST_F(FrameworkTest, InitInstanceReturningFalseEndsTheProgram) {
     EXPECT_EQ(app.runCalls, 1);
 }
 
+// What the start-up says (no font, no display) names the program that runs, not always the demo.
+TEST_F(FrameworkTest, TheApplicationIsNamedByItsObjectElseByItsProgramFile) {
+    char path[] = "/opt/tools/bin/buttons";
+    char option[] = "--verbose";
+    char* argv[] = {path, option, nullptr};
+    {
+        TestApp named;
+        EXPECT_EQ(AfxHandleCommandLine(2, argv), -1);
+        EXPECT_STREQ(AfxGetAppName(), "Test");
+    }
+    {
+        CWinApp unnamed;
+        EXPECT_STREQ(AfxGetAppName(), "");
+        EXPECT_EQ(AfxHandleCommandLine(2, argv), -1);
+        EXPECT_STREQ(AfxGetAppName(), "buttons");
+        EXPECT_STREQ(unnamed.m_pszAppName, "buttons");
+    }
+    {
+        CWinApp startedByName;
+        char bare[] = "buttons";
+        char* bareArgv[] = {bare, nullptr};
+        AfxHandleCommandLine(1, bareArgv);
+        EXPECT_STREQ(AfxGetAppName(), "buttons");
+    }
+    {
+        CWinApp noArguments;
+        char* none[] = {nullptr};
+        AfxHandleCommandLine(0, none);
+        EXPECT_STREQ(AfxGetAppName(), "");
+    }
+    EXPECT_STREQ(AfxGetAppName(), "");
+}
+
 TEST_F(FrameworkTest, ResourceHandlesAreTheProgramModule) {
     EXPECT_TRUE(res::IsProgramModule(AfxGetInstanceHandle()));
     EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());

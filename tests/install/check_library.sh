@@ -3,6 +3,7 @@
 #   1. builds examples/buttons against it with find_package, and again from the tree with add_subdirectory,
 #      runs both on the virtual screen (ORVEL_SNAPSHOT) and compares their pictures pixel for pixel with each
 #      other and with the committed reference;
+#      run without fonts or without a display, it says so naming itself;
 #   2. builds a one-file program with `pkg-config --cflags --libs orvelbutton` alone and runs it: it opens a
 #      dialog made in code, with no resource script.
 # Usage: check_library.sh <build dir> <source dir> [sanitizer flags the build used]
@@ -35,6 +36,21 @@ cmake --build "$work/by-subdirectory" -j "$jobs" --target buttons >/dev/null ||
 ORVEL_SNAPSHOT=$work/by-package.png "$work/by-package/buttons" || fail "the example built against the package failed"
 ORVEL_SNAPSHOT=$work/by-subdirectory.png "$work/by-subdirectory/buttons" ||
   fail "the example built with add_subdirectory failed"
+# Without fonts or without a display it says so in its own name, not in the demo's.
+printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/font-cache" >"$work/no-fonts.conf"
+said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$work/by-package/buttons" 2>&1) &&
+  fail "the example without fonts exited with 0: $said"
+case $said in
+  "buttons needs a font to draw its text and found none"*) ;;
+  *) fail "the example without fonts said: $said" ;;
+esac
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/by-package/buttons" 2>&1) &&
+  fail "the example without a display exited with 0: $said"
+case $said in
+  "buttons needs an X11 or Wayland display"*"xvfb-run ./buttons") ;;
+  *) fail "the example without a display said: $said" ;;
+esac
 same() {  # a.png b.png: no pixel differs
   local differing
   differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true

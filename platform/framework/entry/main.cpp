@@ -24,15 +24,17 @@ int main(int argc, char** argv) {
     if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);
     else screen = host::OpenSdlHost(problem);
     fonts.join();
+    // Said in the name of the program that runs, which may be any program built on the library.
+    const std::string program = AfxGetAppName();
     if (!usableFont) {
-        std::fputs(
-            "OrvelButtonDemo needs a font to draw its text and found none (fontconfig offers no font it can "
-            "open); install the package fonts-liberation2\n",
-            stderr);
+        std::fputs((program + " needs a font to draw its text and found none (fontconfig offers no font it can open); "
+                              "install the package fonts-liberation2\n")
+                       .c_str(),
+                   stderr);
         return 1;
     }
     if (!screen) {
-        std::fputs(host::DisplayProblemLine(problem).c_str(), stderr);
+        std::fputs(host::DisplayProblemLine(program, problem).c_str(), stderr);
         return 1;
     }
     host::Install(std::move(screen));

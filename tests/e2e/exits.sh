@@ -7,17 +7,16 @@ exe=$1
 out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
-need Xvfb xdotool
-trap stop_all EXIT
+need Xvfb xdotool xwininfo import convert
 
 # Six times, as a fault that shows one start in six must not pass by luck.
 for try in 1 2 3 4 5 6; do
   start_x
   start_app
   main_window
-  kill "$xvfb_pid"
+  stop "$xvfb_pid" TERM
   xvfb_pid=""
-  wait_exit 3 "display gone, try $try"
+  wait_exit "display gone, try $try"
   [ "$status" -ne 0 ] || fail "display gone, try $try: exit status 0"
   [ "$(wc -l <"$out/app.err")" -eq 1 ] || fail "display gone, try $try: stderr is not one line: $(cat "$out/app.err")"
   grep -q "connection to the X server was lost" "$out/app.err" || fail "display gone, try $try: $(cat "$out/app.err")"
@@ -31,11 +30,11 @@ for case in "TERM main" "INT main" "TERM chooser" "INT chooser"; do
   start_app
   main_window
   if [ "$2" = chooser ]; then
-    xdotool mousemove --sync $((wx + 65)) $((wy + 73)) click 1  # Background page: Set Color
+    click 65 73  # Background page: Set Color
     [ -n "$(window_named Color)" ] || fail "the chooser did not open"
   fi
   kill "-$1" "$app_pid"
-  wait_exit 3 "SIG$1 with the $2 window"
+  wait_exit "SIG$1 with the $2 window"
   [ "$status" -eq 0 ] || fail "SIG$1 with the $2 window: exit status $status"
   [ ! -s "$out/app.err" ] || fail "SIG$1 with the $2 window said: $(cat "$out/app.err")"
   stop_all

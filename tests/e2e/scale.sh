@@ -9,7 +9,6 @@ out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
 need Xvfb xdotool xprop xwininfo import convert compare
-trap stop_all EXIT
 
 # The main dialog's client area is 494 x 392 of the program's pixels.
 for case in "2 ORVEL_SCALE=2" "2 GDK_SCALE=2" "1 ORVEL_SCALE=1 GDK_SCALE=2" "2 Xft.dpi=192" "1 Xft.dpi=144" \
@@ -32,9 +31,7 @@ for case in "2 ORVEL_SCALE=2" "2 GDK_SCALE=2" "1 ORVEL_SCALE=1 GDK_SCALE=2" "2 X
   if [ "$scale" -eq 2 ]; then
     # A click on the Text tab, at its place in the scaled window, opens the Text page.
     xdotool mousemove --sync $((wx + 2 * 156)) $((wy + 2 * 22)) click 1
-    sleep 0.6
-    shot "scale2-$1"
-    [ "$(pixel "scale2-$1" $((wx + 2 * 116)) $((wy + 2 * 273)))" = "255,255,255" ] ||
+    shows "scale2-$1" $((wx + 2 * 116)) $((wy + 2 * 273)) "255,255,255" ||
       fail "$*: the click on the scaled Text tab did not open the Text page"
     convert "$out/scale2-$1.png" -crop "${ww}x$wh+$wx+$wy" +repage "$out/.window.png"
     convert "$out/.window.png" -sample 50% -sample 200% "$out/.blocks.png"

@@ -19,19 +19,17 @@ trap 'stop_all; rm -rf "$runtime"' EXIT
 
 start_x 1024x768x24
 socket=orvel-e2e-$$
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --socket="$socket" --width=800 --height=600 \
-  --idle-time=0 --log="$out/weston.log" >/dev/null 2>&1 &
+# No panel: a window placed before the shell's panel showed could end up partly under it.
+printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
+XDG_RUNTIME_DIR=$runtime weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket="$socket" \
+  --width=800 --height=600 --idle-time=0 --log="$out/weston.log" >/dev/null 2>&1 &
 wm_pid=$!
-for _ in $(seq 1 100); do
-  [ -S "$runtime/$socket" ] && break
-  kill -0 "$wm_pid" 2>/dev/null || break
-  sleep 0.1
-done
+weston_up_or_ended() { [ -S "$runtime/$socket" ] || ! kill -0 "$wm_pid" 2>/dev/null; }
+until_true "$patience" weston_up_or_ended
 if ! [ -S "$runtime/$socket" ]; then
   echo "skipped: weston could not start here: $(tail -n 3 "$out/weston.log" 2>/dev/null | tr '\n' ' ')"
   exit 77
 fi
-sleep 1  # the shell's panel and background
 
 start_app DISPLAY= XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland
 
@@ -39,29 +37,28 @@ start_app DISPLAY= XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" SDL_VIDE
 # that colour elsewhere opened away, its bounding box is the window, 494 x 392 as on X.
 face="rgb(192,192,192)"
 box=""
-for _ in $(seq 1 50); do
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$out/app.err")"
+dialog_shown() {
+  app_running || fail "the program ended at start: $(cat "$out/app.err")"
   shot wayland
   box=$(convert "$out/wayland.png" -fill black +opaque "$face" -fill white -opaque "$face" \
     -morphology Open Square:3 -trim \
     -format '%w %h %X %Y' info: 2>/dev/null)
   read -r bw bh bx by <<<"$box"
-  [ "${bw:-0}" -ge 400 ] && [ "${bh:-0}" -ge 300 ] && break
-  sleep 0.2
-done
-read -r bw bh bx by <<<"$box"
-[ "$bw $bh" = "494 392" ] || fail "no 494 x 392 dialog in weston's picture (face-coloured box: $box); see $out/wayland.png"
+  [ "$bw $bh" = "494 392" ]
+}
+until_true "$patience" dialog_shown ||
+  fail "no 494 x 392 dialog in weston's picture (face-coloured box: $box); see $out/wayland.png"
 
 # Keys go to the window under the pointer (no X window manager): put it over the dialog's empty lower right
 # corner, which weston hands on to the program as its keyboard focus when clicked.
 # Weston may hand the focus on only some time after the click, and a key pressed before that reaches no one:
-# click and press Escape again until the program ends, for up to ten tries.
-for _ in $(seq 1 10); do
+# click and press Escape again until the program ends.
+escape_ended_it() {
   xdotool mousemove --sync $((bx + bw - 6)) $((by + bh - 6)) click 1
-  sleep 0.3
   xdotool key Escape
-  for _ in $(seq 1 5); do kill -0 "$app_pid" 2>/dev/null || break 2; sleep 0.1; done
-done
-wait_exit 5 "Escape on Wayland"
+  until_true 2 app_ended
+}
+until_true "$patience" escape_ended_it
+wait_exit "Escape on Wayland"
 [ "$status" -eq 0 ] || fail "exit status $status after Escape: $(cat "$out/app.err")"
 echo "PASS: the window was shown on Wayland (weston) and Escape ended the program; screenshot $out/wayland.png"

@@ -41,13 +41,13 @@ printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig
   "$work/font-cache" >"$work/no-fonts.conf"
 said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$work/by-package/buttons" 2>&1) &&
   fail "the example without fonts exited with 0: $said"
-case $said in
+case $(head -n 1 <<<"$said") in  # the first line: a sanitizer may add a report of its own
   "buttons needs a font to draw its text and found none"*) ;;
   *) fail "the example without fonts said: $said" ;;
 esac
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/by-package/buttons" 2>&1) &&
   fail "the example without a display exited with 0: $said"
-case $said in
+case $(head -n 1 <<<"$said") in
   "buttons needs an X11 or Wayland display"*"xvfb-run ./buttons") ;;
   *) fail "the example without a display said: $said" ;;
 esac

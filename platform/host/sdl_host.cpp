@@ -625,6 +625,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     if ((!chosenDriver || SDL_strcmp(chosenDriver, "x11") == 0) && SDL_getenv("DISPLAY") && !ChosenScale() &&
         x11::PrepareXlibForThreads())
         dpiReader = std::thread([&xftDpi] { xftDpi = x11::XftDpiWhileSdlStarts(); });
+    x11::HandleDisplayErrorsAtQuit();
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

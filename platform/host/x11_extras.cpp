@@ -30,6 +30,14 @@ int RequestFailed(Display* display, XErrorEvent* error) {
     return g_defaultErrorHandler ? g_defaultErrorHandler(display, error) : 0;
 }
 
+ErrorHandler g_xlibErrorHandler = nullptr;
+
+// The handler SDL finds, and puts back as it quits.
+int RequestFailedAtQuit(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return g_xlibErrorHandler ? g_xlibErrorHandler(display, error) : 0;
+}
+
 }  // namespace
 
 void FixFrame(SDL_Window* window, bool dialog, bool modal) {
@@ -98,6 +106,13 @@ bool PrepareXlibForThreads() {
 }
 
 int XftDpiWhileSdlStarts() { return XftDpiOver(LinkedXlib()); }
+
+void HandleDisplayErrorsAtQuit() {
+    void* xlib = LinkedXlib();
+    if (!xlib) return;
+    auto setHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+    if (setHandler) g_xlibErrorHandler = setHandler(RequestFailedAtQuit);
+}
 
 void HandleDisplayErrors() {
     void* xlib = Xlib();

@@ -16,6 +16,11 @@ void FixFrame(SDL_Window* window, bool dialog, bool modal);
 // server has already destroyed is let pass instead of ending the program.
 void HandleDisplayErrors();
 
+// Before SDL starts: a request about a window the server has already destroyed stays harmless to the very end.
+// SDL puts back the error handler it found when it quits, and only then reads the answers to the wake-up
+// messages it sends over a connection of its own, one of which may have gone to a window just destroyed.
+void HandleDisplayErrorsAtQuit();
+
 // The X server's Xft.dpi resource, the desktop's chosen text resolution; 0 when it is not set or not on X.
 int XftDpi();
 

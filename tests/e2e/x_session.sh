@@ -45,7 +45,7 @@ until_true() {
 # What a program must not do (end, close a window, restack) shows within this time if it does it at all.
 settle() { sleep 1; }
 
-display_number_written() { [ "$(wc -l <"$1" 2>/dev/null)" -ge 1 ]; }
+display_number_written() { [ -s "$1" ] && [ "$(wc -l <"$1")" -ge 1 ]; }
 server_or_its_end() { display_number_written "$1" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 start_x() {
   # A display number far above those of desktop sessions and of xvfb-run. Xvfb takes it only where nobody holds

@@ -1,6 +1,7 @@
 #include "platform/controls/color_chooser_parts.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/control_support.h"
@@ -14,6 +15,25 @@ constexpr int kGridColumns = 8;
 // ---- Mapping -------------------------------------------------------------------------------------------
 
 int Span(int size) { return std::max(1, size - 1); }
+
+// What the grids, the spectrum and the luminance bar answer alike: each paints its whole area, takes the arrow
+// keys, and repaints when the focus or the keyboard cues change. nullopt for any other message.
+std::optional<LRESULT> PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(part, wParam, lParam);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(part, nullptr, TRUE);
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -122,19 +142,10 @@ void PaintGrid(HWND grid) {
 }
 
 LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = PartMessage(grid, message, wParam, lParam)) return *answer;
     switch (message) {
         case WM_PAINT:
             PaintGrid(grid);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_UPDATEUISTATE:
-            return RepaintForCues(grid, wParam, lParam);
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(grid, nullptr, TRUE);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
@@ -235,20 +246,11 @@ void SpectrumPick(HWND spectrum, POINT p) {
 }
 
 LRESULT CALLBACK SpectrumProc(HWND spectrum, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = PartMessage(spectrum, message, wParam, lParam)) return *answer;
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
         case WM_PAINT:
             PaintSpectrum(spectrum);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_UPDATEUISTATE:
-            return RepaintForCues(spectrum, wParam, lParam);
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(spectrum, nullptr, TRUE);
             return 0;
         case WM_LBUTTONDOWN:
             if (GetFocus() != spectrum) SetFocus(spectrum);
@@ -330,19 +332,10 @@ void LuminancePick(HWND bar, int y) {
 }
 
 LRESULT CALLBACK LuminanceProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = PartMessage(bar, message, wParam, lParam)) return *answer;
     switch (message) {
         case WM_PAINT:
             PaintLuminance(bar);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
-        case WM_UPDATEUISTATE:
-            return RepaintForCues(bar, wParam, lParam);
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(bar, nullptr, TRUE);
             return 0;
         case WM_LBUTTONDOWN:
             if (GetFocus() != bar) SetFocus(bar);

@@ -8,12 +8,13 @@
 
 namespace user::detail {
 
-State& DesktopState() {
+State* desktopState = nullptr;
+
+State& MakeDesktopState() {
     static State state;
+    desktopState = &state;
     return state;
 }
-
-Window* WindowOf(HWND hwnd) { return DesktopState().windows.Get(orvel::FromHandle(hwnd)); }
 
 host::Host* Host() {
     if (!host::IsInstalled()) host::Install(std::make_unique<host::HeadlessHost>());

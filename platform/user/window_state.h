@@ -154,11 +154,16 @@ struct State {
     std::map<HDC, HWND> windowDCs;           // DCs from GetDC, to be marked dirty on release
 };
 
-State& DesktopState();
+// Every call of the window manager starts here, tens of thousands of times per repaint: the state is made on
+// first use (whatever static initialiser asks first) and reached inline after that.
+extern State* desktopState;
+State& MakeDesktopState();
+inline State& DesktopState() { return desktopState ? *desktopState : MakeDesktopState(); }
 inline void WindowTreeChanged() { ++DesktopState().windowTreeChanges; }
 std::shared_ptr<WindowClass> FindClass(LPCTSTR name);
 HWND DesktopHandle();
-Window* WindowOf(HWND hwnd);  // nullptr for NULL, stale or foreign handles
+// nullptr for NULL, stale or foreign handles
+inline Window* WindowOf(HWND hwnd) { return DesktopState().windows.Get(orvel::FromHandle(hwnd)); }
 host::Host* Host();           // installs a headless host when none is there yet
 
 // Geometry

@@ -21,37 +21,43 @@ Region ClientArea(const Window& w) {
     return w.shape ? *w.shape & client : Region(client);
 }
 
+// Adds the area to a shown window's update region and to whatever is painted over it afterwards. Sends no
+// message, so the window tree stays as it is while this runs.
+void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allChildren, bool fromParent) {
+    const Region area = clientArea & ClientArea(w);
+    if (area.Empty()) return;
+    w.update |= area;
+    if (erase) w.erasePending = true;
+
+    // A parent that does not clip its children paints over them, so they must be painted again after it.
+    if (!(w.style & WS_CLIPCHILDREN) || allChildren) {
+        for (HWND c : w.children)
+            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE))
+                InvalidateShown(*cw, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren, true);
+    }
+    // Likewise siblings above this window, when it does not leave them out of its own painting. A parent
+    // that gives all its children its own area with every descendant has given them more than this already.
+    if (fromParent && allChildren) return;
+    Window* p = WindowOf(w.parent);
+    if (p && !(w.style & WS_CLIPSIBLINGS)) {
+        const Region inParent = area.Offset(w.rect.left, w.rect.top);
+        const RECT bounds = inParent.Bounds();
+        for (HWND sib : p->children) {
+            if (sib == w.handle) break;
+            Window* sw = WindowOf(sib);
+            RECT common;
+            if (sw && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds))
+                InvalidateShown(*sw, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true, false);
+        }
+    }
+}
+
 }  // namespace
 
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren) {
     Window* w = WindowOf(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return;
-    const Region area = clientArea & ClientArea(*w);
-    if (area.Empty()) return;
-    w->update |= area;
-    if (erase) w->erasePending = true;
-
-    // A parent that does not clip its children paints over them, so they must be painted again after it.
-    if (!(w->style & WS_CLIPCHILDREN) || allChildren) {
-        const std::vector<HWND> children = w->children;
-        for (HWND c : children)
-            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE))
-                InvalidateWindow(c, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren);
-    }
-    // Likewise siblings above this window, when it does not leave them out of its own painting.
-    Window* p = WindowOf(w->parent);
-    if (p && !(w->style & WS_CLIPSIBLINGS)) {
-        const Region inParent = area.Offset(w->rect.left, w->rect.top);
-        const RECT bounds = inParent.Bounds();
-        const std::vector<HWND> siblings = p->children;
-        for (HWND sib : siblings) {
-            if (sib == hwnd) break;
-            Window* sw = WindowOf(sib);
-            RECT common;
-            if (sw && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds))
-                InvalidateWindow(sib, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true);
-        }
-    }
+    InvalidateShown(*w, clientArea, erase, allChildren, false);
 }
 
 void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea) {

@@ -104,6 +104,30 @@ TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipChildrenRepaintsThem) {
     EXPECT_EQ(ClientPixel(top, 50, 50), kRed);  // the parent's paint left the child alone
 }
 
+TEST_F(PaintingTest, OverlappingSiblingsAreEachPaintedOnceAndTheTopmostShows) {
+    // Siblings that do not clip each other, each above the last: a repaint of everything paints each once,
+    // bottom first, so that the topmost one shows where they overlap.
+    HWND middle = Child(top, kGreen, {50, 50, 150, 150});
+    HWND upper = Child(top, kBlue, {100, 100, 200, 200});
+    SetWindowPos(middle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpUntilIdle();
+    Log().clear();
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+    for (HWND w : {top, child, middle, upper}) EXPECT_EQ(Count(w, WM_PAINT), 1);
+    EXPECT_EQ(ClientPixel(top, 60, 60), kGreen);
+    EXPECT_EQ(ClientPixel(top, 120, 120), kBlue);
+    EXPECT_EQ(ClientPixel(top, 20, 20), kRed);
+    // A repaint of the one at the bottom paints those above it where they overlap it.
+    Log().clear();
+    InvalidateRect(child, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 0);
+    for (HWND w : {child, middle, upper}) EXPECT_EQ(Count(w, WM_PAINT), 1);
+    EXPECT_EQ(ClientPixel(top, 105, 105), kBlue);
+}
+
 TEST_F(PaintingTest, HidingAChildShowsTheParentAgain) {
     ShowWindow(child, SW_HIDE);
     PumpUntilIdle();

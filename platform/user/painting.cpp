@@ -156,6 +156,7 @@ void Validate(HWND hwnd, const Region& area) {
     Window* w = WindowOf(hwnd);
     if (!w) return;
     w->update -= area;
+    ++w->validations;
     if (w->update.Empty()) w->erasePending = false;
 }
 
@@ -275,6 +276,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     const Region paint = w->update & Region(RECT{0, 0, w->width(), w->height()});
     const bool erase = w->erasePending;
     w->update.Clear();
+    ++w->validations;
     w->erasePending = false;
     w->internalPaint = false;
 

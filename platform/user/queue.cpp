@@ -204,9 +204,12 @@ LRESULT DispatchMessage(const MSG* msg) {
         return result;
     }
     const Region before = w->update;
+    const std::uint32_t validations = w->validations;
     const LRESULT result = SendMessage(msg->hwnd, WM_PAINT, 0, 0);
-    // A window that does not validate in WM_PAINT would be asked again forever; take it as painted.
-    if (Window* after = WindowOf(msg->hwnd); after && !after->update.Empty() && after->update == before) {
+    // A window that does not validate in WM_PAINT would be asked again forever; take it as painted. One that
+    // validated and was invalidated again while it painted is asked again.
+    if (Window* after = WindowOf(msg->hwnd); after && after->validations == validations && !after->update.Empty() &&
+                                             after->update == before) {
         after->update.Clear();
         after->erasePending = false;
     }

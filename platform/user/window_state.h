@@ -53,6 +53,7 @@ struct Window {
     HRGN shapeHandle = nullptr;   // the region the window was given, owned and deleted by the window
 
     Region update;  // client coordinates
+    std::uint32_t validations = 0;  // BeginPaint and ValidateRect/ValidateRgn calls, to tell whether WM_PAINT validated
     bool erasePending = false;
     bool internalPaint = false;
 

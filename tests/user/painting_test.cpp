@@ -104,6 +104,49 @@ TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipChildrenRepaintsThem) {
     EXPECT_EQ(ClientPixel(top, 50, 50), kRed);  // the parent's paint left the child alone
 }
 
+// A window that invalidates another window the next time it paints.
+HWND g_invalidateWhenPainting = nullptr;
+LRESULT CALLBACK InvalidateWhilePaintingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = RecordingProc(hwnd, message, wParam, lParam);
+    if (message == WM_PAINT && g_invalidateWhenPainting) {
+        InvalidateRect(g_invalidateWhenPainting, nullptr, TRUE);
+        g_invalidateWhenPainting = nullptr;
+    }
+    return result;
+}
+
+LRESULT CALLBACK NeverValidatesProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Log().push_back(Seen{hwnd, message, wParam, lParam});
+    return message == WM_PAINT ? 0 : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(PaintingTest, AWindowThatNeverValidatesIsAskedToPaintOncePerInvalidation) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = NeverValidatesProc;
+    wc.lpszClassName = "NeverValidates";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND lazy = Child(top, kGreen, {120, 10, 170, 60}, 0, "NeverValidates");
+    PumpUntilIdle();
+    EXPECT_EQ(Count(lazy, WM_PAINT), 1);
+    InvalidateRect(lazy, nullptr, TRUE);
+    EXPECT_LT(PumpUntilIdle(), 5);
+    EXPECT_EQ(Count(lazy, WM_PAINT), 2);
+}
+
+TEST_F(PaintingTest, AWindowThatValidatesAndIsInvalidatedAgainWhileItPaintsIsPaintedAgain) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = InvalidateWhilePaintingProc;
+    wc.lpszClassName = "InvalidateWhilePainting";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND again = Child(top, kGreen, {120, 10, 170, 60}, 0, "InvalidateWhilePainting");
+    PumpUntilIdle();
+    const int paints = Count(again, WM_PAINT);
+    g_invalidateWhenPainting = again;
+    InvalidateRect(again, nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(again, WM_PAINT), paints + 2);
+}
+
 TEST_F(PaintingTest, OverlappingSiblingsAreEachPaintedOnceAndTheTopmostShows) {
     // Siblings that do not clip each other, each above the last: a repaint of everything paints each once,
     // bottom first, so that the topmost one shows where they overlap.

@@ -21,12 +21,17 @@ Region ClientArea(const Window& w) {
     return w.shape ? *w.shape & client : Region(client);
 }
 
+}  // namespace
+
+namespace {
+
 // Adds the area to a shown window's update region and to whatever is painted over it afterwards. Sends no
 // message, so the window tree stays as it is while this runs.
 void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allChildren, bool fromParent) {
     const Region area = clientArea & ClientArea(w);
     if (area.Empty()) return;
     w.update |= area;
+    ++DesktopState().paintGains;
     if (erase) w.erasePending = true;
 
     // A parent that does not clip its children paints over them, so they must be painted again after it.
@@ -77,13 +82,45 @@ HWND FirstToPaint(HWND hwnd, HWND filter, bool inFilter) {
     return nullptr;
 }
 
+// The first window to paint from `at` on in painting order: `at` and what is inside it, then the windows
+// painted after it, up through its ancestors. `at` and its ancestors are shown.
+HWND FirstToPaintFrom(HWND at) {
+    if (HWND found = FirstToPaint(at, nullptr, false)) return found;
+    for (Window* w = WindowOf(at); w;) {
+        Window* parent = WindowOf(w->parent);
+        const std::vector<HWND>& siblings = parent ? parent->children : DesktopState().topLevels;
+        // Siblings are kept topmost first and painted bottom first: those painted after w come before it.
+        auto it = std::find(siblings.begin(), siblings.end(), w->handle);
+        while (it != siblings.begin())
+            if (HWND found = FirstToPaint(*--it, nullptr, false)) return found;
+        w = parent;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HWND NextWindowToPaint(HWND filter) {
-    const auto& tops = DesktopState().topLevels;
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (HWND found = FirstToPaint(*it, filter, false)) return found;
-    return nullptr;
+    State& s = DesktopState();
+    if (filter) {
+        for (auto it = s.topLevels.rbegin(); it != s.topLevels.rend(); ++it)
+            if (HWND found = FirstToPaint(*it, filter, false)) return found;
+        return nullptr;
+    }
+    // Painting goes in order, so the search resumes where the last one ended unless something before that
+    // may have changed; a window painted over and over is not walked past every time.
+    State::PaintCursor& cursor = s.paintCursor;
+    const bool resume = cursor.at && WindowOf(cursor.at) && cursor.treeChanges == s.windowTreeChanges &&
+                        cursor.paintGains == s.paintGains;
+    HWND found = nullptr;
+    if (resume) {
+        found = FirstToPaintFrom(cursor.at);
+    } else {
+        for (auto it = s.topLevels.rbegin(); it != s.topLevels.rend() && !found; ++it)
+            found = FirstToPaint(*it, nullptr, false);
+    }
+    if (found) cursor = State::PaintCursor{found, s.windowTreeChanges, s.paintGains};
+    return found;
 }
 
 void MarkDirty(HWND hwnd, const Region& surfaceArea) {
@@ -263,7 +300,10 @@ BOOL RedrawWindow(HWND hwnd, LPCRECT rect, HRGN rgn, UINT flags) {
     if (!w) return FALSE;
     const Region area = rgn ? gdi::RegionOf(rgn) : AreaFromRect(hwnd, rect);
     if (flags & RDW_INVALIDATE) InvalidateWindow(hwnd, area, (flags & RDW_ERASE) != 0, (flags & RDW_ALLCHILDREN) != 0);
-    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+    if (flags & RDW_INTERNALPAINT) {
+        w->internalPaint = true;
+        ++DesktopState().paintGains;
+    }
     if (flags & RDW_VALIDATE) Validate(hwnd, area);
     if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) PaintNow(hwnd);
     return TRUE;

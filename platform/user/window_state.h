@@ -150,6 +150,15 @@ struct State {
         HWND under = nullptr;
     } lastHoverTest;
     Caret caret;
+    // Counts the times a window gained something to paint (an update area or an internal paint request).
+    std::uint64_t paintGains = 0;
+    // Where the last unfiltered search for a window to paint ended: every window before it in painting order
+    // had nothing to paint then, and still has while no window gained anything and the tree is as it was.
+    struct PaintCursor {
+        HWND at = nullptr;
+        std::uint64_t treeChanges = 0;
+        std::uint64_t paintGains = 0;
+    } paintCursor;
 
     std::map<host::WindowId, Region> dirty;  // surface coordinates, waiting to be presented
     std::map<HDC, HWND> windowDCs;           // DCs from GetDC, to be marked dirty on release

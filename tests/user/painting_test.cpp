@@ -115,6 +115,36 @@ LRESULT CALLBACK InvalidateWhilePaintingProc(HWND hwnd, UINT message, WPARAM wPa
     return result;
 }
 
+TEST_F(PaintingTest, AWindowInvalidatedWhileALaterOnePaintsIsPaintedAgainInOrder) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = InvalidateWhilePaintingProc;
+    wc.lpszClassName = "InvalidateWhilePainting";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND second = Child(top, kGreen, {120, 10, 170, 60});
+    HWND last = Child(top, kBlue, {180, 10, 230, 60}, 0, "InvalidateWhilePainting");
+    SetWindowPos(last, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpUntilIdle();  // painted in this order: top, second, child, last (the topmost)
+    Log().clear();
+    struct Case {
+        HWND invalidated;  // by `last` while it paints
+        int topPaints, childPaints, secondPaints;
+    } cases[] = {{child, 1, 2, 1}, {top, 2, 2, 2}, {second, 1, 1, 2}};
+    for (const Case& c : cases) {
+        Log().clear();
+        g_invalidateWhenPainting = c.invalidated;
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        PumpUntilIdle();
+        EXPECT_EQ(Count(top, WM_PAINT), c.topPaints);
+        EXPECT_EQ(Count(child, WM_PAINT), c.childPaints);
+        EXPECT_EQ(Count(second, WM_PAINT), c.secondPaints);
+        EXPECT_EQ(Count(last, WM_PAINT), c.invalidated == top ? 2 : 1);
+        EXPECT_EQ(ClientPixel(top, 50, 50), kRed);
+        EXPECT_EQ(ClientPixel(top, 150, 50), kGreen);
+        EXPECT_EQ(ClientPixel(top, 200, 50), kBlue);
+        EXPECT_EQ(ClientPixel(top, 250, 150), kGrey);
+    }
+}
+
 LRESULT CALLBACK NeverValidatesProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Log().push_back(Seen{hwnd, message, wParam, lParam});
     return message == WM_PAINT ? 0 : DefWindowProc(hwnd, message, wParam, lParam);

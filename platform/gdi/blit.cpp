@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "platform/gdi/raster.h"
 
@@ -152,6 +155,104 @@ void AverageInto(const std::uint32_t* pixels, int width, int height, const Geome
     }
 }
 
+// ---- Constant-alpha blends of opaque pixels
+
+// What pixman's OVER of an opaque source through a solid mask of alpha m gives, byte by byte (the source's
+// unused top byte taken as 255): s * m / 255 + d * (255 - m) / 255, each product rounded as pixman rounds it,
+// the sum saturated. Done here rather than by pixman for unscaled pictures: pixman's vector path begins every
+// row with single pixels until the destination is aligned, which on the short rows of a picture's own region
+// costs more than the blend.
+#if !defined(__SSE2__)
+std::uint32_t MultiplyByte(std::uint32_t x, std::uint32_t a) {
+    const std::uint32_t t = x * a + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+std::uint32_t BlendOpaqueOver(std::uint32_t d, std::uint32_t s, std::uint32_t m) {
+    s |= 0xFF000000u;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t v = MultiplyByte((s >> shift) & 0xFF, m) + MultiplyByte((d >> shift) & 0xFF, 255 - m);
+        out |= std::min<std::uint32_t>(v, 255) << shift;
+    }
+    return out;
+}
+#endif
+
+#if defined(__SSE2__)
+// Four pixels at a time: the bytes in 16-bit lanes, each product rounded as (t + 0x80) * 257 >> 16.
+LONG BlendOpaqueRowSse2(std::uint32_t* d, const std::uint32_t* s, LONG n, std::uint32_t m) {
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i bias = _mm_set1_epi16(0x80), scale = _mm_set1_epi16(0x0101);
+    const __m128i ms = _mm_set1_epi16(short(m)), md = _mm_set1_epi16(short(255 - m));
+    auto multiply = [&](__m128i x, __m128i a) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), bias), scale);
+    };
+    LONG i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), opaque);
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i lo =
+            _mm_add_epi16(multiply(_mm_unpacklo_epi8(sv, zero), ms), multiply(_mm_unpacklo_epi8(dv, zero), md));
+        const __m128i hi =
+            _mm_add_epi16(multiply(_mm_unpackhi_epi8(sv, zero), ms), multiply(_mm_unpackhi_epi8(dv, zero), md));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVEL_BLEND_AVX2 1
+__attribute__((target("avx2"))) inline __m256i MultiplyBytesAvx2(__m256i x, __m256i a) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x0101));
+}
+
+// The same, eight pixels at a time, on processors that have AVX2.
+__attribute__((target("avx2"))) LONG BlendOpaqueRowAvx2(std::uint32_t* d, const std::uint32_t* s, LONG n,
+                                                        std::uint32_t m) {
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i ms = _mm256_set1_epi16(short(m)), md = _mm256_set1_epi16(short(255 - m));
+    auto multiply = MultiplyBytesAvx2;
+    LONG i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), opaque);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        // Unpacking and packing work within each 128-bit half, so the pixels come back in their order.
+        const __m256i lo = _mm256_add_epi16(multiply(_mm256_unpacklo_epi8(sv, zero), ms),
+                                            multiply(_mm256_unpacklo_epi8(dv, zero), md));
+        const __m256i hi = _mm256_add_epi16(multiply(_mm256_unpackhi_epi8(sv, zero), ms),
+                                            multiply(_mm256_unpackhi_epi8(dv, zero), md));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+// One row of `n` pixels of `s` blended over `d` at alpha `m` (1..254): eight at a time where the processor has
+// AVX2, then four at a time, and the last few through the four-pixel code in a buffer of four.
+void BlendOpaqueRow(std::uint32_t* d, const std::uint32_t* s, LONG n, std::uint32_t m) {
+#if defined(__SSE2__)
+    LONG done = 0;
+#if defined(ORVEL_BLEND_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) done = BlendOpaqueRowAvx2(d, s, n, m);
+#endif
+    done += BlendOpaqueRowSse2(d + done, s + done, n - done, m);
+    if (done == n) return;
+    constexpr LONG kStep = 4;
+    std::uint32_t dTail[kStep] = {}, sTail[kStep] = {};
+    const LONG rest = n - done;
+    std::copy_n(d + done, rest, dTail);
+    std::copy_n(s + done, rest, sTail);
+    BlendOpaqueRowSse2(dTail, sTail, kStep, m);
+    std::copy_n(dTail, rest, d + done);
+#else
+    for (LONG i = 0; i < n; ++i) d[i] = BlendOpaqueOver(d[i], s[i], m);
+#endif
+}
+
 enum class Mode { Copy, Blend };
 
 // One transfer, worked out: the two DCs and their bitmaps, where it lands and where it reads, and how.
@@ -250,6 +351,16 @@ void TransferToColour(const TransferJob& t) {
         pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, tmp.image, srcX + bounds.left, srcY + bounds.top, 0, 0,
                                  0, 0, bw, bh);
     };
+    if (plainCopy && mode == Mode::Blend && alpha != 255 && unscaled) {
+        // Row by row over each clip box, as pixman would compose it.
+        ForEachClipBox(*dst, bounds, [&](const RECT& box) {
+            for (LONG y = box.top; y < box.bottom; ++y)
+                BlendOpaqueRow(target.pixels.data() + std::size_t(y) * target.width + std::size_t(box.left),
+                               pixels + std::size_t(y + srcY) * pixelsWidth + std::size_t(box.left + srcX),
+                               box.right - box.left, alpha);
+        });
+        return;
+    }
     if (plainCopy) {
         ImageRef mask;
         if (mode == Mode::Blend && alpha != 255) {

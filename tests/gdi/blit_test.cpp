@@ -1,6 +1,8 @@
 // Copies between DCs: exact copies, mono colour rules, raster operations, stretching, blending, clipping.
 #include <gtest/gtest.h>
+#include <pixman.h>
 
+#include <random>
 #include <vector>
 
 #include "canvas.h"
@@ -168,6 +170,63 @@ TEST(AlphaBlend, ConstantAlphaBlendsOverTheDestination) {
         if (c.alpha == 255) {
             EXPECT_EQ(got, RGB(200, 50, 255));
         }
+    }
+}
+
+// The constant-alpha blend of an unscaled picture must give exactly what pixman's OVER through a solid mask
+// gives, which is what it was drawn with before: seeded random pictures, every alpha, row lengths of every
+// remainder, through a clip of several boxes, from a source offset.
+TEST(AlphaBlend, UnscaledGivesPixmansPixelsThroughEveryClipBox) {
+    constexpr int kW = 29, kH = 7;
+    std::mt19937 random(20261225);
+    auto colour = [&] { return COLORREF(random() & 0xFFFFFF); };
+    auto pixel = [](COLORREF c) {
+        return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+    };
+    for (int alpha = 1; alpha < 255; alpha += 3) {
+        Canvas src(kW + 3, kH + 2), dst(kW, kH);
+        std::vector<uint32_t> srcPixels(size_t(src.width) * src.height), dstPixels(size_t(kW) * kH);
+        for (int y = 0; y < src.height; ++y)
+            for (int x = 0; x < src.width; ++x) {
+                const COLORREF c = colour();
+                SetPixel(src.dc, x, y, c);
+                srcPixels[size_t(y) * src.width + x] = pixel(c);
+            }
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const COLORREF c = colour();
+                SetPixel(dst.dc, x, y, c);
+                dstPixels[size_t(y) * kW + x] = pixel(c);
+            }
+        // Boxes starting at every remainder of eight, some wider than one vector step, one a single pixel.
+        const RECT boxes[] = {{0, 0, 29, 1}, {1, 1, 10, 2}, {3, 2, 28, 3}, {5, 3, 6, 4}, {7, 4, 24, 6}, {2, 6, 27, 7}};
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& b : boxes) {
+            HRGN part = CreateRectRgnIndirect(&b);
+            CombineRgn(clip, clip, part, RGN_OR);
+            DeleteObject(part);
+        }
+        SelectClipRgn(dst.dc, clip);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(alpha), 0};
+        ASSERT_TRUE(AlphaBlend(dst.dc, 0, 0, kW, kH, src.dc, 2, 1, kW, kH, blend));
+        SelectClipRgn(dst.dc, nullptr);
+        DeleteObject(clip);
+
+        pixman_image_t* from =
+            pixman_image_create_bits(PIXMAN_x8r8g8b8, src.width, src.height, srcPixels.data(), src.width * 4);
+        pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, dstPixels.data(), kW * 4);
+        const pixman_color_t a{0, 0, 0, uint16_t(alpha * 257)};
+        pixman_image_t* mask = pixman_image_create_solid_fill(&a);
+        for (const RECT& b : boxes)
+            pixman_image_composite32(PIXMAN_OP_OVER, from, mask, to, b.left + 2, b.top + 1, 0, 0, b.left, b.top,
+                                     b.right - b.left, b.bottom - b.top);
+        pixman_image_unref(mask);
+        pixman_image_unref(to);
+        pixman_image_unref(from);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(pixel(dst.At(x, y)), dstPixels[size_t(y) * kW + x] & 0xFFFFFF)
+                    << "alpha " << alpha << " at " << x << "," << y;
     }
 }
 

@@ -1,4 +1,5 @@
 // BMP files: BITMAPFILEHEADER, then BITMAPINFOHEADER (or a longer V4/V5 header), the palette, the rows.
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -67,8 +68,14 @@ std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file) {
         // Each value becomes its colour where it stands: a large picture is not copied.
         out.bitsPerPixel = 32;
         out.colors = std::move(*pixels);
-        for (COLORREF& v : out.colors)
-            v = *bitCount <= 8 ? lookup(v) : RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        if (*bitCount <= 8) {
+            // Every index a row can hold has its colour here (an index is below 1 << bitCount <= 256).
+            std::array<COLORREF, 256> colorOf{};
+            for (std::uint32_t i = 0; i < colorOf.size(); ++i) colorOf[i] = lookup(i);
+            for (COLORREF& v : out.colors) v = colorOf[v];
+        } else {
+            for (COLORREF& v : out.colors) v = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        }
     }
     return out;
 }

@@ -16,6 +16,9 @@ namespace gdi {
 // Whether some installed font can stand in for the dialog face: fontconfig finds one and FreeType opens it.
 // Without one every text would be drawn empty.
 bool HasUsableFont();
+// Sets up the dialog face's shaping and renders its printable ASCII glyphs, so that the first paint finds them
+// ready. It may run on a thread of its own while nothing else uses gdi (see the program's entry).
+void PrepareDialogFace();
 
 // A 32-bit colour surface that a top-level window is composed on. It is an ordinary bitmap handle
 // (DeleteObject frees it); its pixels are x8r8g8b8 (0x00RRGGBB), as SDL and PNG writers expect.

@@ -15,10 +15,14 @@ int main(int argc, char** argv) {
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
     const char* snapshot = std::getenv("ORVEL_SNAPSHOT");
     const bool forSnapshot = snapshot && *snapshot;
-    // The fonts' configuration loads while the display opens: both are most of a start. A missing font is said
-    // first, as the one thing to mend.
+    // The fonts' configuration loads while the display opens: both are most of a start. The dialog face is then
+    // made ready for the first paint, still before any window exists (nothing else uses gdi until the join). A
+    // missing font is said first, as the one thing to mend.
     bool usableFont = false;
-    std::thread fonts([&usableFont] { usableFont = gdi::HasUsableFont(); });
+    std::thread fonts([&usableFont] {
+        usableFont = gdi::HasUsableFont();
+        if (usableFont) gdi::PrepareDialogFace();
+    });
     std::string problem;
     std::unique_ptr<host::Host> screen;
     if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);

@@ -45,6 +45,9 @@ BOOL SetSurfaceDCArea(HDC dc, POINT origin, const Region* visible);
 // new handle (DeleteObject frees it) that takes the region over.
 Region RegionOf(HRGN rgn);
 HRGN CreateRegionHandle(Region region);
+// The region a handle holds, read in place (an empty region for a bad handle): valid until the handle's
+// region changes or the handle is deleted.
+const Region& RegionIn(HRGN rgn);
 // The rectangles of a region, top to bottom, left to right (y-x banded, half-open).
 std::vector<RECT> RegionRects(HRGN rgn);
 

@@ -71,6 +71,13 @@ public:
     }
     bool Contains(int x, int y) const { return pixman_region32_contains_point(raw(), x, y, nullptr); }
     bool Contains(POINT p) const { return Contains(p.x, p.y); }
+    // Whether every pixel of `o` is in this region: one walk over the bands of both, making no region.
+    bool Covers(const Region& o) const;
+
+    // What changes when an area `before` becomes `after`, both cut to `within`: the part given up and the
+    // part taken on. One walk over the bands of both, passing quickly over the bands they share.
+    struct Change;
+    static Change Between(const Region& before, const Region& after, const RECT& within);
 
     // The set operations. Equal operands (a window's shape against its own visible area, say) are answered
     // from the comparison, which is far quicker than pixman's band walk over regions of many boxes.
@@ -136,6 +143,11 @@ private:
     pixman_region32_t* raw() const { return const_cast<pixman_region32_t*>(&r_); }
 
     pixman_region32_t r_;
+};
+
+struct Region::Change {
+    Region lost;    // (before - after) & within
+    Region gained;  // (after - before) & within
 };
 
 }  // namespace gdi

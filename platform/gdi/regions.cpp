@@ -244,6 +244,12 @@ Region RegionOf(HRGN rgn) {
     return r ? r->set : Region();
 }
 
+const Region& RegionIn(HRGN rgn) {
+    static const Region kNone;
+    const RegionObject* r = GetRegion(rgn);
+    return r ? r->set : kNone;
+}
+
 HRGN CreateRegionHandle(Region region) { return AddRegion(std::move(region)); }
 
 std::vector<RECT> RegionRects(HRGN rgn) {

@@ -53,14 +53,22 @@ Region AreaOnScreen(const Window& w) {
     return r;
 }
 
+// The same, not cut by the shape.
+Region RectOnScreen(const Window& w) {
+    const POINT o = ClientOriginOnScreen(w);
+    Region r(RECT{0, 0, w.width(), w.height()});
+    r.Translate(o.x, o.y);
+    return r;
+}
+
 }  // namespace
 
-Region VisibleRegion(HWND hwnd, bool excludeChildren) {
+Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape) {
     Window* w = WindowOf(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return Region();
     HWND surfaceRoot = SurfaceRootOf(hwnd);
     if (!surfaceRoot) return Region();
-    Region r = AreaOnScreen(*w);
+    Region r = cutByShape ? AreaOnScreen(*w) : RectOnScreen(*w);
 
     Window* a = w;
     while (true) {

@@ -21,40 +21,55 @@ Region ClientArea(const Window& w) {
     return w.shape ? *w.shape & client : Region(client);
 }
 
-}  // namespace
+void AddShown(Window& w, Region area, bool erase, bool allChildren, bool fromParent, HWND outside);
 
-namespace {
+// Cuts the area to a shown window's and adds it there. `outside` (with its children) is left alone: the
+// caller knows that it shows nowhere in the area.
+void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allChildren, bool fromParent, HWND outside) {
+    if (w.handle == outside) return;
+    const RECT client{0, 0, w.width(), w.height()}, bounds = clientArea.Bounds();
+    if (!w.shape && bounds.left >= 0 && bounds.top >= 0 && bounds.right <= client.right &&
+        bounds.bottom <= client.bottom)
+        return AddShown(w, clientArea, erase, allChildren, fromParent, outside);  // nothing to cut
+    Region area = clientArea & client;
+    if (w.shape) area &= *w.shape;
+    AddShown(w, std::move(area), erase, allChildren, fromParent, outside);
+}
 
-// Adds the area to a shown window's update region and to whatever is painted over it afterwards. Sends no
-// message, so the window tree stays as it is while this runs.
-void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allChildren, bool fromParent) {
-    const Region area = clientArea & ClientArea(w);
+// Adds an area already within a shown window's to its update region and to whatever is painted over it
+// afterwards. Sends no message, so the window tree stays as it is while this runs.
+void AddShown(Window& w, Region area, bool erase, bool allChildren, bool fromParent, HWND outside) {
     if (area.Empty()) return;
-    w.update |= area;
     ++DesktopState().paintGains;
     if (erase) w.erasePending = true;
 
     // A parent that does not clip its children paints over them, so they must be painted again after it.
     if (!(w.style & WS_CLIPCHILDREN) || allChildren) {
         for (HWND c : w.children)
-            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE))
-                InvalidateShown(*cw, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren, true);
+            if (Window* cw = WindowOf(c); cw && c != outside && (cw->style & WS_VISIBLE))
+                InvalidateShown(*cw, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren, true, outside);
     }
     // Likewise siblings above this window, when it does not leave them out of its own painting. A parent
     // that gives all its children its own area with every descendant has given them more than this already.
-    if (fromParent && allChildren) return;
     Window* p = WindowOf(w.parent);
-    if (p && !(w.style & WS_CLIPSIBLINGS)) {
-        const Region inParent = area.Offset(w.rect.left, w.rect.top);
-        const RECT bounds = inParent.Bounds();
+    if (!(fromParent && allChildren) && p && !(w.style & WS_CLIPSIBLINGS)) {
+        RECT bounds = area.Bounds();
+        OffsetRect(&bounds, w.rect.left, w.rect.top);
+        std::optional<Region> inParent;  // made for the first sibling it reaches
         for (HWND sib : p->children) {
             if (sib == w.handle) break;
             Window* sw = WindowOf(sib);
             RECT common;
-            if (sw && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds))
-                InvalidateShown(*sw, inParent.Offset(-sw->rect.left, -sw->rect.top), erase, true, false);
+            if (sw && sib != outside && (sw->style & WS_VISIBLE) && IntersectRect(&common, &sw->rect, &bounds)) {
+                if (!inParent) inParent = area.Offset(w.rect.left, w.rect.top);
+                InvalidateShown(*sw, inParent->Offset(-sw->rect.left, -sw->rect.top), erase, true, false, outside);
+            }
         }
     }
+    // The area is the window's own once the others have theirs. One that already waits to be painted (a shape
+    // given again before the paint, say) adds nothing.
+    if (w.update.Empty()) w.update = std::move(area);
+    else if (!w.update.Covers(area)) w.update |= area;
 }
 
 }  // namespace
@@ -62,12 +77,13 @@ void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allCh
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren) {
     Window* w = WindowOf(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return;
-    InvalidateShown(*w, clientArea, erase, allChildren, false);
+    InvalidateShown(*w, clientArea, erase, allChildren, false, nullptr);
 }
 
-void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea) {
-    if (!WindowOf(surfaceRoot) || surfaceArea.Empty()) return;
-    InvalidateWindow(surfaceRoot, surfaceArea, true, true);
+void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea, HWND outside) {
+    Window* w = WindowOf(surfaceRoot);
+    if (!w || surfaceArea.Empty() || !IsWindowVisible(surfaceRoot)) return;
+    InvalidateShown(*w, surfaceArea, true, true, false, outside);
 }
 
 namespace {
@@ -380,28 +396,39 @@ int ReleaseDC(HWND hwnd, HDC dc) {
 int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
     Window* w = WindowOf(hwnd);
     if (!w) return 0;
+    // The region is read in place, so that the same shape again (as a button that clips itself gives it on
+    // every paint) is not copied: then nothing moves.
+    const Region& given = gdi::RegionIn(rgn);
+    const bool same = rgn ? w->shape && *w->shape == given : !w->shape;
     std::optional<Region> shape;
-    if (rgn) shape = gdi::RegionOf(rgn);
+    if (rgn && !same) shape = given;
     if (w->shapeHandle && w->shapeHandle != rgn) DeleteObject(w->shapeHandle);
     w->shapeHandle = rgn;
-    if (shape == w->shape) {
-        // The same shape again (as a button that clips itself gives it on every paint): nothing moves.
+    if (same) {
         if (redraw) InvalidateWindow(hwnd, ClientArea(*w), true, true);
         return 1;
     }
 
-    HWND surfaceRoot = SurfaceRootOf(hwnd);
-    const Region before = VisibleRegion(hwnd, false);
-    const Region oldArea = ClientArea(*w);
+    // What the window covers before and after, compared once: the part it gives up shows what lies beneath
+    // it, and the part it takes on has never been painted for it.
+    const RECT client{0, 0, w->width(), w->height()};
+    const Region whole(client);
+    Region::Change change = Region::Between(w->shape ? *w->shape : whole, shape ? *shape : whole, client);
     w->shape = std::move(shape);
     WindowTreeChanged();
 
-    const Region newArea = ClientArea(*w);
-    if (surfaceRoot && !w->hostWindow) ExposeSurfaceArea(surfaceRoot, before - VisibleRegion(hwnd, false));
-    if (redraw) InvalidateWindow(hwnd, newArea, true, true);
-    else
+    HWND surfaceRoot = SurfaceRootOf(hwnd);
+    if (surfaceRoot && !w->hostWindow && !change.lost.Empty()) {
+        // Where the windows around it let its rectangle show does not depend on its shape.
+        const POINT onScreen = ClientOriginOnScreen(*w), surfaceOrigin = SurfaceOriginOf(surfaceRoot);
+        Region uncovered = std::move(change.lost).Offset(onScreen.x - surfaceOrigin.x, onScreen.y - surfaceOrigin.y);
+        uncovered &= VisibleRegion(hwnd, false, false);
+        ExposeSurfaceArea(surfaceRoot, uncovered, hwnd);  // the window itself now shows nowhere there
+    }
+    if (redraw) InvalidateWindow(hwnd, ClientArea(*w), true, true);
+    else if (IsWindowVisible(hwnd))
         // Area the shape takes on has never been painted for this window; leaving it would show stale pixels.
-        InvalidateWindow(hwnd, newArea - oldArea, true, true);
+        AddShown(*w, std::move(change.gained), true, true, false, nullptr);
     return 1;
 }
 

@@ -193,12 +193,14 @@ void EnsureHostWindow(HWND hwnd);
 // A surface for a host window of this size; absurd sizes are cut down rather than allocated.
 HBITMAP CreateHostSurface(int width, int height);
 // The area of the window that shows on its surface, in surface coordinates: its rectangle cut by its shape,
-// its ancestors, siblings above it when it clips siblings, and popups composed above it.
-Region VisibleRegion(HWND hwnd, bool excludeChildren);
+// its ancestors, siblings above it when it clips siblings, and popups composed above it. Without cutByShape,
+// its whole rectangle so cut: what its shape, whatever it is, shows through.
+Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape = true);
 
 // Painting
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren);
-void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea);  // repaint whatever shows there
+// Repaints whatever shows there; `outside` names a window (and its children) known to show nowhere in it.
+void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea, HWND outside = nullptr);
 HWND NextWindowToPaint(HWND filter);
 void MarkDirty(HWND hwnd, const Region& surfaceArea);
 void PresentDirty();

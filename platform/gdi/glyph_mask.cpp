@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "platform/gdi/face_file.h"
@@ -75,6 +75,43 @@ LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, L
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVEL_GLYPHS_AVX2 1
+// The same, eight pixels at a time, on processors that have AVX2. Unpacking and packing work within each
+// 128-bit half, so the pixels come back in their order.
+__attribute__((target("avx2"))) LONG BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
+                                                          LONG end, std::uint32_t s) {
+    const __m256i zero = _mm256_setzero_si256(), color = _mm256_set1_epi32(int(s));
+    const __m256i bias = _mm256_set1_epi16(127), reciprocal = _mm256_set1_epi16(short(0x8081));
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FFFFFF);
+    // Each pixel's coverage into its four bytes: pixels 0-3 in the low half, 4-7 in the high half.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
+                                            6, 6, 6, 7, 7, 7, 7);
+    for (; px + 8 <= end; px += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, cov + px, 8);
+        if (eight == 0) continue;
+        __m256i* at = reinterpret_cast<__m256i*>(row + px);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i a = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_cvtsi64_si128((long long)eight)), spread);
+        const __m256i towards = _mm256_subs_epu8(color, d);
+        const __m256i distance = _mm256_or_si256(towards, _mm256_subs_epu8(d, color));
+        const __m256i tLow = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(distance, zero), _mm256_unpacklo_epi8(a, zero)), bias);
+        const __m256i tHigh = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(distance, zero), _mm256_unpackhi_epi8(a, zero)), bias);
+        const __m256i part = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(tLow, reciprocal), 7),
+                                                 _mm256_srli_epi16(_mm256_mulhi_epu16(tHigh, reciprocal), 7));
+        const __m256i darker = _mm256_cmpeq_epi8(towards, zero);
+        const __m256i blended =
+            _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_andnot_si256(darker, part)), _mm256_and_si256(darker, part));
+        const __m256i untouched = _mm256_cmpeq_epi32(a, zero);
+        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_and_si256(blended, lowBytes), _mm256_and_si256(d, untouched)));
+    }
+    return px;
+}
+#endif
+
 // The mask over one clip box, without a call per pixel on colour targets.
 void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textColor) {
     const std::uint32_t s = ToPixel(textColor);
@@ -95,6 +132,10 @@ void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textC
         }
         std::uint32_t* row = target.pixels.data() + std::size_t(py) * target.width;
         LONG px = box.left;
+#if defined(ORVEL_GLYPHS_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2) px = BlendRowEightAtATime(row, cov - src.x, px, box.right, s);
+#endif
 #if defined(__SSE2__)
         px = BlendRowFourAtATime(row, cov - src.x, px, box.right, s);
 #endif

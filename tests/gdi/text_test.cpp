@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,51 @@ TEST(DrawText, TransparentModeBlendsGlyphsOverWhatIsBelow) {
         sawFull = sawFull || p == RGB(200, 0, 50);
     }
     EXPECT_TRUE(sawFull);
+}
+
+// Each channel of a glyph pixel moves from what lies below towards the text colour by coverage/255 of the way,
+// rounded to the nearest, whatever the pixel's place in its row (rows are blended several pixels at a time).
+// The coverage is read from the same text drawn white on black, where the red channel is the coverage itself.
+TEST(DrawText, GlyphPixelsMoveTowardsTheTextColourByTheirCoverage) {
+    constexpr int kW = 90, kH = 16;
+    const char* text = "HIMNHIMNHIMNHIMN";  // no two glyphs touch the same pixel
+    std::mt19937 random(1225);
+    for (int x = 0; x < 8; ++x) {
+        Canvas coverage(kW, kH, RGB(0, 0, 0));
+        {
+            FontScope f(coverage.dc, -13, "Liberation Sans");
+            SetBkMode(coverage.dc, TRANSPARENT);
+            SetTextColor(coverage.dc, RGB(255, 255, 255));
+            TextOut(coverage.dc, x, 1, text, -1);
+        }
+        Canvas canvas(kW, kH);
+        std::vector<COLORREF> below;
+        for (int py = 0; py < kH; ++py)
+            for (int px = 0; px < kW; ++px) {
+                below.push_back(COLORREF(random() & 0xFFFFFF));
+                SetPixel(canvas.dc, px, py, below.back());
+            }
+        const COLORREF ink = COLORREF(random() & 0xFFFFFF);
+        {
+            FontScope f(canvas.dc, -13, "Liberation Sans");
+            SetBkMode(canvas.dc, TRANSPARENT);
+            SetTextColor(canvas.dc, ink);
+            TextOut(canvas.dc, x, 1, text, -1);
+        }
+        auto towards = [](int from, int to, int a) {
+            const int part = (std::abs(to - from) * a + 127) / 255;
+            return to >= from ? from + part : from - part;
+        };
+        for (int py = 0; py < kH; ++py)
+            for (int px = 0; px < kW; ++px) {
+                const int a = GetRValue(coverage.At(px, py));
+                const COLORREF d = below[size_t(py) * kW + px];
+                const COLORREF want =
+                    RGB(towards(GetRValue(d), GetRValue(ink), a), towards(GetGValue(d), GetGValue(ink), a),
+                        towards(GetBValue(d), GetBValue(ink), a));
+                ASSERT_EQ(canvas.At(px, py), want) << "text at " << x << ", pixel " << px << "," << py;
+            }
+    }
 }
 
 TEST(DrawText, SurvivesBadUtf8AndShowsReplacementCharacters) {

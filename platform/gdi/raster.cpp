@@ -25,6 +25,11 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
     // loop compiled for every x86-64 stores sixteen) and costs no dispatch (pixman_fill costs about a thousand
     // instructions a call). Pixels and wide characters are both 32 bits here.
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    if (width == target.width) {
+        // Whole rows lie end to end: one call.
+        std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), std::size_t(width) * height);
+        return;
+    }
     for (LONG y = 0; y < height; ++y, at += target.width)
         std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), std::size_t(width));
 }

@@ -205,18 +205,22 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     Bitmap& target = *TargetOf(*dc);
     auto invertDots = [&](const RECT& line) {
         ForEachClipBox(*dc, line, [&](const RECT& box) {
-            // The dots are the pixels whose x + y is even (device coordinates are never negative).
-            for (LONG y = box.top; y < box.bottom; ++y) {
-                const std::size_t row = std::size_t(y) * target.width;
-                const LONG first = box.left + ((box.left + y) & 1);
-                if (target.IsMono()) {
-                    std::uint8_t* bits = target.bits.data() + row;
-                    for (LONG x = first; x < box.right; x += 2) bits[x] ^= 1;
+            // The dots are the pixels whose x + y is even (device coordinates are never negative); a side of
+            // the frame is walked along its length, two pixels a step.
+            const std::size_t stride = std::size_t(target.width);
+            auto invert = [&](auto* pixels, auto flip) {
+                if (box.bottom - box.top > box.right - box.left) {
+                    for (LONG x = box.left; x < box.right; ++x)
+                        for (LONG y = box.top + ((box.top + x) & 1); y < box.bottom; y += 2)
+                            flip(pixels[std::size_t(y) * stride + std::size_t(x)]);
                 } else {
-                    std::uint32_t* pixels = target.pixels.data() + row;
-                    for (LONG x = first; x < box.right; x += 2) pixels[x] = (pixels[x] ^ 0xFFFFFF) & 0xFFFFFF;
+                    for (LONG y = box.top; y < box.bottom; ++y)
+                        for (LONG x = box.left + ((box.left + y) & 1); x < box.right; x += 2)
+                            flip(pixels[std::size_t(y) * stride + std::size_t(x)]);
                 }
-            }
+            };
+            if (target.IsMono()) invert(target.bits.data(), [](std::uint8_t& bit) { bit ^= 1; });
+            else invert(target.pixels.data(), [](std::uint32_t& p) { p = (p ^ 0xFFFFFF) & 0xFFFFFF; });
         });
     };
     // Extents in 64 bits: a rectangle may span more than an int holds.

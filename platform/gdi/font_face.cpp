@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "platform/gdi/face_file.h"
 #include "platform/gdi/glyph_mask.h"
@@ -248,7 +249,11 @@ struct FaceKey {
     int weight = FW_NORMAL;
     bool italic = false;
     BYTE pitchAndFamily = 0;
-    auto operator<=>(const FaceKey&) const = default;
+    bool operator<(const FaceKey& other) const {
+        if (const int byName = std::memcmp(name.data(), other.name.data(), name.size())) return byName < 0;
+        return std::tie(height, weight, italic, pitchAndFamily) <
+               std::tie(other.height, other.weight, other.italic, other.pitchAndFamily);
+    }
 };
 
 }  // namespace
@@ -261,8 +266,9 @@ std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
     const bool bold = weight >= FW_SEMIBOLD;
     const bool italic = lf.lfItalic != 0;
     FaceKey key;
+    // Names are matched without case in ASCII, as the C library's tolower does in the program's locale.
     for (std::size_t i = 0; i < LF_FACESIZE && face[i] != '\0'; ++i)
-        key.name[i] = char(std::tolower(static_cast<unsigned char>(face[i])));
+        key.name[i] = face[i] >= 'A' && face[i] <= 'Z' ? char(face[i] - 'A' + 'a') : face[i];
     key.height = lf.lfHeight;
     key.weight = weight;
     key.italic = italic;

@@ -51,7 +51,20 @@ prop "$chooser" _NET_WM_STATE | grep -q MODAL || fail "the chooser is not modal:
 [ "$(printf '%d' "$(xprop -id "$chooser" WM_TRANSIENT_FOR | sed 's/.*# //')")" = "$main" ] ||
   fail "the chooser is not transient for the main window: $(xprop -id "$chooser" WM_TRANSIENT_FOR)"
 window_gone() { ! window_shown "$1"; }
-popup_shown() { found=$(popups | grep "$1" | head -n 1) && [ -n "$found" ]; }
+# The program's mapped override-redirect window of a type (TOOLTIP, POPUP_MENU), as a line of `popups` in
+# `found`. Quicker than `popups`, which looks at every top-level of the screen.
+popup_shown() {
+  local id info
+  for id in $(xdotool search --onlyvisible --classname '^OrvelButtonDemo$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\$" || continue
+    info=$(xwininfo -id "$id" 2>/dev/null)
+    grep -q "Override Redirect State: yes" <<<"$info" && grep -q "Map State: IsViewable" <<<"$info" || continue
+    found="$id $(awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /^ *Width/ {w=$NF}
+                      /^ *Height/ {h=$NF} END {print x, y, w, h}' <<<"$info") _NET_WM_WINDOW_TYPE_$1"
+    return 0
+  done
+  return 1
+}
 popup_gone() { ! popup_shown "$1"; }
 above() {  # true when $1 is stacked above $2 in the window manager's list
   local list
@@ -84,15 +97,40 @@ tip=$(printf 'A tip that goes on and on. %.0s' 1 2 3 4 5 6 | cut -c1-150)
 click 116 273  # the tip text field
 xdotool key ctrl+a
 xdotool type --delay 5 "$tip"
-xdotool mousemove --sync $((wx + 437)) $((wy + 60))
-xdotool mousemove --sync $((wx + 440)) $((wy + 62))
-until_true "$patience" popup_shown TOOLTIP || fail "no override-redirect tooltip window showed over the sample: $(popups)"
-read -r _ tx ty tw th _ <<<"$found"
-[ "$tx" -lt "$wx" ] || [ $((tx + tw)) -gt $((wx + ww)) ] || fail "the tip ($tx,$ty ${tw}x$th) stays inside the main window"
-[ $((tx + tw)) -le 1024 ] && [ "$tx" -ge 0 ] || fail "the tip ($tx,$ty ${tw}x$th) is off the screen"
-outside=$(( tx < wx ? tx + 2 : wx + ww + 2 ))
-shows long-tooltip "$outside" $((ty + 2)) "255,255,225" ||
-  fail "the tip does not show outside the main window at ($outside, $((ty + 2)))"
+# A tip hides by itself some seconds after it shows, which on a slow machine can be before it is seen: then the
+# pointer leaves the sample and comes back for the tip to show again.
+hover_sample() {
+  xdotool mousemove --sync $((wx + 300)) $((wy + 380))
+  xdotool mousemove --sync $((wx + 437)) $((wy + 60))
+  xdotool mousemove --sync $((wx + 440)) $((wy + 62))
+}
+tip_shown="" tip_seen=""
+tip_shows_outside() {  # true once a screenshot shows the tip's colour beside the main window, within the tip
+  if ! popup_shown TOOLTIP; then
+    # Once more when it showed and went away, or has not shown for a while.
+    if [ -n "$tip_shown" ] || [ $((SECONDS - hovered)) -ge 15 ]; then
+      tip_shown=""
+      hover_sample
+      hovered=$SECONDS
+    fi
+    return 1
+  fi
+  tip_shown=yes tip_seen=yes
+  local tip=$found
+  read -r _ tx ty tw th _ <<<"$tip"
+  [ "$tx" -lt "$wx" ] || [ $((tx + tw)) -gt $((wx + ww)) ] || fail "the tip ($tx,$ty ${tw}x$th) stays inside the main window"
+  [ $((tx + tw)) -le 1024 ] && [ "$tx" -ge 0 ] || fail "the tip ($tx,$ty ${tw}x$th) is off the screen"
+  outside=$(( tx < wx ? tx + 2 : wx + ww + 2 ))
+  shows_now long-tooltip "$outside" $((ty + 2)) "255,255,225" && popup_shown TOOLTIP && [ "$found" = "$tip" ]
+}
+hover_sample
+hovered=$SECONDS
+until_true "$patience" tip_shows_outside ||
+  if [ -z "$tip_seen" ]; then
+    fail "no override-redirect tooltip window showed over the sample: $(popups)"
+  else
+    fail "the tip does not show outside the main window at (${outside:-?}, $((${ty:-0} + 2)))"
+  fi
 
 # ---- a drop-down list that does not fit below its field opens above it ----
 xdotool mousemove --sync $((wx + 300)) $((wy + 380))

@@ -114,6 +114,16 @@ public:
         return r;
     }
 
+    // An operand that is a temporary lends its boxes to the result, which saves a copy.
+    friend Region operator&(Region&& a, const Region& b) { return std::move(a &= b); }
+    friend Region operator&(const Region& a, Region&& b) { return std::move(b &= a); }
+    friend Region operator&(Region&& a, Region&& b) { return std::move(a &= b); }
+    friend Region operator&(Region&& a, const RECT& rc) { return std::move(a &= rc); }
+    friend Region operator|(Region&& a, const Region& b) { return std::move(a |= b); }
+    friend Region operator|(const Region& a, Region&& b) { return std::move(b |= a); }
+    friend Region operator|(Region&& a, Region&& b) { return std::move(a |= b); }
+    friend Region operator-(Region&& a, const Region& b) { return std::move(a -= b); }
+
     void Translate(int dx, int dy) { pixman_region32_translate(&r_, dx, dy); }
     Region Offset(int dx, int dy) const& {
         Region c(*this);

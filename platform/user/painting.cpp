@@ -25,14 +25,13 @@ void AddShown(Window& w, Region area, bool erase, bool allChildren, bool fromPar
 
 // Cuts the area to a shown window's and adds it there. `outside` (with its children) is left alone: the
 // caller knows that it shows nowhere in the area.
-void InvalidateShown(Window& w, const Region& clientArea, bool erase, bool allChildren, bool fromParent, HWND outside) {
+void InvalidateShown(Window& w, Region area, bool erase, bool allChildren, bool fromParent, HWND outside) {
     if (w.handle == outside) return;
-    const RECT client{0, 0, w.width(), w.height()}, bounds = clientArea.Bounds();
-    if (!w.shape && bounds.left >= 0 && bounds.top >= 0 && bounds.right <= client.right &&
-        bounds.bottom <= client.bottom)
-        return AddShown(w, clientArea, erase, allChildren, fromParent, outside);  // nothing to cut
-    Region area = clientArea & client;
-    if (w.shape) area &= *w.shape;
+    const RECT client{0, 0, w.width(), w.height()}, bounds = area.Bounds();
+    if (w.shape || bounds.left < 0 || bounds.top < 0 || bounds.right > client.right || bounds.bottom > client.bottom) {
+        area &= client;
+        if (w.shape) area &= *w.shape;
+    }
     AddShown(w, std::move(area), erase, allChildren, fromParent, outside);
 }
 
@@ -80,10 +79,10 @@ void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allC
     InvalidateShown(*w, clientArea, erase, allChildren, false, nullptr);
 }
 
-void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea, HWND outside) {
+void ExposeSurfaceArea(HWND surfaceRoot, Region surfaceArea, HWND outside) {
     Window* w = WindowOf(surfaceRoot);
     if (!w || surfaceArea.Empty() || !IsWindowVisible(surfaceRoot)) return;
-    InvalidateShown(*w, surfaceArea, true, true, false, outside);
+    InvalidateShown(*w, std::move(surfaceArea), true, true, false, outside);
 }
 
 namespace {
@@ -423,7 +422,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
         const POINT onScreen = ClientOriginOnScreen(*w), surfaceOrigin = SurfaceOriginOf(surfaceRoot);
         Region uncovered = std::move(change.lost).Offset(onScreen.x - surfaceOrigin.x, onScreen.y - surfaceOrigin.y);
         uncovered &= VisibleRegion(hwnd, false, false);
-        ExposeSurfaceArea(surfaceRoot, uncovered, hwnd);  // the window itself now shows nowhere there
+        ExposeSurfaceArea(surfaceRoot, std::move(uncovered), hwnd);  // the window itself now shows nowhere there
     }
     if (redraw) InvalidateWindow(hwnd, ClientArea(*w), true, true);
     else if (IsWindowVisible(hwnd))

@@ -200,7 +200,7 @@ Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape = true);
 // Painting
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren);
 // Repaints whatever shows there; `outside` names a window (and its children) known to show nowhere in it.
-void ExposeSurfaceArea(HWND surfaceRoot, const Region& surfaceArea, HWND outside = nullptr);
+void ExposeSurfaceArea(HWND surfaceRoot, Region surfaceArea, HWND outside = nullptr);
 HWND NextWindowToPaint(HWND filter);
 void MarkDirty(HWND hwnd, const Region& surfaceArea);
 void PresentDirty();

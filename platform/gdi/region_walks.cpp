@@ -147,8 +147,14 @@ private:
     int left_ = 1 << 30, right_ = -(1 << 30);
 };
 
+// Whether the band's spans all lie in the columns [left, right).
+bool Within(const Band& band, int left, int right) {
+    return band.size() == 0 || (band.first->x1 >= left && band.last[-1].x2 <= right);
+}
+
 // Writes the band [y1, y2) of (p - q) to `lost` and of (q - p) to `gained`, both cut to the columns
-// [left, right): one sweep along the two bands' spans.
+// [left, right) (kCut false: both bands lie within them): one sweep along the two bands' spans.
+template <bool kCut>
 void WriteChange(const Band& p, const Band& q, int left, int right, int y1, int y2, BandWriter& lost,
                  BandWriter& gained) {
     // Every piece ends where a span of p or q ends or starts.
@@ -156,9 +162,12 @@ void WriteChange(const Band& p, const Band& q, int left, int right, int y1, int 
     pixman_box32_t* outLost = lost.StartBand(most);
     pixman_box32_t* outGained = gained.StartBand(most);
     auto write = [&](pixman_box32_t*& out, int x1, int x2) {
-        x1 = std::max(x1, left);
-        x2 = std::min(x2, right);
-        if (x1 < x2) *out++ = pixman_box32_t{x1, y1, x2, y2};
+        if constexpr (kCut) {
+            x1 = std::max(x1, left);
+            x2 = std::min(x2, right);
+            if (x1 >= x2) return;
+        }
+        *out++ = pixman_box32_t{x1, y1, x2, y2};  // every piece is at least one pixel wide
     };
     const pixman_box32_t *a = p.first, *b = q.first;
     int xa = a != p.last ? a->x1 : 0, xb = b != q.last ? b->x1 : 0;  // where what is left of *a and *b starts
@@ -224,7 +233,10 @@ Region::Change Region::Between(const Region& before, const Region& after, const 
         if (!b.Done()) end = std::min(end, inB ? b->y2() : b->y1());
         if ((inA || inB) && !(inA && inB && SameSpans(*a, *b))) {
             const Band none;
-            WriteChange(inA ? *a : none, inB ? *b : none, within.left, within.right, y, end, lost, gained);
+            const Band &p = inA ? *a : none, &q = inB ? *b : none;
+            if (Within(p, within.left, within.right) && Within(q, within.left, within.right))
+                WriteChange<false>(p, q, within.left, within.right, y, end, lost, gained);
+            else WriteChange<true>(p, q, within.left, within.right, y, end, lost, gained);
         }
         y = end;
         a.SkipTo(y);

@@ -16,25 +16,29 @@ RECT PlacedRect(int x, int y, int width, int height) {
     return RECT{x, y, x + std::clamp(width, 0, kLargestSide), y + std::clamp(height, 0, kLargestSide)};
 }
 
-POINT ClientOriginOnScreen(const Window& w) {
-    POINT p{w.rect.left, w.rect.top};
-    for (Window* a = WindowOf(w.parent); a; a = WindowOf(a->parent)) {
-        p.x += a->rect.left;
-        p.y += a->rect.top;
+Ancestry AncestryOf(const Window& w) {
+    Ancestry up{&w, POINT{w.rect.left, w.rect.top}, (w.style & WS_VISIBLE) != 0};
+    for (const Window* p = WindowOf(w.parent); p; p = WindowOf(p->parent)) {
+        up.origin.x += p->rect.left;
+        up.origin.y += p->rect.top;
+        up.shown = up.shown && (p->style & WS_VISIBLE);
+        up.top = p;
     }
-    return p;
+    return up;
 }
 
+POINT ClientOriginOnScreen(const Window& w) { return AncestryOf(w).origin; }
+
 HWND RootOf(HWND hwnd) {
-    Window* w = WindowOf(hwnd);
-    if (!w) return nullptr;
-    while (WindowOf(w->parent)) w = WindowOf(w->parent);
-    return w->handle;
+    const Window* w = WindowOf(hwnd);
+    return w ? AncestryOf(*w).top->handle : nullptr;
 }
 
 HWND SurfaceRootOf(HWND hwnd) {
-    Window* root = WindowOf(RootOf(hwnd));
-    return root && root->hostWindow ? root->handle : nullptr;
+    const Window* w = WindowOf(hwnd);
+    if (!w) return nullptr;
+    const Window* top = AncestryOf(*w).top;
+    return top->hostWindow ? top->handle : nullptr;
 }
 
 POINT SurfaceOriginOf(HWND surfaceRoot) {
@@ -44,53 +48,53 @@ POINT SurfaceOriginOf(HWND surfaceRoot) {
 
 namespace {
 
-// The window's rectangle on the screen, cut by its own shape.
-Region AreaOnScreen(const Window& w) {
-    const POINT o = ClientOriginOnScreen(w);
+// The window's rectangle with its client origin at `origin`, cut by its own shape unless told otherwise.
+Region AreaAt(const Window& w, POINT origin, bool cutByShape = true) {
     const RECT client{0, 0, w.width(), w.height()};
-    Region r = w.shape ? *w.shape & client : Region(client);
-    r.Translate(o.x, o.y);
-    return r;
-}
-
-// The same, not cut by the shape.
-Region RectOnScreen(const Window& w) {
-    const POINT o = ClientOriginOnScreen(w);
-    Region r(RECT{0, 0, w.width(), w.height()});
-    r.Translate(o.x, o.y);
+    Region r = w.shape && cutByShape ? *w.shape & client : Region(client);
+    r.Translate(origin.x, origin.y);
     return r;
 }
 
 }  // namespace
 
-Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape) {
-    Window* w = WindowOf(hwnd);
-    if (!w || !IsWindowVisible(hwnd)) return Region();
-    HWND surfaceRoot = SurfaceRootOf(hwnd);
-    if (!surfaceRoot) return Region();
-    Region r = cutByShape ? AreaOnScreen(*w) : RectOnScreen(*w);
+bool PlaceOnSurface(HWND hwnd, bool excludeChildren, SurfacePlacement& out, bool cutByShape) {
+    const Window* w = WindowOf(hwnd);
+    if (!w) return false;
+    const Ancestry up = AncestryOf(*w);
+    if (!up.top->hostWindow) return false;
+    out.root = up.top->handle;
+    // Surface coordinates throughout: the top-level window's client origin is the surface's (0,0).
+    out.origin = POINT{up.origin.x - up.top->rect.left, up.origin.y - up.top->rect.top};
+    out.visible.Clear();
+    if (!up.shown) return true;
 
-    Window* a = w;
-    while (true) {
-        if (Window* p = WindowOf(a->parent)) {
-            if (a->style & WS_CLIPSIBLINGS) {
-                for (HWND sib : p->children) {
-                    if (sib == a->handle) break;
-                    if (Window* sw = WindowOf(sib); sw && (sw->style & WS_VISIBLE)) r -= AreaOnScreen(*sw);
-                }
+    // Up from the window, each ancestor's area cuts it, and so do siblings above it where it clips them.
+    Region r = AreaAt(*w, out.origin, cutByShape);
+    POINT origin = out.origin;
+    for (const Window* a = w; const Window* p = WindowOf(a->parent); a = p) {
+        const POINT parentOrigin{origin.x - a->rect.left, origin.y - a->rect.top};
+        if (a->style & WS_CLIPSIBLINGS) {
+            for (HWND sib : p->children) {
+                if (sib == a->handle) break;
+                if (Window* sw = WindowOf(sib); sw && (sw->style & WS_VISIBLE))
+                    r -= AreaAt(*sw, POINT{parentOrigin.x + sw->rect.left, parentOrigin.y + sw->rect.top});
             }
-            r &= AreaOnScreen(*p);
-            a = p;
-            continue;
         }
-        break;
+        r &= AreaAt(*p, parentOrigin);
+        origin = parentOrigin;
     }
     if (excludeChildren)
         for (HWND c : w->children)
-            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE)) r -= AreaOnScreen(*cw);
-    const POINT origin = SurfaceOriginOf(surfaceRoot);
-    r.Translate(-origin.x, -origin.y);
-    return r;
+            if (Window* cw = WindowOf(c); cw && (cw->style & WS_VISIBLE))
+                r -= AreaAt(*cw, POINT{out.origin.x + cw->rect.left, out.origin.y + cw->rect.top});
+    out.visible = std::move(r);
+    return true;
+}
+
+Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape) {
+    SurfacePlacement place;
+    return PlaceOnSurface(hwnd, excludeChildren, place, cutByShape) ? std::move(place.visible) : Region();
 }
 
 namespace {
@@ -221,11 +225,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT client) {
 // ---- Visibility and enabling ------------------------------------------------------------------------------------
 
 BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = WindowOf(hwnd);
-    if (!w) return FALSE;
-    for (; w; w = WindowOf(w->parent))
-        if (!(w->style & WS_VISIBLE)) return FALSE;
-    return TRUE;
+    const Window* w = WindowOf(hwnd);
+    return w && AncestryOf(*w).shown;
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {

@@ -138,12 +138,17 @@ HWND NextWindowToPaint(HWND filter) {
     return found;
 }
 
-void MarkDirty(HWND hwnd, const Region& surfaceArea) {
-    HWND root = SurfaceRootOf(hwnd);
-    Window* r = WindowOf(root);
+namespace {
+
+void MarkSurfaceDirty(HWND surfaceRoot, const Region& surfaceArea) {
+    Window* r = WindowOf(surfaceRoot);
     if (!r || surfaceArea.Empty()) return;
     DesktopState().dirty[r->hostWindow] |= surfaceArea;
 }
+
+}  // namespace
+
+void MarkDirty(HWND hwnd, const Region& surfaceArea) { MarkSurfaceDirty(SurfaceRootOf(hwnd), surfaceArea); }
 
 void PresentDirty() {
     State& s = DesktopState();
@@ -222,20 +227,8 @@ void PaintNow(HWND hwnd) {
     }
 }
 
-// The DC origin and visible area of a window on its surface; false when it shows nowhere.
-bool SurfacePlace(HWND hwnd, bool clipChildren, HWND& root, POINT& origin, Region& visible) {
-    Window* w = WindowOf(hwnd);
-    root = SurfaceRootOf(hwnd);
-    if (!w || !root) return false;
-    const POINT screen = ClientOriginOnScreen(*w);
-    const POINT surfaceOrigin = SurfaceOriginOf(root);
-    origin = POINT{screen.x - surfaceOrigin.x, screen.y - surfaceOrigin.y};
-    visible = VisibleRegion(hwnd, clipChildren);
-    return true;
-}
-
-HDC MakeSurfaceDC(HWND root, POINT origin, const Region& visible) {
-    return gdi::CreateSurfaceDC(WindowOf(root)->surface, origin, &visible);
+HDC MakeSurfaceDC(const SurfacePlacement& place, const Region& clip) {
+    return gdi::CreateSurfaceDC(WindowOf(place.root)->surface, place.origin, &clip);
 }
 
 }  // namespace
@@ -335,14 +328,12 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     w->erasePending = false;
     w->internalPaint = false;
 
-    HWND root;
-    POINT origin;
-    Region visible;
+    SurfacePlacement place;
     HDC dc = nullptr;
-    if (SurfacePlace(hwnd, (w->style & WS_CLIPCHILDREN) != 0, root, origin, visible)) {
-        const Region clip = visible & paint.Offset(origin.x, origin.y);
-        dc = MakeSurfaceDC(root, origin, clip);
-        MarkDirty(hwnd, clip);
+    if (PlaceOnSurface(hwnd, (w->style & WS_CLIPCHILDREN) != 0, place)) {
+        const Region clip = place.visible & paint.Offset(place.origin.x, place.origin.y);
+        dc = MakeSurfaceDC(place, clip);
+        MarkSurfaceDirty(place.root, clip);
     } else {
         dc = CreateCompatibleDC(nullptr);  // the window shows nowhere: its painting goes nowhere
     }
@@ -363,16 +354,14 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
     if (!hwnd || hwnd == DesktopHandle()) return CreateCompatibleDC(nullptr);
     Window* w = WindowOf(hwnd);
     if (!w) return nullptr;
-    HWND root;
-    POINT origin;
-    Region visible;
+    SurfacePlacement place;
     const bool clipChildren = (w->style & WS_CLIPCHILDREN) || (flags & DCX_CLIPCHILDREN);
-    if (!SurfacePlace(hwnd, clipChildren, root, origin, visible)) return CreateCompatibleDC(nullptr);
-    if (clip) visible &= gdi::RegionOf(clip).Offset(origin.x, origin.y);
-    HDC dc = MakeSurfaceDC(root, origin, visible);
+    if (!PlaceOnSurface(hwnd, clipChildren, place)) return CreateCompatibleDC(nullptr);
+    if (clip) place.visible &= gdi::RegionOf(clip).Offset(place.origin.x, place.origin.y);
+    HDC dc = MakeSurfaceDC(place, place.visible);
     if (dc) {
         DesktopState().windowDCs[dc] = hwnd;
-        MarkDirty(hwnd, visible);
+        MarkSurfaceDirty(place.root, place.visible);
     }
     return dc;
 }

@@ -181,6 +181,14 @@ host::Host* Host();           // installs a headless host when none is there yet
 // what 16-bit message coordinates carry, positions within a range where the offsets of nested windows add up
 // without leaving an int.
 RECT PlacedRect(int x, int y, int width, int height);
+// One walk up from a window: its top-level window, its client origin on the screen, and whether it and every
+// window above it are shown.
+struct Ancestry {
+    const Window* top;
+    POINT origin;
+    bool shown;
+};
+Ancestry AncestryOf(const Window& w);
 POINT ClientOriginOnScreen(const Window& w);
 HWND RootOf(HWND hwnd);                   // the top-level window above hwnd (hwnd itself for a top-level)
 HWND SurfaceRootOf(HWND hwnd);            // the host window whose surface shows hwnd, or NULL
@@ -196,6 +204,15 @@ HBITMAP CreateHostSurface(int width, int height);
 // its ancestors, siblings above it when it clips siblings, and popups composed above it. Without cutByShape,
 // its whole rectangle so cut: what its shape, whatever it is, shows through.
 Region VisibleRegion(HWND hwnd, bool excludeChildren, bool cutByShape = true);
+// Where a window is drawn: the host window whose surface shows it, its client origin on that surface, and
+// its visible area (empty when it or a window above it is hidden; cut by its shape unless cutByShape is
+// false). False when no surface shows it.
+struct SurfacePlacement {
+    HWND root = nullptr;
+    POINT origin{0, 0};
+    Region visible;
+};
+bool PlaceOnSurface(HWND hwnd, bool excludeChildren, SurfacePlacement& out, bool cutByShape = true);
 
 // Painting
 void InvalidateWindow(HWND hwnd, const Region& clientArea, bool erase, bool allChildren);

@@ -1,6 +1,8 @@
 // CWnd's core: the handle map, binding and subclassing, creation, and message dispatch through the maps.
 #include "platform/framework/wnd.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -55,13 +57,43 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 }
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+namespace {
+
+const AFX_MSGMAP_ENTRY* SearchMessageMaps(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
+    for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->pfn; ++e) {
             if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) return e;
         }
     }
     return nullptr;
+}
+
+// The answers of earlier searches, found again without walking a class's map and its bases' maps. Maps are
+// constant tables, so an answer (found or not) never goes stale; a colliding search takes the slot over.
+struct MessageMapCache {
+    struct Slot {
+        const AFX_MSGMAP* map = nullptr;
+        UINT message = 0, code = 0, id = 0;
+        const AFX_MSGMAP_ENTRY* entry = nullptr;
+    };
+    static constexpr std::size_t kSlots = 512;
+    Slot slots[kSlots];
+
+    const AFX_MSGMAP_ENTRY* Find(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
+        const std::size_t hash = (reinterpret_cast<std::uintptr_t>(map) >> 4) * 31 + message * 7 + code * 3 + id;
+        Slot& slot = slots[hash % kSlots];
+        if (slot.map != map || slot.message != message || slot.code != code || slot.id != id)
+            slot = Slot{map, message, code, id, SearchMessageMaps(map, message, code, id)};
+        return slot.entry;
+    }
+};
+
+}  // namespace
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const {
+    static MessageMapCache cache;
+    const AFX_MSGMAP* map = GetMessageMap();
+    return map ? cache.Find(map, nMessage, nCode, nID) : nullptr;
 }
 
 // ---- Handle map --------------------------------------------------------------------------------------------

@@ -83,6 +83,7 @@ void PaintLine(DeviceContext& dc, const FontFace& face, const ShapedText& shaped
 
 // Removes mnemonic prefixes: "&x" marks x, "&&" stands for one "&". Returns the marked byte offset or -1.
 int StripPrefixes(std::string& text) {
+    if (text.find('&') == std::string::npos) return -1;
     std::string out;
     out.reserve(text.size());
     int mark = -1;

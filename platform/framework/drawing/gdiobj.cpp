@@ -124,11 +124,22 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(::CreateCompatibleBitmap(CDC::SafeHdc(dc), width, height));
 }
 
+namespace {
+
+// Empties a table and gives up its buckets: clear() keeps them all and writes every one of them on each call, which
+// on every idle turn after one long stretch of temporaries is most of the time the program spends.
+template <class Map>
+void EmptyAndShrink(Map& map) {
+    if (!map.empty()) Map().swap(map);
+}
+
+}  // namespace
+
 void DeleteTempDrawingObjects() {
     auto& objects = TemporaryObjects();
     for (auto& [handle, wrapper] : objects) wrapper->m_hObject = nullptr;
-    objects.clear();
+    EmptyAndShrink(objects);
     auto& dcs = TemporaryDCs();
     for (auto& [handle, wrapper] : dcs) wrapper->m_hDC = wrapper->m_hAttribDC = nullptr;
-    dcs.clear();
+    EmptyAndShrink(dcs);
 }

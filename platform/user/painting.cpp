@@ -321,7 +321,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     Window* w = WindowOf(hwnd);
     if (!w || !ps) return nullptr;
     *ps = PAINTSTRUCT{};
-    const Region paint = w->update & Region(RECT{0, 0, w->width(), w->height()});
+    // The update region is taken over, not copied: it is empty from here on.
+    Region paint = std::move(w->update) & RECT{0, 0, w->width(), w->height()};
+    const RECT paintBounds = paint.Bounds();
     const bool erase = w->erasePending;
     w->update.Clear();
     ++w->validations;
@@ -331,14 +333,14 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     SurfacePlacement place;
     HDC dc = nullptr;
     if (PlaceOnSurface(hwnd, (w->style & WS_CLIPCHILDREN) != 0, place)) {
-        const Region clip = place.visible & paint.Offset(place.origin.x, place.origin.y);
+        const Region clip = place.visible & std::move(paint).Offset(place.origin.x, place.origin.y);
         dc = MakeSurfaceDC(place, clip);
         MarkSurfaceDirty(place.root, clip);
     } else {
         dc = CreateCompatibleDC(nullptr);  // the window shows nowhere: its painting goes nowhere
     }
     ps->hdc = dc;
-    ps->rcPaint = paint.Bounds();
+    ps->rcPaint = paintBounds;
     ps->fErase = FALSE;
     if (erase && dc) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
     return dc;

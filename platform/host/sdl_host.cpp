@@ -637,6 +637,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
         SDL_Quit();
     }
     if (dpiReader.joinable()) dpiReader.join();
+    x11::CloseXftDpiConnection();
     if (!problem.empty()) return nullptr;
     // On X SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and
     // replaced for it, which is most of a start. Our pictures go straight to the window instead. Wayland has no

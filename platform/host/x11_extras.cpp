@@ -73,7 +73,12 @@ void FixFrame(SDL_Window* window, bool dialog, bool modal) {
 
 namespace {
 
-int XftDpiOver(void* xlib) {
+// The connection XftDpiWhileSdlStarts leaves open, and the call that closes it.
+Display* g_dpiDisplay = nullptr;
+int (*g_closeDpiDisplay)(Display*) = nullptr;
+
+// Xft.dpi over a connection of its own; with keepOpen the connection is left for CloseXftDpiConnection.
+int XftDpiOver(void* xlib, bool keepOpen = false) {
     if (!xlib) return 0;
     auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
     auto resources = reinterpret_cast<char* (*)(Display*)>(dlsym(xlib, "XResourceManagerString"));
@@ -87,7 +92,12 @@ int XftDpiOver(void* xlib) {
         for (const char* line = text; line && *line;
              line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
             if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
-    close(display);
+    if (keepOpen) {
+        g_dpiDisplay = display;
+        g_closeDpiDisplay = close;
+    } else {
+        close(display);
+    }
     return dpi;
 }
 
@@ -105,7 +115,12 @@ bool PrepareXlibForThreads() {
     return initThreads && initThreads() != 0;
 }
 
-int XftDpiWhileSdlStarts() { return XftDpiOver(LinkedXlib()); }
+int XftDpiWhileSdlStarts() { return XftDpiOver(LinkedXlib(), true); }
+
+void CloseXftDpiConnection() {
+    if (g_dpiDisplay) g_closeDpiDisplay(g_dpiDisplay);
+    g_dpiDisplay = nullptr;
+}
 
 void HandleDisplayErrorsAtQuit() {
     void* xlib = LinkedXlib();

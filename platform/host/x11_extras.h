@@ -29,7 +29,10 @@ int XftDpi();
 bool PrepareXlibForThreads();
 
 // Xft.dpi as XftDpi reads it, over the display DISPLAY names, whichever video driver SDL then chooses. Only after
-// PrepareXlibForThreads said true.
+// PrepareXlibForThreads said true. Its connection stays open until CloseXftDpiConnection, called once SDL_Init
+// has returned: closed while SDL is still connecting, it could leave a server that resets with its last client
+// (Xvfb as xvfb-run starts it) with no client at all, and the server would reset under SDL's connection.
 int XftDpiWhileSdlStarts();
+void CloseXftDpiConnection();
 
 }  // namespace host::x11

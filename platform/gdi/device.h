@@ -38,6 +38,8 @@ PixelView SurfacePixels(HBITMAP surface);
 // with the default objects of a fresh DC. SelectClipRgn on it takes regions in client coordinates and
 // intersects them with the visible area. DeleteDC frees it (the surface stays).
 HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible);
+// The same, taking the visible area over.
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, Region&& visible);
 // Moves or re-clips a surface DC in place (for a window DC that is kept while the window moves).
 BOOL SetSurfaceDCArea(HDC dc, POINT origin, const Region* visible);
 

@@ -192,14 +192,18 @@ const Region& EffectiveClip(DeviceContext& dc) {
         Bitmap* target = TargetOf(dc);
         const RECT bitmap{0, 0, target->width, target->height};
         dc.clipDirty = false;
-        // A memory DC's clip region inside its bitmap is its own effective clip: no copy is made.
-        dc.effectiveIsUserClip = false;
-        if (dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0) {
-            const RECT b = dc.state.clip->Bounds();
+        dc.effectiveIn = nullptr;
+        // A clip region of a memory DC, or a surface DC's visible area with no clip region, that lies inside the
+        // bitmap is its own effective clip: no copy is made.
+        const Region* alone = dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0 ? &*dc.state.clip
+                              : !dc.state.clip && dc.visible                                     ? &*dc.visible
+                                                                                                 : nullptr;
+        if (alone) {
+            const RECT b = alone->Bounds();
             if (b.left >= 0 && b.top >= 0 && b.right <= bitmap.right && b.bottom <= bitmap.bottom) {
-                dc.effectiveIsUserClip = true;
+                dc.effectiveIn = alone;
                 dc.effectiveClip.Clear();
-                return *dc.state.clip;
+                return *alone;
             }
         }
         // One copy of the largest operand at most; the others cut it in place.
@@ -210,7 +214,7 @@ const Region& EffectiveClip(DeviceContext& dc) {
         if (dc.visible && dc.state.clip) clip &= *dc.visible;
         dc.effectiveClip = std::move(clip);
     }
-    return dc.effectiveIsUserClip ? *dc.state.clip : dc.effectiveClip;
+    return dc.effectiveIn ? *dc.effectiveIn : dc.effectiveClip;
 }
 
 }  // namespace gdi::detail
@@ -283,16 +287,28 @@ BOOL DeleteDC(HDC hdc) {
 
 namespace gdi {
 
-HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible) {
+namespace {
+
+HDC NewSurfaceDC(HBITMAP surface, POINT origin, std::optional<Region> visible) {
     Bitmap* b = GetBitmap(surface);
     if (!b || b->IsMono()) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
     dc->memory = false;
     dc->surface = FromHandle(surface);
     dc->origin = origin;
-    if (visible) dc->visible = *visible;
+    dc->visible = std::move(visible);
     Hold(dc->surface);
     return NewDC(std::move(dc));
+}
+
+}  // namespace
+
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const Region* visible) {
+    return NewSurfaceDC(surface, origin, visible ? std::optional<Region>(*visible) : std::nullopt);
+}
+
+HDC CreateSurfaceDC(HBITMAP surface, POINT origin, Region&& visible) {
+    return NewSurfaceDC(surface, origin, std::move(visible));
 }
 
 BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {

@@ -84,6 +84,10 @@ struct DCState {
 };
 
 struct DeviceContext {
+    DeviceContext() = default;
+    DeviceContext(const DeviceContext&) = delete;  // effectiveIn may point into the DC itself
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
     bool memory = true;
     std::uintptr_t surface = 0;     // surface DCs: the bitmap drawn on
     POINT origin{0, 0};             // where the DC's (0,0) lands on the bitmap
@@ -94,7 +98,9 @@ struct DeviceContext {
     // The area drawing may touch, in bitmap coordinates; rebuilt when anything it depends on changes.
     Region effectiveClip;
     bool clipDirty = true;
-    bool effectiveIsUserClip = false;  // the clip region lies inside the bitmap: it is the effective clip itself
+    // The clip region or the visible area, when it alone bounds drawing and lies inside the bitmap: then it is
+    // the effective clip itself, and effectiveClip stays empty.
+    const Region* effectiveIn = nullptr;
 };
 
 HandleTable<DeviceContext>& DCs();

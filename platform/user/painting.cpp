@@ -227,8 +227,8 @@ void PaintNow(HWND hwnd) {
     }
 }
 
-HDC MakeSurfaceDC(const SurfacePlacement& place, const Region& clip) {
-    return gdi::CreateSurfaceDC(WindowOf(place.root)->surface, place.origin, &clip);
+HDC MakeSurfaceDC(const SurfacePlacement& place, Region clip) {
+    return gdi::CreateSurfaceDC(WindowOf(place.root)->surface, place.origin, std::move(clip));
 }
 
 }  // namespace
@@ -333,9 +333,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     SurfacePlacement place;
     HDC dc = nullptr;
     if (PlaceOnSurface(hwnd, (w->style & WS_CLIPCHILDREN) != 0, place)) {
-        const Region clip = place.visible & std::move(paint).Offset(place.origin.x, place.origin.y);
-        dc = MakeSurfaceDC(place, clip);
+        Region clip = place.visible & std::move(paint).Offset(place.origin.x, place.origin.y);
         MarkSurfaceDirty(place.root, clip);
+        dc = MakeSurfaceDC(place, std::move(clip));
     } else {
         dc = CreateCompatibleDC(nullptr);  // the window shows nowhere: its painting goes nowhere
     }

@@ -14,18 +14,11 @@ if [ $# -eq 0 ]; then
   set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 fi
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  # A display number nobody holds; the server we start is the one we stop.
-  for _ in $(seq 1 50); do
-    n=$((200 + RANDOM % 700))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-  done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$n"
+  # An Xvfb of our own, started and ended the way the end-to-end runs start and end theirs.
+  out="$here/build-release/bench-x"
+  mkdir -p "$out"
+  # shellcheck source=../tests/e2e/x_session.sh
+  source "$here/tests/e2e/x_session.sh"
+  start_x 1280x1024x24
 fi
 "$here/build-release/bench/orvel_bench" "$@"

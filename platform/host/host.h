@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/host/accessibility.h"
 
 namespace host {
 
@@ -130,6 +131,13 @@ public:
     // Starts a sound at once, stopping the one that is playing; an empty sound only stops.
     virtual void PlaySound(const Sound& sound) = 0;
     virtual void StopSound() = 0;
+
+    // Accessibility (accessibility.h). The window floor hands over its provider once it is set up (nullptr
+    // takes it back); the host asks it questions on the user-interface thread only. The window floor builds and
+    // sends events only while AccessibilityListening says someone listens.
+    virtual void SetAccessibilityProvider(a11y::Provider* provider) { (void)provider; }
+    virtual bool AccessibilityListening() { return false; }
+    virtual void NotifyAccessibility(const a11y::Event& event) { (void)event; }
 };
 
 // The host the window floor runs on. Install replaces it (the old one is destroyed first); Current is never

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (with the end-to-end run of the real
 # program under Xvfb), then the whole suite again built with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer. Any failure or sanitizer report fails the run.
+# LeakSanitizer, and the program alone with ThreadSanitizer. Any failure or sanitizer report fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -14,6 +14,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp"
 ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" --timeout 900 -E '^EndToEnd\.'
+
+# The program alone built with ThreadSanitizer (the address sanitizer's build cannot have it too), started on X
+# and headless: its threads share data at the start only.
+"$here/tools/setup.sh" --program "$here/build-tsan" -DORVEL_TSAN=ON
+ctest --test-dir "$here/build-tsan" --output-on-failure --timeout 900
 
 # A short fuzzing smoke of every fuzzer (clang's libFuzzer), seeded with our own files, after a replay of every
 # finding kept in tests/fuzz/regressions/. Longer runs: tools/fuzz.sh <seconds>.

@@ -19,6 +19,9 @@ bool HasUsableFont();
 // Sets up the dialog face's shaping and renders its printable ASCII glyphs, so that the first paint finds them
 // ready. It may run on a thread of its own while nothing else uses gdi (see the program's entry).
 void PrepareDialogFace();
+// Fixes the language text is shaped in when a caller gives none. Called on the starting thread before any other
+// thread runs (the display's set-up changes the locale it is read from, and reading it elsewhere would race).
+void SettleShapingLanguage();
 
 // A 32-bit colour surface that a top-level window is composed on. It is an ordinary bitmap handle
 // (DeleteObject frees it); its pixels are x8r8g8b8 (0x00RRGGBB), as SDL and PNG writers expect.

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     // made ready for the first paint, still before any window exists (nothing else uses gdi until the join). A
     // missing font is said first, as the one thing to mend.
     bool usableFont = false;
+    gdi::SettleShapingLanguage();
     std::thread fonts([&usableFont] {
         usableFont = gdi::HasUsableFont();
         if (usableFont) gdi::PrepareDialogFace();

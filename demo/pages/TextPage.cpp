@@ -54,6 +54,10 @@ ON_BN_CLICKED(IDC_POS_BOTTOM_RIGHT, OnBottomRight)
 ON_EN_CHANGE(IDC_TEXT_TEXT, OnChangeText)
 ON_CBN_SELCHANGE(IDC_TEXT_FONT, OnSelchangeFont)
 ON_CBN_SELCHANGE(IDC_TEXT_SIZE, OnSelchangeSize)
+ON_CBN_EDITCHANGE(IDC_TEXT_FONT, OnEditchangeFont)
+ON_CBN_EDITCHANGE(IDC_TEXT_SIZE, OnEditchangeSize)
+ON_CBN_KILLFOCUS(IDC_TEXT_FONT, OnKillfocusFont)
+ON_CBN_KILLFOCUS(IDC_TEXT_SIZE, OnKillfocusSize)
 ON_BN_CLICKED(IDC_TEXT_SETCOLOR, OnSetColor)
 ON_BN_CLICKED(IDC_TEXT_BOLD, OnBold)
 ON_BN_CLICKED(IDC_TEXT_ITALIC, OnItalic)
@@ -108,6 +112,7 @@ void CTextPage::OnChangeText() {
 }
 
 void CTextPage::OnSelchangeFont() {
+    m_bFontTyped = FALSE;
     UpdateData(TRUE);
     const int nSel = m_cbFont.GetCurSel();
     if (nSel == CB_ERR) return;
@@ -119,6 +124,7 @@ void CTextPage::OnSelchangeFont() {
 }
 
 void CTextPage::OnSelchangeSize() {
+    m_bSizeTyped = FALSE;
     UpdateData(TRUE);
     const int nSel = m_cbSize.GetCurSel();
     if (nSel == CB_ERR) return;
@@ -128,6 +134,35 @@ void CTextPage::OnSelchangeSize() {
     COrvelButton& sample = m_pMainDlg->m_btnSample;
     SetForTickedStates(*m_pMainDlg, sample.m_nFontHeight, nHeight);
     RepaintSample();
+}
+
+void CTextPage::OnEditchangeFont() { m_bFontTyped = TRUE; }
+void CTextPage::OnEditchangeSize() { m_bSizeTyped = TRUE; }
+void CTextPage::OnKillfocusFont() { ApplyTypedItem(m_cbFont, m_bFontTyped, &CTextPage::OnSelchangeFont, FALSE); }
+void CTextPage::OnKillfocusSize() { ApplyTypedItem(m_cbSize, m_bSizeTyped, &CTextPage::OnSelchangeSize, FALSE); }
+
+// Enter in the font or size box applies what was typed there; anywhere else on the page it does nothing.
+void CTextPage::OnOK() {
+    CWnd* pFocus = GetFocus();
+    auto focusIn = [pFocus](CComboBox& box) { return pFocus && (pFocus == &box || pFocus->GetParent() == &box); };
+    if (focusIn(m_cbFont)) ApplyTypedItem(m_cbFont, m_bFontTyped, &CTextPage::OnSelchangeFont, TRUE);
+    else if (focusIn(m_cbSize)) ApplyTypedItem(m_cbSize, m_bSizeTyped, &CTextPage::OnSelchangeSize, TRUE);
+}
+
+// Only names the list holds are taken (compared without case, spaces around them ignored); anything else is
+// refused and stays in the box as typed, for the user to mend.
+void CTextPage::ApplyTypedItem(CComboBox& box, BOOL& bTyped, void (CTextPage::*pfnApply)(), BOOL bBeepIfRefused) {
+    if (!bTyped) return;
+    CString strTyped;
+    box.GetWindowText(strTyped);
+    strTyped.Trim();
+    const int nFound = strTyped.IsEmpty() ? CB_ERR : box.FindStringExact(-1, strTyped);
+    if (nFound == CB_ERR) {
+        if (bBeepIfRefused) ::MessageBeep(MB_OK);
+        return;
+    }
+    box.SetCurSel(nFound);
+    (this->*pfnApply)();
 }
 
 void CTextPage::OnSetColor() {

@@ -47,7 +47,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnOK() override {}
+    void OnOK() override;
     void OnCancel() override {}
 
     void SetTextPosition(UINT nPosition);
@@ -71,6 +71,10 @@ protected:
     afx_msg void OnChangeText();
     afx_msg void OnSelchangeFont();
     afx_msg void OnSelchangeSize();
+    afx_msg void OnEditchangeFont();
+    afx_msg void OnEditchangeSize();
+    afx_msg void OnKillfocusFont();
+    afx_msg void OnKillfocusSize();
     afx_msg void OnSetColor();
     afx_msg void OnBold();
     afx_msg void OnItalic();
@@ -85,4 +89,9 @@ protected:
 
 private:
     void RepaintSample();
+    // A value typed into the font or size box since its last selection, applied as that selection would be.
+    void ApplyTypedItem(CComboBox& box, BOOL& bTyped, void (CTextPage::*pfnApply)(), BOOL bBeepIfRefused);
+
+    BOOL m_bFontTyped = FALSE;
+    BOOL m_bSizeTyped = FALSE;
 };

@@ -2,6 +2,7 @@
 // the keyboard cues, the focus shown on every stop, and the mnemonics.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -118,6 +119,43 @@ TEST_F(Keyboard, ACaptionTypedOnTheTextPageSurvivesEnterAndEsc) {
     ASSERT_TRUE(DialogAlive());
     EXPECT_EQ(TextOf(edit), strTyped);
     EXPECT_EQ(std::string(static_cast<LPCTSTR>(Sample().m_strText[0])), strTyped);
+}
+
+// The boxes are editable: a value typed there that the list holds applies on Enter or on leaving the box, as
+// picking it would; one the list does not hold is refused and stays as typed.
+TEST_F(Keyboard, TypedFontOrSizeAppliesWhenTheListHoldsIt) {
+    struct Case {
+        const char* name;
+        bool size;  // the size box, else the font box
+        const char* typed;
+        UINT leaveBy;  // VK_RETURN or VK_TAB
+        const char* applied;  // what the sample gets, nullptr: refused
+    };
+    const Case cases[] = {
+        {"size with Enter", true, "12", VK_RETURN, "12"},
+        {"size on leaving", true, "20", VK_TAB, "20"},
+        {"size not in the list", true, "13", VK_RETURN, nullptr},
+        {"size not a number", true, "big", VK_TAB, nullptr},
+        {"font without case, with spaces", false, " liberation serif ", VK_RETURN, "Liberation Serif"},
+        {"font not installed", false, "No Such Face", VK_RETURN, nullptr},
+    };
+    ShowPageTab(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CComboBox& box = c.size ? PageAt<CTextPage>(1).m_cbSize : static_cast<CComboBox&>(PageAt<CTextPage>(1).m_cbFont);
+        for (int s = 0; s < 4; ++s) Sample().m_nFontHeight[s] = 16, Sample().m_strFontName[s] = "DejaVu Sans";
+        FocusOn(box);
+        box.SetEditSel(0, -1);  // what is typed replaces the whole field
+        Type(c.typed);
+        Press(int(c.leaveBy));
+        if (c.applied && c.size) EXPECT_EQ(Sample().m_nFontHeight[0], std::atoi(c.applied));
+        else if (c.applied) EXPECT_EQ(Sample().m_strFontName[0], c.applied);
+        else {
+            EXPECT_EQ(Sample().m_nFontHeight[0], 16);
+            EXPECT_EQ(Sample().m_strFontName[0], "DejaVu Sans");
+        }
+        EXPECT_EQ(TextOf(box), c.applied ? c.applied : c.typed) << "the box keeps the user's text when refused";
+    }
 }
 
 // A Tab walk from the page's first stop reaches every stop once, in template order, and then leaves the page

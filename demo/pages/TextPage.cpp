@@ -217,8 +217,12 @@ void CTextPage::OnReset() {
 }
 
 LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM) {
-    const RECT rcPicked = m_picker.m_rcPicked;
     COrvelButton& sample = m_pMainDlg->m_btnSample;
+    // The picker keeps the sample's full size while the Button page may have made the sample smaller: the part
+    // of a pick beyond the sample would only let the caption run past its edge instead of wrapping, and Reset
+    // must still mean the whole button (inside its border).
+    CRect rcPicked;
+    if (!rcPicked.IntersectRect(&m_picker.m_rcPicked, &sample.m_rcClient)) rcPicked = m_picker.m_rcPicked;
     SetForTickedStates(*m_pMainDlg, sample.m_rcText, rcPicked);
     RepaintSample();
     return 0;

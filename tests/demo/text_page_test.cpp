@@ -1,5 +1,9 @@
 // The Text page driven as a person drives it: caption, font, size, colour, style boxes, placement buttons,
 // the text rectangle picker with Reset, follow mode and the tooltip.
+#include <algorithm>
+#include <vector>
+
+#include "demo/pages/ButtonPage.h"
 #include "demo/pages/TextPage.h"
 #include "pages_fixture.h"
 
@@ -129,6 +133,36 @@ TEST_F(TextPage, ResetDoesNotTouchTheSampleBeforeThePickerRepaints) {
     EXPECT_EQ(Sample().m_rcText[0], CRect(1, 2, 3, 4));
     PumpUntilIdle();
     EXPECT_EQ(Sample().m_rcText[0], CRect(0, 0, 90, 52));
+}
+
+// Once the Button page had made the sample narrower than the picker, Reset gave a text rectangle wider than
+// the sample, so a wrapped caption ran past its right edge on one line instead of wrapping inside it.
+TEST_F(TextPage, ResetOnANarrowedSampleWrapsTheCaptionInsideIt) {
+    ShowPageTab(4);
+    FocusOn(PageAt<CButtonPage>(4).m_sliderWidth);
+    for (int i = 0; i < 30; ++i) Key(VK_LEFT);
+    ASSERT_EQ(CRect(Sample().m_rcClient), CRect(0, 0, 60, 52));
+    ShowPageTab(1);
+    ClickCenter(Page().m_editText);
+    Type("Hello world");
+    for (int s = 0; s < 4; ++s) Sample().m_strFontName[s] = "DejaVu Serif", Sample().m_nFontHeight[s] = 16;
+    ClickCenter(Page().m_btnWrapLeft);
+    ClickCenter(Page().m_btnReset);
+    EXPECT_EQ(Sample().m_rcText[0], Sample().m_rcClient);
+
+    // The caption's ink inside the border, in rows: two lines of it.
+    const std::vector<COLORREF> pixels = ClientPixels(Sample());
+    ASSERT_EQ(pixels.size(), 60u * 52u);
+    const COLORREF crBack = Sample().m_crBackground[0];
+    int nLines = 0;
+    bool bInLine = false;
+    for (int y = 3; y < 49; ++y) {
+        bool bInk = false;
+        for (int x = 3; x < 57; ++x) bInk = bInk || pixels[std::size_t(y * 60 + x)] != crBack;
+        nLines += bInk && !bInLine;
+        bInLine = bInk;
+    }
+    EXPECT_EQ(nLines, 2);
 }
 
 TEST_F(TextPage, FollowGoesToTheDisabledStateAloneWhenOnlyDisabledIsTicked) {

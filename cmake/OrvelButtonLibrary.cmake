@@ -6,7 +6,7 @@
 # ABI change: a shared library would need a new SONAME nearly every release and could still not keep old
 # programs working. Linked statically, each program carries exactly the library it was built and tested with.
 # The objects are position-independent, so the archive can also go into a program's own shared objects.
-file(GLOB ORVEL_ENTRY_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/framework/entry/*.cpp)
+file(GLOB ORVEL_ENTRY_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/entry/*.cpp)
 
 set(floor_objects "")
 foreach(floor IN LISTS ORVEL_FLOORS)

@@ -1,4 +1,4 @@
-#include "platform/framework/core/cstring.h"
+#include "platform/core/cstring.h"
 
 #include <algorithm>
 #include <cctype>

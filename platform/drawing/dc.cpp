@@ -1,6 +1,6 @@
-#include "platform/framework/drawing/dc.h"
+#include "platform/drawing/dc.h"
 
-#include "platform/framework/drawing/temp_maps.h"
+#include "platform/drawing/temp_maps.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // previously selected object as a temporary wrapper, which is what MFC code selects back.
 #pragma once
 
-#include "platform/framework/core/cstring.h"
-#include "platform/framework/drawing/gdiobj.h"
+#include "platform/core/cstring.h"
+#include "platform/drawing/gdiobj.h"
 
 class CDC {
 public:

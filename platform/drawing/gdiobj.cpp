@@ -1,10 +1,10 @@
-#include "platform/framework/drawing/gdiobj.h"
+#include "platform/drawing/gdiobj.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/framework/drawing/dc.h"
-#include "platform/framework/drawing/temp_maps.h"
+#include "platform/drawing/dc.h"
+#include "platform/drawing/temp_maps.h"
 
 using namespace framework_detail;
 

@@ -3,7 +3,7 @@
 // live until DeleteTempDrawingObjects (the framework calls it when the program is idle).
 #pragma once
 
-#include "platform/framework/drawing/geometry.h"
+#include "platform/drawing/geometry.h"
 #include "platform/gdi/gdi.h"
 
 class CDC;

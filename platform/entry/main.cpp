@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/framework/app.h"
-#include "platform/framework/entry/snapshot.h"
+#include "platform/entry/snapshot.h"
 #include "platform/gdi/device.h"
 #include "platform/host/host.h"
 

@@ -1,4 +1,4 @@
-#include "platform/framework/entry/snapshot.h"
+#include "platform/entry/snapshot.h"
 
 #include <algorithm>
 #include <cstdio>

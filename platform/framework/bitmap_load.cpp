@@ -1,5 +1,5 @@
 // CBitmap's loaders live with the application framework because they read the program's resources.
-#include "platform/framework/drawing/gdiobj.h"
+#include "platform/drawing/gdiobj.h"
 #include "platform/res/resources.h"
 
 BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCE(id)); }

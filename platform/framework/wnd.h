@@ -2,8 +2,8 @@
 // notifications to the control that sent them, and the window calls as members.
 #pragma once
 
-#include "platform/framework/core/cstring.h"
-#include "platform/framework/drawing/afxdraw.h"
+#include "platform/core/cstring.h"
+#include "platform/drawing/afxdraw.h"
 #include "platform/framework/message_map.h"
 #include "platform/framework/object.h"
 #include "platform/user/user.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "canvas.h"
-#include "platform/framework/drawing/afxdraw.h"
+#include "platform/drawing/afxdraw.h"
 
 namespace {
 

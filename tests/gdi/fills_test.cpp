@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "platform/framework/drawing/afxdraw.h"
+#include "platform/drawing/afxdraw.h"
 
 namespace {
 

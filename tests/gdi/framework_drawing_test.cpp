@@ -5,7 +5,7 @@
 #include <string>
 
 #include "canvas.h"
-#include "platform/framework/drawing/afxdraw.h"
+#include "platform/drawing/afxdraw.h"
 
 namespace {
 

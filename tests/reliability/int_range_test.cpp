@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/framework/drawing/afxdraw.h"
+#include "platform/drawing/afxdraw.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi.h"
 #include "support/desktop.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/control_support.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 
@@ -103,6 +104,7 @@ void SetPushed(HWND h, ButtonState& s, bool pushed) {
     if (s.pushed == pushed) return;
     s.pushed = pushed;
     Refresh(h, s, ODA_SELECT);
+    user::a11y::AnnounceState(h, host::a11y::Pressed, pushed);
 }
 
 void SetCheck(HWND h, ButtonState& s, UINT check) {
@@ -117,8 +119,13 @@ void SetCheck(HWND h, ButtonState& s, UINT check) {
         if (wanted != style) ::SetWindowLongPtr(h, GWL_STYLE, LONG_PTR(wanted));
     }
     if (s.check == check) return;
+    const UINT before = s.check;
     s.check = check;
     Refresh(h, s, ODA_SELECT);
+    if ((before == BST_CHECKED) != (check == BST_CHECKED))
+        user::a11y::AnnounceState(h, host::a11y::Checked, check == BST_CHECKED);
+    if ((before == BST_INDETERMINATE) != (check == BST_INDETERMINATE))
+        user::a11y::AnnounceState(h, host::a11y::Indeterminate, check == BST_INDETERMINATE);
 }
 
 // Every sibling in h's group: from the nearest control at or before h with WS_GROUP up to the next one.
@@ -198,6 +205,49 @@ void Press(HWND h, ButtonState& s) {
     SetPushed(h, s, true);
 }
 
+// What the button is to assistive tools: its kind's role, its caption, its check and pushed bit; its one action
+// is a click, sent as the mouse would give it.
+LRESULT Accessible(HWND h, const ButtonState& s, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Role = bits::Role;
+    const DWORD type = TypeOf(h);
+    if (q.part != 0) return FALSE;
+    switch (q.ask) {
+        case user::a11y::Query::Ask::Describe: {
+            bits::Node& node = *q.node;
+            user::a11y::DescribeByDefault(h, node);
+            const bool pushLike = (StyleOf(h) & BS_PUSHLIKE) != 0;
+            if (type == BS_GROUPBOX) {
+                node.role = Role::Grouping;
+                node.states &= ~std::uint32_t(bits::Focusable);
+                return TRUE;
+            }
+            node.states |= bits::Focusable;
+            if (s.pushed) node.states |= bits::Pressed;
+            node.interfaces |= bits::HasAction;
+            if (KeepsCheck(type)) {
+                node.role = pushLike ? Role::ToggleButton : IsRadioType(type) ? Role::RadioButton : Role::CheckBox;
+                node.states |= bits::Checkable;
+                if (s.check == BST_CHECKED) node.states |= bits::Checked;
+                if (s.check == BST_INDETERMINATE) node.states |= bits::Indeterminate;
+                node.actions = {IsRadioType(type) && !pushLike ? "click" : "toggle"};
+            } else {
+                node.role = Role::PushButton;
+                if (type == BS_DEFPUSHBUTTON) node.states |= bits::Default;
+                node.actions = {"press"};
+            }
+            return TRUE;
+        }
+        case user::a11y::Query::Ask::DoAction:
+            if (q.index != 0 || type == BS_GROUPBOX || !::IsWindowEnabled(h)) return FALSE;
+            ::SendMessage(h, BM_CLICK, 0, 0);
+            q.done = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
 // ---- Handlers, one kind of message each; nullopt means the message is not of that kind.
 
 std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -206,6 +256,9 @@ std::optional<LRESULT> OnWindowMessage(HWND h, ButtonState& s, UINT message, WPA
     switch (message) {
         case WM_GETDLGCODE:
             return DialogCode(h);
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return Accessible(h, s, *q);
+            return 0;
         case WM_NCHITTEST:
             // A group box frames the controls inside it; the mouse goes through to them.
             return TypeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : ::DefWindowProc(h, message, wParam, lParam);

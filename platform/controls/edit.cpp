@@ -8,6 +8,7 @@
 #include "platform/controls/combo_private.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_text.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -31,6 +32,8 @@ struct Edit {
     // x of every byte offset of the text, for the current text and font.
     std::vector<int> offsets;
     bool offsetsValid = false;
+    // The caret and anchor assistive tools last heard of.
+    std::size_t toldCaret = 0, toldAnchor = 0;
 };
 
 DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
@@ -575,9 +578,78 @@ std::optional<LRESULT> OnEditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wP
     return std::nullopt;
 }
 
+// What the field is to assistive tools: an entry with its text, caret and selection, edited as typing would.
+bool AccessibleEdit(HWND hwnd, Edit& e, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Ask = user::a11y::Query::Ask;
+    const std::string& text = e.text.Text();
+    auto bytes = [&text](int codePoints) { return user::a11y::ByteOffset(text, codePoints); };
+    const bool editable = !ReadOnly(hwnd) && IsWindowEnabled(hwnd);
+    switch (q.ask) {
+        case Ask::Describe: {
+            bits::Node& node = *q.node;
+            node.role = bits::Role::Entry;
+            node.states |= bits::Focusable | bits::SingleLine | (ReadOnly(hwnd) ? bits::ReadOnly : bits::Editable);
+            node.interfaces |= bits::HasText | (ReadOnly(hwnd) ? 0u : std::uint32_t(bits::HasEditableText));
+            node.text.text = text;
+            node.text.caret = user::a11y::CodePointOffset(text, e.text.Caret());
+            node.text.selectionStart = user::a11y::CodePointOffset(text, e.text.SelStart());
+            node.text.selectionEnd = user::a11y::CodePointOffset(text, e.text.SelEnd());
+            return true;
+        }
+        case Ask::SetCaret:
+            e.text.Select(bytes(q.start), bytes(q.start));
+            break;
+        case Ask::SetSelection:
+            e.text.Select(bytes(q.start), bytes(q.end));
+            break;
+        case Ask::SetText:
+            if (!editable) return false;
+            e.text.Select(0, text.size());
+            UserReplace(hwnd, e, q.text);
+            break;
+        case Ask::InsertText:
+            if (!editable) return false;
+            e.text.Select(bytes(q.start), bytes(q.start));
+            UserReplace(hwnd, e, q.text);
+            break;
+        case Ask::DeleteText:
+            if (!editable) return false;
+            e.text.Select(bytes(std::min(q.start, q.end)), bytes(std::max(q.start, q.end)));
+            UserReplace(hwnd, e, {});
+            break;
+        default:
+            return false;
+    }
+    Refresh(hwnd, e);
+    q.done = true;
+    return true;
+}
+
+// Tells assistive tools where the caret and selection went, once, however deep the message that moved them.
+void TellCaret(HWND hwnd, Edit& e) {
+    const std::size_t caret = e.text.Caret(), anchor = e.text.Anchor();
+    if (caret == e.toldCaret && anchor == e.toldAnchor) return;
+    const bool selectionChanged = e.text.HasSelection() || e.toldCaret != e.toldAnchor;
+    e.toldCaret = caret;
+    e.toldAnchor = anchor;
+    if (!user::a11y::Listening()) return;
+    user::a11y::AnnounceCaret(hwnd, user::a11y::CodePointOffset(e.text.Text(), caret));
+    if (selectionChanged) user::a11y::AnnounceTextSelection(hwnd);
+}
+
 LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
+        const bool answered = q && q->part == 0 && AccessibleEdit(hwnd, e, *q);
+        if (answered) TellCaret(hwnd, e);
+        return answered;
+    }
     for (auto handler : {OnWindowMessage, OnMouseMessage, OnKeyMessage, OnTextMessage, OnEditMessage})
-        if (const std::optional<LRESULT> answer = handler(hwnd, e, message, wParam, lParam)) return *answer;
+        if (const std::optional<LRESULT> answer = handler(hwnd, e, message, wParam, lParam)) {
+            TellCaret(hwnd, e);
+            return *answer;
+        }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 

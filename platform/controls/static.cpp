@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls/control_support.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -162,6 +163,21 @@ void ReleaseOwnedBitmap(StaticState& s) {
     s.ownsBitmap = false;
 }
 
+// A static with text is a label, read without its mnemonic marker (unless it shows none); the others are
+// pictures, nameless unless their owner names them.
+LRESULT Accessible(HWND h, user::a11y::Query& q) {
+    if (q.ask != user::a11y::Query::Ask::Describe || q.part != 0) return FALSE;
+    host::a11y::Node& node = *q.node;
+    const DWORD type = TypeOf(h);
+    const bool text = type <= SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
+    node.role = text ? host::a11y::Role::Label : host::a11y::Role::Picture;
+    if (text) {
+        const std::string caption = user::WindowText(h);
+        node.name = (StyleOf(h) & SS_NOPREFIX) ? caption : user::a11y::WithoutMnemonic(caption);
+    }
+    return TRUE;
+}
+
 LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> answer = controls::FontAndTextMessage(h, s.font, message, wParam, lParam))
         return *answer;
@@ -184,6 +200,9 @@ LRESULT StaticMessage(HWND h, StaticState& s, UINT message, WPARAM wParam, LPARA
             return controls::RepaintForCues(h, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_STATIC;
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return Accessible(h, *q);
+            return 0;
         case WM_ENABLE:
             ::InvalidateRect(h, nullptr, TRUE);
             return 0;

@@ -244,6 +244,8 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 const MSG* CWnd::GetCurrentMessage() { return &g_currentMessage; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT)
+        if (user::a11y::Query* query = user::a11y::QueryOf(wParam, lParam)) return OnAccessibleQuery(*query);
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
     return result;
@@ -267,6 +269,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     }
     if (pResult) *pResult = result;
     return TRUE;
+}
+
+BOOL CWnd::OnAccessibleQuery(user::a11y::Query& query) {
+    return DefWindowProc(WM_GETOBJECT, user::a11y::kAccessibleQuery, reinterpret_cast<LPARAM>(&query)) != 0;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

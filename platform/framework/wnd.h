@@ -6,6 +6,7 @@
 #include "platform/drawing/afxdraw.h"
 #include "platform/framework/message_map.h"
 #include "platform/framework/object.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/user.h"
 
 class CScrollBar;
@@ -80,6 +81,10 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual void PostNcDestroy();
+    // What assistive tools ask of the window (platform/user/accessibility.h). The default is the answer of the
+    // window's class; a class that draws itself overrides this, calls the base first and then says what its
+    // own model knows better. TRUE when the query was taken.
+    virtual BOOL OnAccessibleQuery(user::a11y::Query& query);
     // Hands the current message to the previous window procedure.
     LRESULT Default();
     // Offers a notification to the child that sent it; TRUE when the child took it.

@@ -17,7 +17,7 @@ namespace host::a11y {
 // A node: a window (child == 0) or one part of a window that is not a window of its own (a page tab, a list
 // item, a swatch: child == index + 1). The application itself is the node {0, 0}.
 struct NodeId {
-    std::uint32_t window = 0;  // the window handle's value
+    std::uint64_t window = 0;  // the window handle's value (handles are pointer-sized)
     std::uint32_t child = 0;
     bool IsApplication() const { return window == 0 && child == 0; }
     friend bool operator==(const NodeId&, const NodeId&) = default;

@@ -56,6 +56,12 @@ public:
     // Cursors made by CreateCursor and not yet destroyed.
     std::size_t CreatedCursorCount() const { return createdCursors_.size(); }
     int PresentCount() const { return presents_; }
+    // Accessibility: the provider the window floor handed over (nullptr before), and the events announced
+    // while a test listens. Nobody listens until a test says so.
+    a11y::Provider* AccessibilityProvider() const { return provider_; }
+    void SetAccessibilityListening(bool listening) { listening_ = listening; }
+    const std::vector<a11y::Event>& AccessibilityEvents() const { return accessibilityEvents_; }
+    void ClearAccessibilityEvents() { accessibilityEvents_.clear(); }
 
     static constexpr std::uint32_t kDesktopColor = 0x00008080;
 
@@ -82,6 +88,11 @@ public:
     std::string GetClipboardText() override { return clipboard_; }
     void PlaySound(const Sound& sound) override;
     void StopSound() override { playing_ = false; }
+    void SetAccessibilityProvider(a11y::Provider* provider) override { provider_ = provider; }
+    bool AccessibilityListening() override { return listening_; }
+    void NotifyAccessibility(const a11y::Event& event) override {
+        if (listening_) accessibilityEvents_.push_back(event);
+    }
 
 private:
     struct Window {
@@ -112,6 +123,9 @@ private:
     std::vector<SoundRecord> sounds_;
     bool playing_ = false;
     int presents_ = 0;
+    a11y::Provider* provider_ = nullptr;
+    bool listening_ = false;
+    std::vector<a11y::Event> accessibilityEvents_;
 };
 
 }  // namespace host

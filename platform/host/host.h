@@ -145,6 +145,8 @@ public:
 void Install(std::unique_ptr<Host> host);
 Host* Current();
 bool IsInstalled();
+// The window floor's accessibility provider, handed to the current host and to every host installed later.
+void ProvideAccessibility(a11y::Provider* provider);
 
 // The SDL2 host. Returns nullptr and prints one line saying why when there is no display.
 std::unique_ptr<Host> CreateSdlHost();

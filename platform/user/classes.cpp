@@ -13,6 +13,7 @@ State* desktopState = nullptr;
 State& MakeDesktopState() {
     static State state;
     desktopState = &state;
+    ProvideAccessibility();
     return state;
 }
 

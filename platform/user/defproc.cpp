@@ -1,4 +1,5 @@
 // What a window does with a message its own procedure leaves alone.
+#include "platform/user/accessibility.h"
 #include "platform/user/window_state.h"
 
 using namespace user::detail;
@@ -101,6 +102,32 @@ LRESULT ControlColours(UINT message, HDC dc) {
     return LRESULT(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
+// A text change is a new name to assistive tools, or new text where the text is what the window holds.
+void SetTextAndAnnounce(HWND hwnd, LPCTSTR text) {
+    namespace a11y = user::a11y;
+    if (!a11y::Listening()) {
+        SetTextOf(hwnd, text);
+        return;
+    }
+    Window* w = WindowOf(hwnd);
+    const std::string before = w ? w->text : std::string();
+    SetTextOf(hwnd, text);
+    if (!(w = WindowOf(hwnd)) || w->text == before) return;
+    a11y::Node node;
+    a11y::Query q;
+    q.node = &node;
+    a11y::Ask(hwnd, q);
+    if (node.interfaces & host::a11y::HasText) a11y::AnnounceTextChange(hwnd, before, w->text);
+    else a11y::AnnounceName(hwnd);
+}
+
+LRESULT OnGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
+    if (!q || !q->node || q->ask != user::a11y::Query::Ask::Describe || q->part != 0) return 0;
+    user::a11y::DescribeByDefault(hwnd, *q->node);
+    return TRUE;
+}
+
 LRESULT OnSetIcon(Window& w, WPARAM which, HICON icon) {
     HICON& slot = which == ICON_SMALL ? w.iconSmall : w.iconBig;
     HICON old = slot;
@@ -121,8 +148,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_SETTEXT:
-            SetTextOf(hwnd, reinterpret_cast<LPCTSTR>(lParam));
+            SetTextAndAnnounce(hwnd, reinterpret_cast<LPCTSTR>(lParam));
             return TRUE;
+        case WM_GETOBJECT:
+            return OnGetObject(hwnd, wParam, lParam);
         case WM_GETTEXT:
             return user::CopyTextOut(w->text, wParam, lParam);
         case WM_GETTEXTLENGTH:

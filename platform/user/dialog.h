@@ -49,6 +49,8 @@ LONG GetDialogBaseUnits();
 
 // Beyond the classic calls: what the framework's own modal loop and the system button need.
 #include <functional>
+#include <utility>
+#include <vector>
 namespace user {
 
 // Makes a dialog as DialogBox does: hidden until RunModalDialog shows it.
@@ -63,5 +65,7 @@ BOOL IsDialogWindow(HWND hWnd);
 // Gives the default push button look to a push button that takes the focus, and back to the dialog's default
 // button when the focus goes elsewhere.
 void UpdateDefaultPushButton(HWND hDlg, HWND newFocus);
+// Every shown label of the dialog's controls (pages included) with the control its mnemonic sends the focus to.
+std::vector<std::pair<HWND, HWND>> LabelsAndControls(HWND hDlg);
 
 }  // namespace user

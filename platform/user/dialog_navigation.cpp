@@ -355,4 +355,14 @@ void UpdateDefaultPushButton(HWND hDlg, HWND newFocus) {
     SetPushButtonLook(wanted, true);
 }
 
+std::vector<std::pair<HWND, HWND>> LabelsAndControls(HWND hDlg) {
+    std::vector<HWND> controls;
+    CollectControls(hDlg, controls);
+    std::vector<std::pair<HWND, HWND>> pairs;
+    for (size_t at = 0; at < controls.size(); ++at)
+        if (IsLabel(controls[at]) && ::IsWindowVisible(controls[at]))
+            if (HWND target = LabelledControl(controls, at)) pairs.emplace_back(controls[at], target);
+    return pairs;
+}
+
 }  // namespace user

@@ -1,9 +1,21 @@
 // Mouse capture, keyboard focus and activation, and what they let go of when a window dies.
 #include <algorithm>
 
+#include "platform/user/accessibility.h"
 #include "platform/user/window_state.h"
 
 using namespace user::detail;
+
+namespace {
+void AnnounceActivation(HWND hwnd, bool active) {
+    if (!user::a11y::Listening() || !WindowOf(hwnd)) return;
+    user::a11y::Event e;
+    e.kind = active ? user::a11y::Event::Kind::WindowActivated : user::a11y::Event::Kind::WindowDeactivated;
+    e.node = user::a11y::IdOf(hwnd);
+    user::a11y::Announce(e);
+    user::a11y::AnnounceState(hwnd, host::a11y::Active, active);
+}
+}  // namespace
 
 HWND SetCapture(HWND hwnd) {
     State& s = DesktopState();
@@ -54,6 +66,7 @@ HWND SetFocus(HWND hwnd) {
     // A handler of WM_KILLFOCUS may have moved the focus on; then this window never got it.
     if (hwnd && s.focus == hwnd && WindowOf(hwnd))
         SendMessage(hwnd, WM_SETFOCUS, WPARAM(WindowOf(old) ? old : nullptr), 0);
+    if (hwnd && s.focus == hwnd) user::a11y::AnnounceFocus(hwnd);
     return old;
 }
 
@@ -69,11 +82,13 @@ HWND SetActiveWindow(HWND hwnd) {
     if (old) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), LPARAM(root));
+        AnnounceActivation(old, false);
     }
     if (Window* r = WindowOf(root)) {
         if (r->hostWindow) Host()->RaiseWindow(r->hostWindow);
         SendMessage(root, WM_NCACTIVATE, TRUE, 0);
         if (s.active == root) SendMessage(root, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), LPARAM(old));
+        if (s.active == root) AnnounceActivation(root, true);
     }
     return old;
 }

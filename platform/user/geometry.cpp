@@ -2,6 +2,7 @@
 // surface, and the calls that move, show, hide, enable and restack windows.
 #include <algorithm>
 
+#include "platform/user/accessibility.h"
 #include "platform/user/window_state.h"
 
 using namespace user::detail;
@@ -251,6 +252,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         w->style &= ~WS_DISABLED;
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    user::a11y::AnnounceState(hwnd, host::a11y::Enabled, enable != FALSE);
     return wasDisabled;
 }
 
@@ -321,6 +323,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     HWND surfaceRoot = SurfaceRootOf(hwnd);
     const Region before = VisibleRegion(hwnd, false);
 
+    // A hidden window leaves its parent's nodes from the place it had.
+    const int nodeIndex = hide && user::a11y::Listening() ? NodeIndexOf(hwnd) : -1;
     w->rect = newRect;
     WindowTreeChanged();
     if (restack) Restack(*w, wp.hwndInsertAfter);
@@ -354,6 +358,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!moved) changed |= SWP_NOMOVE;
     if (!sized) changed |= SWP_NOSIZE;
     wp.flags = changed;
+    if (show || hide) AnnounceShown(hwnd, show, show ? NodeIndexOf(hwnd) : nodeIndex);
     if (moved || sized || show || hide || restack) SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
     return TRUE;
 }

@@ -242,6 +242,12 @@ LRESULT SendSetCursor(HWND target, UINT mouseMessage, int hitTest);
 void ApplyCursor();
 
 DWORD Now();
-void ShowHostIcon(const Window& w);  // the window's own icon, or its class icon, on its host window
+void ShowHostIcon(const Window& w);
+
+// Accessibility (accessibility.h): the provider handed to the host when the desktop is made; a window's place
+// among the nodes of its parent (-1 when it is not one); a window that became or stopped being a node.
+void ProvideAccessibility();
+int NodeIndexOf(HWND hwnd);
+void AnnounceShown(HWND hwnd, bool shown, int index);  // the window's own icon, or its class icon, on its host window
 
 }  // namespace user::detail

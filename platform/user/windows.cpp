@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/accessibility.h"
 #include "platform/user/window_state.h"
 
 using namespace user::detail;
@@ -170,6 +171,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         if (!(w = WindowOf(hwnd))) return nullptr;
         InvalidateWindow(hwnd, Region(RECT{0, 0, width, height}), true, true);
         if (w->hostWindow) Host()->ShowWindow(w->hostWindow, true);
+        AnnounceShown(hwnd, true, NodeIndexOf(hwnd));
+        if (!(w = WindowOf(hwnd))) return nullptr;
         if (!child && !(exStyle & WS_EX_TOOLWINDOW) && !IsPopup(*w)) SetActiveWindow(hwnd);
     }
     return hwnd;
@@ -229,6 +232,9 @@ BOOL DestroyWindow(HWND hwnd) {
     const bool wasActive = s.active == hwnd;
     HWND owner = w->owner;
     w->destroying = false;
+    // A shown window leaves its parent's nodes; the windows inside it go with it unannounced.
+    const int nodeIndex = (w->style & WS_VISIBLE) && user::a11y::Listening() ? NodeIndexOf(hwnd) : -1;
+    if (nodeIndex >= 0) AnnounceShown(hwnd, false, nodeIndex);
     DestroyTree(hwnd);
 
     if (wasActive || (s.active && !WindowOf(s.active))) {

@@ -270,13 +270,14 @@ struct TransferJob {
     BYTE alpha;
     std::uint8_t code;  // the ROP3 code
     bool halftone;
+    bool pad;  // the read runs past the source's edge by rounding: read through a transform that continues it
 };
 
 // An unscaled copy between two colour bitmaps: the rows of each clip box, copied as they are. For a clip of
 // many small boxes this is far quicker than a pixman call per box.
 bool IsPlainRowCopy(const TransferJob& t) {
     return !t.target.IsMono() && !t.source.IsMono() && &t.source != &t.target && t.mode == Mode::Copy &&
-           t.code == 0xCC && t.g.scaleX == 1.0 && t.g.scaleY == 1.0;
+           t.code == 0xCC && t.g.scaleX == 1.0 && t.g.scaleY == 1.0 && !t.pad;
 }
 
 void CopyRows(const TransferJob& t) {
@@ -325,7 +326,7 @@ void TransferToColour(const TransferJob& t) {
     const int pixelsHeight = picture ? picture->height : source.height;
     // An unscaled transfer reads the source where it lies, with no transform: pixman then takes its
     // untransformed fast paths, which give the same pixels as nearest sampling at a whole-pixel offset.
-    const bool unscaled = g.scaleX == 1.0 && g.scaleY == 1.0;
+    const bool unscaled = g.scaleX == 1.0 && g.scaleY == 1.0 && !t.pad;
     if (!unscaled) SetSourceTransform(image, local);
     const int srcX = unscaled ? int(local.srcX) - g.dest.left : -g.dest.left;
     const int srcY = unscaled ? int(local.srcY) - g.dest.top : -g.dest.top;
@@ -441,21 +442,41 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
     Bitmap& target = *TargetOf(*dst);
     Bitmap& source = *TargetOf(*src);
+    const bool logicallyUnscaled = sw == w && sh == h;
+    const bool sameScale = target.scale == source.scale;
 
     Geometry g;
     g.dest = ToDevice(*dst, destRect);
-    const RECT srcDevice = ToDevice(*src, srcRect);
+    RECT srcDevice = ToDevice(*src, srcRect);
+    if (logicallyUnscaled && sameScale) {
+        // Pixel for pixel, also in device pixels: the source is read at the destination's device size, which a
+        // fractional scale may make one pixel more or less than the source rectangle's own rounding.
+        srcDevice.right = srcDevice.left + (g.dest.right - g.dest.left);
+        srcDevice.bottom = srcDevice.top + (g.dest.bottom - g.dest.top);
+    }
     g.srcX = srcDevice.left;
     g.srcY = srcDevice.top;
-    g.scaleX = double(sw) / w;
-    g.scaleY = double(sh) / h;
+    g.scaleX = double(srcDevice.right - srcDevice.left) / double(g.dest.right - g.dest.left);
+    g.scaleY = double(srcDevice.bottom - srcDevice.top) / double(g.dest.bottom - g.dest.top);
 
     RECT area = g.dest;
-    if (sw == w && sh == h) {
-        // An unscaled copy takes only what the source has.
-        RECT valid{0, 0, source.width, source.height};
-        OffsetRect(&valid, g.dest.left - srcDevice.left, g.dest.top - srcDevice.top);
-        if (!IntersectRect(&area, &area, &valid)) return TRUE;
+    bool pad = false;
+    if (logicallyUnscaled) {
+        // An unscaled copy takes only what the source has, in logical pixels.
+        RECT onDest{destRect.left + dst->origin.x, destRect.top + dst->origin.y, 0, 0};
+        onDest.right = onDest.left + w;
+        onDest.bottom = onDest.top + h;
+        RECT valid{0, 0, source.logicalWidth, source.logicalHeight};
+        OffsetRect(&valid, onDest.left - (srcRect.left + src->origin.x), onDest.top - (srcRect.top + src->origin.y));
+        RECT logicalArea;
+        if (!IntersectRect(&logicalArea, &onDest, &valid)) return TRUE;
+        area = BitmapToDevice(*dst, logicalArea);
+        if (target.Scaled() || source.Scaled()) {
+            // Where rounding makes the read run one device pixel past the source, its edge pixels continue.
+            const RECT read{area.left - g.dest.left + srcDevice.left, area.top - g.dest.top + srcDevice.top,
+                            area.right - g.dest.left + srcDevice.left, area.bottom - g.dest.top + srcDevice.top};
+            pad = sameScale && (read.left < 0 || read.top < 0 || read.right > source.width || read.bottom > source.height);
+        }
     } else if (mode == Mode::Blend) {
         RECT inside;
         const RECT bounds{0, 0, source.width, source.height};
@@ -463,10 +484,12 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     }
     if (mode == Mode::Blend && alpha == 0) return TRUE;
 
-    const bool halftone = dst->state.stretchMode == HALFTONE;
+    // A picture drawn at another scale than its own is resampled by area averages: at whole scales every source
+    // pixel becomes a block of whole pixels, at fractional ones the pixels on its edges are shared.
+    const bool halftone = dst->state.stretchMode == HALFTONE || (logicallyUnscaled && !sameScale);
     const std::uint8_t code = RopCode(rop);
 
-    const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone};
+    const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone, pad};
     if (IsPlainRowCopy(job)) CopyRows(job);
     else if (!target.IsMono()) TransferToColour(job);
     else TransferToMono(job);

@@ -195,11 +195,39 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
     return TRUE;
 }
 
+namespace {
+
+// On a scaled bitmap the dots are logical pixels, each the device pixels it covers, on the same checkerboard.
+BOOL DrawScaledFocusRect(DeviceContext& dc, RECT r) {
+    OffsetRect(&r, dc.origin.x, dc.origin.y);
+    if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+    // Only the part of the frame the clip can show is walked.
+    RECT reach = LogicalClip(dc).Bounds();
+    InflateRect(&reach, 1, 1);
+    auto dots = [&](RECT side) {
+        if (!IntersectRect(&side, &side, &reach)) return;
+        for (LONG y = side.top; y < side.bottom; ++y)
+            for (LONG x = side.left + (((side.left + y) % 2 + 2) % 2); x < side.right; x += 2)
+                PatternDeviceRect(dc, BitmapToDevice(dc, RECT{x, y, x + 1, y + 1}), 0, DSTINVERT);
+    };
+    const long long height = (long long)r.bottom - r.top, width = (long long)r.right - r.left;
+    dots(RECT{r.left, r.top, r.right, r.top + 1});
+    if (height > 1) dots(RECT{r.left, r.bottom - 1, r.right, r.bottom});
+    if (height > 2) {
+        dots(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
+        if (width > 1) dots(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 // Every other pixel of the frame just inside the rectangle is inverted, on a checkerboard fixed to the
 // bitmap, so a second call in the same place puts every pixel back.
 BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return FALSE;
+    if (ScaleOf(*dc) != 1.0) return DrawScaledFocusRect(*dc, *rect);
     const RECT r = ToDevice(*dc, *rect);
     if (r.right <= r.left || r.bottom <= r.top) return TRUE;
     Bitmap& target = *TargetOf(*dc);
@@ -245,7 +273,8 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int width, int height, UINT, 
     ForEachClipBox(*dc, dest, [&](const RECT& box) {
         for (LONG py = box.top; py < box.bottom; ++py)
             for (LONG px = box.left; px < box.right; ++px) {
-                const int sx = int((px - dest.left) * image->width / w), sy = int((py - dest.top) * image->height / h);
+                const int sx = int((long long)(px - dest.left) * image->width / (dest.right - dest.left));
+                const int sy = int((long long)(py - dest.top) * image->height / (dest.bottom - dest.top));
                 const std::uint32_t argb = image->argb[std::size_t(sy) * image->width + std::size_t(sx)];
                 const int alpha = useMask ? int(argb >> 24) : 255;
                 BlendPixel(target, px, py, ToColorRef(argb & 0xFFFFFF), alpha);

@@ -25,7 +25,17 @@ void SettleShapingLanguage();
 
 // A 32-bit colour surface that a top-level window is composed on. It is an ordinary bitmap handle
 // (DeleteObject frees it); its pixels are x8r8g8b8 (0x00RRGGBB), as SDL and PNG writers expect.
-HBITMAP CreateSurface(int width, int height);
+//
+// At a `scale` other than 1 (from 1 to 4; anything else is taken as 1) the surface is `width` x `height` logical
+// pixels made of DeviceEdge(width) x DeviceEdge(height) device pixels (platform/base/device_scale.h). Every call
+// on it and on its DCs takes and gives logical pixels, and draws at device resolution: text from glyphs rendered
+// at the scaled size, fills and lines on the device pixels their logical pixels cover, pictures resampled.
+// Bitmaps made compatible with its DCs, and DCs made compatible with those, have the same scale.
+HBITMAP CreateSurface(int width, int height, double scale = 1.0);
+// The scale of a bitmap: 1 for every bitmap but those of scaled surfaces and their compatible bitmaps.
+double BitmapScale(HBITMAP bitmap);
+// A region in logical pixels, in the device pixels of a bitmap at `scale`.
+Region DeviceRegionOf(const Region& logical, double scale);
 
 struct PixelView {
     std::uint32_t* pixels = nullptr;  // x8r8g8b8, row after row
@@ -33,7 +43,7 @@ struct PixelView {
     int height = 0;
     int stride = 0;  // in pixels
 };
-// The pixels of a 32-bit bitmap; an empty view for a 1-bit bitmap or a bad handle.
+// The pixels of a 32-bit bitmap, in device pixels; an empty view for a 1-bit bitmap or a bad handle.
 PixelView SurfacePixels(HBITMAP surface);
 
 // A DC that draws onto `surface` for one window: client point (0,0) lands on `origin` of the surface, and

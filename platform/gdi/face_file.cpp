@@ -66,9 +66,19 @@ std::shared_ptr<FaceFile> FaceFile::Open(const FaceMatch& m, long em26, bool emb
     f->embolden = embolden;
     f->oblique = oblique;
     f->xScale = xScale;
+    f->match_ = m;
+    f->em26_ = em26;
     if (embolden) f->boldExtra26 = std::max(64L, em26 / 24);
     cache.emplace(key, f);
     return f;
+}
+
+FaceFile* FaceFile::AtScale(double scale) {
+    if (scale == 1.0) return this;
+    if (auto it = scaled_.find(scale); it != scaled_.end()) return it->second.get();
+    const long em26 = std::max(64L, std::lround(double(em26_) * scale));
+    std::shared_ptr<FaceFile> f = Open(match_, em26, embolden, oblique, xScale);
+    return scaled_.emplace(scale, std::move(f)).first->second.get();
 }
 
 FaceFile::~FaceFile() {

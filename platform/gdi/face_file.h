@@ -54,12 +54,19 @@ public:
 
     bool Has(std::uint32_t codepoint) const { return FT_Get_Char_Index(face, codepoint) != 0; }
     const RenderedGlyph& Render(std::uint32_t glyph);
+    // The same file and style at `scale` times the size, for drawing on a scaled bitmap: the glyph numbers
+    // are the same, the pictures rendered at the device size. This face itself at scale 1; null when the file
+    // cannot be opened again.
+    FaceFile* AtScale(double scale);
 
 private:
     RenderedGlyph RenderOutline(std::uint32_t glyph);
     RenderedGlyph RenderColorBitmap(std::uint32_t glyph);
 
     std::unordered_map<std::uint32_t, RenderedGlyph> glyphs_;
+    FaceMatch match_;
+    long em26_ = 0;
+    std::unordered_map<double, std::shared_ptr<FaceFile>> scaled_;
 };
 
 FT_Library FreeTypeLibrary();

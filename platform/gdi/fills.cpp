@@ -10,8 +10,10 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc) return CLR_INVALID;
     const int dx = x + dc->origin.x, dy = y + dc->origin.y;
     Bitmap& target = *TargetOf(*dc);
-    if (!target.Contains(dx, dy) || !EffectiveClip(*dc).Contains(dx, dy)) return CLR_INVALID;
-    const std::size_t i = std::size_t(dy) * target.width + std::size_t(dx);
+    if (dx < 0 || dy < 0 || dx >= target.logicalWidth || dy >= target.logicalHeight ||
+        !LogicalClip(*dc).Contains(dx, dy))
+        return CLR_INVALID;
+    const std::size_t i = target.Scaled() ? DevicePixelIndex(target, dx, dy) : std::size_t(dy) * target.width + std::size_t(dx);
     if (target.IsMono()) return target.bits[i] ? RGB(255, 255, 255) : RGB(0, 0, 0);
     return ToColorRef(target.pixels[i]);
 }
@@ -21,7 +23,9 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) return CLR_INVALID;
     const int dx = x + dc->origin.x, dy = y + dc->origin.y;
     Bitmap& target = *TargetOf(*dc);
-    if (!target.Contains(dx, dy) || !EffectiveClip(*dc).Contains(dx, dy)) return CLR_INVALID;
+    if (dx < 0 || dy < 0 || dx >= target.logicalWidth || dy >= target.logicalHeight ||
+        !LogicalClip(*dc).Contains(dx, dy))
+        return CLR_INVALID;
     const POINT p{dx, dy};
     PlotPixels(*dc, std::span(&p, 1), color);
     if (target.IsMono()) return ToMonoBit(color) ? RGB(255, 255, 255) : RGB(0, 0, 0);
@@ -44,12 +48,12 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!dc || !rect) return FALSE;
     const std::optional<COLORREF> color = BrushColor(brush);
     if (!color) return FALSE;
-    const RECT r = ToDevice(*dc, *rect);
+    const RECT& r = *rect;
     if (r.right <= r.left || r.bottom <= r.top) return TRUE;
-    FillDeviceRect(*dc, RECT{r.left, r.top, r.right, r.top + 1}, *color);
-    FillDeviceRect(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, *color);
-    FillDeviceRect(*dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, *color);
-    FillDeviceRect(*dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, *color);
+    FillDeviceRect(*dc, ToDevice(*dc, RECT{r.left, r.top, r.right, r.top + 1}), *color);
+    FillDeviceRect(*dc, ToDevice(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}), *color);
+    FillDeviceRect(*dc, ToDevice(*dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}), *color);
+    FillDeviceRect(*dc, ToDevice(*dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}), *color);
     return TRUE;
 }
 

@@ -47,6 +47,9 @@ struct ShapedText {
     std::vector<PlacedGlyph> glyphs;
     int width = 0;
     mutable std::shared_ptr<const GlyphMask> mask;
+    // The picture at the scale of the scaled bitmap it was last drawn on.
+    mutable std::shared_ptr<const GlyphMask> scaledMask;
+    mutable double scaledMaskScale = 0;
 };
 
 class FontFace {

@@ -143,24 +143,40 @@ void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textC
     }
 }
 
+// A glyph as drawn at a scale: its picture from the face at that scale, its pen place in device pixels from
+// the line's left end on the baseline. At scale 1 the face and places as shaped.
+struct ScaledGlyph {
+    const RenderedGlyph* picture = nullptr;
+    int x = 0, y = 0;
+};
+
+ScaledGlyph AtScale(const PlacedGlyph& g, double scale) {
+    if (scale == 1.0) return ScaledGlyph{&g.face->Render(g.glyph), g.x, g.y};
+    FaceFile* face = g.face->AtScale(scale);
+    static const RenderedGlyph kNothing;
+    return ScaledGlyph{face ? &face->Render(g.glyph) : &kNothing, orvel::DeviceEdge(g.x, scale),
+                       orvel::DeviceEdge(g.y, scale)};
+}
+
 // Where the line's glyphs reach, from its left end on the baseline.
-RECT InkBounds(const ShapedText& line) {
+RECT InkBounds(const ShapedText& line, double scale) {
     RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (const PlacedGlyph& g : line.glyphs) {
-        const RenderedGlyph& r = g.face->Render(g.glyph);
+        const ScaledGlyph sg = AtScale(g, scale);
+        const RenderedGlyph& r = *sg.picture;
         if (r.width == 0 || r.height == 0) continue;
-        const int gx = g.x + r.left, gy = g.y - r.top;
+        const int gx = sg.x + r.left, gy = sg.y - r.top;
         box = RECT{std::min<LONG>(box.left, gx), std::min<LONG>(box.top, gy), std::max<LONG>(box.right, gx + r.width),
                    std::max<LONG>(box.bottom, gy + r.height)};
     }
     return box.left < box.right ? box : RECT{0, 0, 0, 0};
 }
 
-std::shared_ptr<const GlyphMask> MakeMask(const ShapedText& line) {
+std::shared_ptr<const GlyphMask> MakeMask(const ShapedText& line, double scale) {
     auto mask = std::make_shared<GlyphMask>();
     mask->tooLarge = line.glyphs.size() > 4096;
     if (mask->tooLarge) return mask;
-    const RECT box = InkBounds(line);
+    const RECT box = InkBounds(line, scale);
     mask->left = box.left;
     mask->top = box.top;
     mask->width = box.right - box.left;
@@ -169,8 +185,9 @@ std::shared_ptr<const GlyphMask> MakeMask(const ShapedText& line) {
     if (mask->tooLarge) return mask;
     mask->coverage.assign(std::size_t(mask->width) * std::size_t(mask->height), 0);
     for (const PlacedGlyph& g : line.glyphs) {
-        const RenderedGlyph& r = g.face->Render(g.glyph);
-        const int ox = g.x + r.left - mask->left, oy = g.y - r.top - mask->top;
+        const ScaledGlyph sg = AtScale(g, scale);
+        const RenderedGlyph& r = *sg.picture;
+        const int ox = sg.x + r.left - mask->left, oy = sg.y - r.top - mask->top;
         if (!r.color.empty() && mask->color.empty()) mask->color.assign(mask->coverage.size(), 0);
         for (int y = 0; y < r.height; ++y) {
             const std::size_t to = std::size_t(oy + y) * mask->width + std::size_t(ox);
@@ -190,15 +207,19 @@ std::shared_ptr<const GlyphMask> MakeMask(const ShapedText& line) {
     return mask;
 }
 
-void DrawGlyphByGlyph(DeviceContext& dc, const ShapedText& line, int ox, int oy, COLORREF color, const RECT& limit) {
+// `ox`, `oy`: the line's left end on the baseline in device pixels.
+void DrawGlyphByGlyph(DeviceContext& dc, const ShapedText& line, int ox, int oy, COLORREF color, const RECT& limit,
+                      double scale) {
     Bitmap& target = *TargetOf(dc);
     for (const PlacedGlyph& g : line.glyphs) {
         // Glyphs far outside the limit are passed over without rendering them.
-        const long long pen = (long long)ox + g.x;
-        if (pen > (long long)limit.right + 256 || pen + g.advance < (long long)limit.left - 256) continue;
-        const RenderedGlyph& r = g.face->Render(g.glyph);
+        const long long pen = (long long)ox + (long long)(double(g.x) * scale);
+        const long long advance = (long long)(double(g.advance) * scale);
+        if (pen > (long long)limit.right + 256 || pen + advance < (long long)limit.left - 256) continue;
+        const ScaledGlyph sg = AtScale(g, scale);
+        const RenderedGlyph& r = *sg.picture;
         if (r.width == 0 || r.height == 0) continue;
-        const int gx = ox + g.x + r.left, gy = oy + g.y - r.top;
+        const int gx = ox + sg.x + r.left, gy = oy + sg.y - r.top;
         RECT box{gx, gy, gx + r.width, gy + r.height};
         if (!IntersectRect(&box, &box, &limit)) continue;
         const Source src{r.coverage.data(), r.color.empty() ? nullptr : r.color.data(), r.width, gx, gy};
@@ -210,13 +231,21 @@ void DrawGlyphByGlyph(DeviceContext& dc, const ShapedText& line, int ox, int oy,
 
 void DrawShapedLine(DeviceContext& dc, const ShapedText& line, int x, int baseline, COLORREF color, const RECT& limit) {
     if (line.glyphs.empty()) return;
-    const int ox = x + dc.origin.x, oy = baseline + dc.origin.y;
-    if (!line.mask) line.mask = MakeMask(line);
-    if (line.mask->tooLarge) {
-        DrawGlyphByGlyph(dc, line, ox, oy, color, limit);
+    // On a scaled bitmap the line starts at the device edge of its logical place, and its glyphs come from the
+    // faces at the scaled size, placed at their scaled pen positions; that picture is kept beside the other.
+    const double scale = ScaleOf(dc);
+    const int ox = orvel::DeviceEdge(x + dc.origin.x, scale), oy = orvel::DeviceEdge(baseline + dc.origin.y, scale);
+    std::shared_ptr<const GlyphMask>& kept = scale == 1.0 ? line.mask : line.scaledMask;
+    if (scale != 1.0 && line.scaledMaskScale != scale) kept.reset();
+    if (!kept) {
+        kept = MakeMask(line, scale);
+        if (scale != 1.0) line.scaledMaskScale = scale;
+    }
+    if (kept->tooLarge) {
+        DrawGlyphByGlyph(dc, line, ox, oy, color, limit, scale);
         return;
     }
-    const GlyphMask& m = *line.mask;
+    const GlyphMask& m = *kept;
     const int mx = ox + m.left, my = oy + m.top;
     RECT box{mx, my, mx + m.width, my + m.height};
     if (!IntersectRect(&box, &box, &limit)) return;

@@ -90,7 +90,8 @@ void Stroke(DeviceContext& dc, const PenInfo& pen, const std::vector<POINT>& pat
     }
     const int lo = -(pen.width / 2);
     for (const POINT& p : device)
-        FillDeviceRect(dc, RECT{p.x + lo, p.y + lo, p.x + lo + pen.width, p.y + lo + pen.width}, pen.color);
+        FillDeviceRect(dc, BitmapToDevice(dc, RECT{p.x + lo, p.y + lo, p.x + lo + pen.width, p.y + lo + pen.width}),
+                       pen.color);
 }
 
 RECT Normalized(int l, int t, int r, int b) {
@@ -166,7 +167,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
         LONG top = points[0].y, bottom = points[0].y;
         for (int i = 1; i < count; ++i) top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
         // Only the rows the clip can show are scanned.
-        const RECT clip = EffectiveClip(*dc).Bounds();
+        const RECT clip = LogicalClip(*dc).Bounds();
         top = std::max<LONG>(top, clip.top - dc->origin.y);
         bottom = std::min<LONG>(bottom, clip.bottom - dc->origin.y);
         std::vector<double> xs;

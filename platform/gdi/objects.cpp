@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/base/device_scale.h"
 #include "platform/gdi/font_face.h"
 
 namespace gdi::detail {
@@ -52,7 +53,7 @@ HandleTable<Icon>& Icons() {
     return *table;
 }
 
-Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), bitsPerPixel(bpp) {
+Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), logicalWidth(w), logicalHeight(h), bitsPerPixel(bpp) {
     if (bpp == 1) {
         bits.assign(std::size_t(w) * std::size_t(h), 0);
     } else {
@@ -61,7 +62,7 @@ Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), bitsPerPixel(bpp) {
     }
 }
 Bitmap::Bitmap(int w, int h, std::vector<std::uint32_t> ownPixels)
-    : width(w), height(h), bitsPerPixel(32), pixels(std::move(ownPixels)) {
+    : width(w), height(h), logicalWidth(w), logicalHeight(h), bitsPerPixel(32), pixels(std::move(ownPixels)) {
     image = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
 }
 Bitmap::~Bitmap() {
@@ -187,34 +188,68 @@ Bitmap* TargetOf(DeviceContext& dc) {
     return b ? b : GetBitmap(Stock().monoBitmap);
 }
 
+Region DeviceRegion(const Region& logical, double scale) {
+    if (scale == 1.0) return logical;
+    const std::span<const pixman_box32_t> boxes = logical.Boxes();
+    std::vector<pixman_box32_t> scaled(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        scaled[i] = pixman_box32_t{orvel::DeviceEdge(boxes[i].x1, scale), orvel::DeviceEdge(boxes[i].y1, scale),
+                                   orvel::DeviceEdge(boxes[i].x2, scale), orvel::DeviceEdge(boxes[i].y2, scale)};
+    Region out;
+    pixman_region32_fini(out.get());
+    pixman_region32_init_rects(out.get(), scaled.data(), int(scaled.size()));
+    return out;
+}
+
+namespace {
+
+// The effective clip in the bitmap's logical pixels: into dc.effectiveClip, or dc.effectiveIn where one region
+// alone bounds drawing.
+void ComputeClip(DeviceContext& dc, const Bitmap& target) {
+    const RECT bitmap{0, 0, target.logicalWidth, target.logicalHeight};
+    dc.effectiveIn = nullptr;
+    // A clip region of a memory DC, or a surface DC's visible area with no clip region, that lies inside the
+    // bitmap is its own effective clip: no copy is made.
+    const Region* alone = dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0 ? &*dc.state.clip
+                          : !dc.state.clip && dc.visible                                     ? &*dc.visible
+                                                                                             : nullptr;
+    if (alone) {
+        const RECT b = alone->Bounds();
+        if (b.left >= 0 && b.top >= 0 && b.right <= bitmap.right && b.bottom <= bitmap.bottom) {
+            dc.effectiveIn = alone;
+            dc.effectiveClip.Clear();
+            return;
+        }
+    }
+    // One copy of the largest operand at most; the others cut it in place.
+    Region clip = dc.state.clip ? dc.state.clip->Offset(dc.origin.x, dc.origin.y)
+                  : dc.visible  ? *dc.visible
+                                : Region(bitmap);
+    clip &= bitmap;
+    if (dc.visible && dc.state.clip) clip &= *dc.visible;
+    dc.effectiveClip = std::move(clip);
+}
+
+}  // namespace
+
 const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
-        Bitmap* target = TargetOf(dc);
-        const RECT bitmap{0, 0, target->width, target->height};
+        const Bitmap& target = *TargetOf(dc);
         dc.clipDirty = false;
-        dc.effectiveIn = nullptr;
-        // A clip region of a memory DC, or a surface DC's visible area with no clip region, that lies inside the
-        // bitmap is its own effective clip: no copy is made.
-        const Region* alone = dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0 ? &*dc.state.clip
-                              : !dc.state.clip && dc.visible                                     ? &*dc.visible
-                                                                                                 : nullptr;
-        if (alone) {
-            const RECT b = alone->Bounds();
-            if (b.left >= 0 && b.top >= 0 && b.right <= bitmap.right && b.bottom <= bitmap.bottom) {
-                dc.effectiveIn = alone;
-                dc.effectiveClip.Clear();
-                return *alone;
-            }
+        ComputeClip(dc, target);
+        if (target.Scaled()) {
+            // Kept in both units: the classic calls answer in logical pixels, the pixel engine draws in device ones.
+            dc.logicalClip = dc.effectiveIn ? *dc.effectiveIn : std::move(dc.effectiveClip);
+            dc.effectiveIn = nullptr;
+            dc.effectiveClip = DeviceRegion(dc.logicalClip, target.scale);
         }
-        // One copy of the largest operand at most; the others cut it in place.
-        Region clip = dc.state.clip ? dc.state.clip->Offset(dc.origin.x, dc.origin.y)
-                      : dc.visible  ? *dc.visible
-                                    : Region(bitmap);
-        clip &= bitmap;
-        if (dc.visible && dc.state.clip) clip &= *dc.visible;
-        dc.effectiveClip = std::move(clip);
     }
     return dc.effectiveIn ? *dc.effectiveIn : dc.effectiveClip;
+}
+
+const Region& LogicalClip(DeviceContext& dc) {
+    const Region& device = EffectiveClip(dc);
+    return TargetOf(dc)->Scaled() ? dc.logicalClip : device;
 }
 
 }  // namespace gdi::detail
@@ -256,11 +291,24 @@ bool SizeAllowed(int width, int height) {
            std::size_t(width) * std::size_t(height) <= kMaxPixels;
 }
 
-HBITMAP NewBitmap(int width, int height, int bpp) {
+HBITMAP NewBitmap(int width, int height, int bpp, double scale = 1.0) {
     if (!SizeAllowed(width, height)) return nullptr;
     // A zero-sized bitmap comes out as a 1 x 1 monochrome one, as callers of the classic call expect.
-    if (width == 0 || height == 0) width = height = 1, bpp = 1;
-    return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
+    if (width == 0 || height == 0) width = height = 1, bpp = 1, scale = 1.0;
+    if (scale == 1.0) return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
+    const int deviceWidth = orvel::DeviceLength(width, scale), deviceHeight = orvel::DeviceLength(height, scale);
+    if (!SizeAllowed(deviceWidth, deviceHeight)) return nullptr;
+    auto b = std::make_unique<Bitmap>(deviceWidth, deviceHeight, bpp);
+    b->scale = scale;
+    b->logicalWidth = width;
+    b->logicalHeight = height;
+    return ToHandle<HBITMAP>(Bitmaps().Add(std::move(b)));
+}
+
+// The scale a bitmap made compatible with a DC gets: that of the scaled bitmap the DC holds, else the DC's own.
+double CompatibleScale(DeviceContext& dc) {
+    const Bitmap& target = *TargetOf(dc);
+    return target.Scaled() ? target.scale : dc.compatibleScale;
 }
 
 }  // namespace
@@ -269,9 +317,11 @@ HBITMAP NewBitmap(int width, int height, int bpp) {
 // DCs
 
 HDC CreateCompatibleDC(HDC hdc) {
-    if (hdc && !DeviceContextOf(hdc)) return nullptr;
+    DeviceContext* like = hdc ? DeviceContextOf(hdc) : nullptr;
+    if (hdc && !like) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
     dc->memory = true;
+    if (like) dc->compatibleScale = CompatibleScale(*like);
     return NewDC(std::move(dc));
 }
 
@@ -321,9 +371,17 @@ BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     return TRUE;
 }
 
-HBITMAP CreateSurface(int width, int height) {
+HBITMAP CreateSurface(int width, int height, double scale) {
     if (width <= 0 || height <= 0) return nullptr;
-    return NewBitmap(width, height, 32);
+    if (!(scale >= orvel::kSmallestScale && scale <= orvel::kLargestScale)) scale = 1.0;
+    return NewBitmap(width, height, 32, scale);
+}
+
+Region DeviceRegionOf(const Region& logical, double scale) { return DeviceRegion(logical, scale); }
+
+double BitmapScale(HBITMAP bitmap) {
+    const Bitmap* b = GetBitmap(bitmap);
+    return b ? b->scale : 1.0;
 }
 
 PixelView SurfacePixels(HBITMAP surface) {
@@ -405,12 +463,15 @@ ObjectCounts LiveObjectCounts() {
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     int bpp = 32;
+    double scale = 1.0;
     if (hdc) {
         DeviceContext* dc = DeviceContextOf(hdc);
         if (!dc) return nullptr;
         bpp = TargetOf(*dc)->bitsPerPixel;
+        // A 1-bit bitmap has no use for a device resolution: it holds masks, which are logical.
+        if (bpp != 1) scale = CompatibleScale(*dc);
     }
-    return NewBitmap(width, height, bpp);
+    return NewBitmap(width, height, bpp, scale);
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
@@ -436,6 +497,17 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits) {
     Bitmap* b = GetBitmap(bitmap);
     if (!b || !bits || count <= 0) return 0;
     auto* out = static_cast<std::uint8_t*>(bits);
+    if (b->Scaled()) {
+        // The logical pixels: each the device pixel at its centre.
+        const std::size_t bytes =
+            std::min(std::size_t(count), std::size_t(b->logicalWidth) * std::size_t(b->logicalHeight) * 4);
+        for (std::size_t i = 0; i * 4 < bytes; ++i) {
+            const std::uint32_t p = b->pixels[DevicePixelIndex(*b, int(i % std::size_t(b->logicalWidth)),
+                                                               int(i / std::size_t(b->logicalWidth)))];
+            std::memcpy(out + i * 4, &p, std::min<std::size_t>(4, bytes - i * 4));
+        }
+        return LONG(bytes);
+    }
     if (!b->IsMono()) {
         const std::size_t bytes = std::min(std::size_t(count), b->pixels.size() * 4);
         std::memcpy(out, b->pixels.data(), bytes);
@@ -587,9 +659,9 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     if (Bitmap* b = Bitmaps().Get(h)) {
         BITMAP bm{};
         bm.bmType = 0;
-        bm.bmWidth = b->width;
-        bm.bmHeight = b->height;
-        bm.bmWidthBytes = b->IsMono() ? ((b->width + 15) / 16) * 2 : b->width * 4;
+        bm.bmWidth = b->logicalWidth;
+        bm.bmHeight = b->logicalHeight;
+        bm.bmWidthBytes = b->IsMono() ? ((b->logicalWidth + 15) / 16) * 2 : b->logicalWidth * 4;
         bm.bmPlanes = 1;
         bm.bmBitsPixel = WORD(b->bitsPerPixel);
         bm.bmBits = nullptr;
@@ -657,9 +729,9 @@ int GetDeviceCaps(HDC hdc, int index) {
         case BITSPIXEL:
             return dc ? TargetOf(*dc)->bitsPerPixel : 32;
         case HORZRES:
-            return dc ? TargetOf(*dc)->width : 0;
+            return dc ? TargetOf(*dc)->logicalWidth : 0;
         case VERTRES:
-            return dc ? TargetOf(*dc)->height : 0;
+            return dc ? TargetOf(*dc)->logicalHeight : 0;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,8 +29,12 @@ struct ObjectBase {
 };
 
 struct Bitmap : ObjectBase {
-    int width = 0;
+    int width = 0;   // in device pixels, as the pixels are stored
     int height = 0;
+    // Device pixels per logical pixel. Callers see the logical size; drawing lands on device pixels.
+    double scale = 1.0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
     int bitsPerPixel = 32;
     std::vector<std::uint32_t> pixels;  // 32-bit: x8r8g8b8
     std::vector<std::uint8_t> bits;     // 1-bit: one byte per pixel, 0 or 1
@@ -42,6 +47,7 @@ struct Bitmap : ObjectBase {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     bool IsMono() const { return bitsPerPixel == 1; }
+    bool Scaled() const { return scale != 1.0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
@@ -89,6 +95,9 @@ struct DeviceContext {
     DeviceContext& operator=(const DeviceContext&) = delete;
 
     bool memory = true;
+    // The scale a bitmap made compatible with this DC gets while the DC holds no scaled bitmap of its own: a
+    // memory DC made compatible with a scaled DC makes scaled bitmaps, as the screen's DCs do.
+    double compatibleScale = 1.0;
     std::uintptr_t surface = 0;     // surface DCs: the bitmap drawn on
     POINT origin{0, 0};             // where the DC's (0,0) lands on the bitmap
     std::optional<Region> visible;  // surface DCs: the visible area, in bitmap coordinates
@@ -101,6 +110,8 @@ struct DeviceContext {
     // The clip region or the visible area, when it alone bounds drawing and lies inside the bitmap: then it is
     // the effective clip itself, and effectiveClip stays empty.
     const Region* effectiveIn = nullptr;
+    // On a scaled bitmap: the effective clip in logical pixels; effectiveClip then holds it in device pixels.
+    Region logicalClip;
 };
 
 HandleTable<DeviceContext>& DCs();
@@ -122,8 +133,20 @@ Font* GetFont(std::uintptr_t h);
 
 // The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
 Bitmap* TargetOf(DeviceContext& dc);
-// The DC's effective clip, in bitmap coordinates.
+// The DC's effective clip, in the device pixels of its bitmap.
 const Region& EffectiveClip(DeviceContext& dc);
+// The same in the bitmap's logical pixels (the same region on a bitmap of scale 1).
+const Region& LogicalClip(DeviceContext& dc);
+// The DC's drawing scale: its bitmap's.
+inline double ScaleOf(DeviceContext& dc) { return TargetOf(dc)->scale; }
+// The index of the device pixel at the centre of logical pixel (x, y), which must lie inside the bitmap.
+inline std::size_t DevicePixelIndex(const Bitmap& b, int x, int y) {
+    const int dx = std::min(b.width - 1, int((double(x) + 0.5) * b.scale));
+    const int dy = std::min(b.height - 1, int((double(y) + 0.5) * b.scale));
+    return std::size_t(dy) * std::size_t(b.width) + std::size_t(dx);
+}
+// A region in logical pixels of a bitmap at `scale`, in its device pixels.
+Region DeviceRegion(const Region& logical, double scale);
 inline void InvalidateClip(DeviceContext& dc) { dc.clipDirty = true; }
 
 // Reference counting for DC states.

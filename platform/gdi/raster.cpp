@@ -40,6 +40,7 @@ void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {
 }
 
 void FillDeviceRegion(DeviceContext& dc, Region area, COLORREF color) {
+    if (TargetOf(dc)->Scaled()) area = DeviceRegion(area, ScaleOf(dc));
     area &= EffectiveClip(dc);
     Bitmap& target = *TargetOf(dc);
     for (const pixman_box32_t& b : area.Boxes()) FillBox(target, RECT{b.x1, b.y1, b.x2, b.y2}, color);
@@ -67,6 +68,24 @@ void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF patte
 
 void PlotPixels(DeviceContext& dc, std::span<const POINT> points, COLORREF color) {
     Bitmap& target = *TargetOf(dc);
+    if (target.Scaled()) {
+        // Runs of neighbours along a row or a column (a line's pixels come in order) are one fill each.
+        for (std::size_t i = 0; i < points.size();) {
+            RECT run{points[i].x, points[i].y, points[i].x + 1, points[i].y + 1};
+            std::size_t j = i + 1;
+            for (; j < points.size(); ++j) {
+                const POINT& q = points[j];
+                if (q.y == run.top && run.bottom == run.top + 1 && (q.x == run.right || q.x == run.left - 1))
+                    run.left = std::min<LONG>(run.left, q.x), run.right = std::max<LONG>(run.right, q.x + 1);
+                else if (q.x == run.left && run.right == run.left + 1 && (q.y == run.bottom || q.y == run.top - 1))
+                    run.top = std::min<LONG>(run.top, q.y), run.bottom = std::max<LONG>(run.bottom, q.y + 1);
+                else break;
+            }
+            FillDeviceRect(dc, BitmapToDevice(dc, run), color);
+            i = j;
+        }
+        return;
+    }
     const Region& clip = EffectiveClip(dc);
     if (clip.Empty()) return;
     const RECT bounds = clip.Bounds();

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/base/device_scale.h"
 #include "platform/gdi/objects.h"
 
 namespace gdi::detail {
 
-inline RECT ToDevice(const DeviceContext& dc, RECT rc) {
+// A rectangle in DC coordinates in the device pixels of the DC's bitmap.
+inline RECT ToDevice(DeviceContext& dc, RECT rc) {
     OffsetRect(&rc, dc.origin.x, dc.origin.y);
-    return rc;
+    return orvel::DeviceRect(rc, ScaleOf(dc));
 }
+// The same for a rectangle already in the bitmap's logical pixels.
+inline RECT BitmapToDevice(DeviceContext& dc, const RECT& rc) { return orvel::DeviceRect(rc, ScaleOf(dc)); }
 
 // Calls f(box) for every box of the clip inside `deviceRect` (bitmap coordinates).
 template <class F>
@@ -67,10 +71,12 @@ inline bool RopUsesSource(std::uint8_t code) { return ((code >> 2) & 0x33) != (c
 void FillBox(Bitmap& target, const RECT& box, COLORREF color);
 // Fills with a colour wherever the clip allows.
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color);
-void FillDeviceRegion(DeviceContext& dc, Region deviceRegion, COLORREF color);
+// The region is in the bitmap's logical pixels.
+void FillDeviceRegion(DeviceContext& dc, Region bitmapRegion, COLORREF color);
 // Applies a pattern-and-destination raster operation to a rectangle.
 void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF pattern, DWORD rop);
-// Plots single pixels (bitmap coordinates) in a colour, each one clipped.
+// Plots single pixels (the bitmap's logical pixels) in a colour, each one clipped: on a scaled bitmap each is
+// the device pixels it covers.
 void PlotPixels(DeviceContext& dc, std::span<const POINT> points, COLORREF color);
 // Blends `color` over the pixel at `alpha` (0..255); clipping is the caller's.
 void BlendPixel(Bitmap& target, int x, int y, COLORREF color, int alpha);

@@ -264,7 +264,7 @@ std::vector<RECT> RegionRects(HRGN rgn) {
 
 namespace {
 
-int VisibleComplexity(DeviceContext& dc) { return EffectiveClip(dc).Complexity(); }
+int VisibleComplexity(DeviceContext& dc) { return LogicalClip(dc).Complexity(); }
 
 Region CurrentClipOrEverything(const DeviceContext& dc) { return dc.state.clip ? *dc.state.clip : Region(kEverything); }
 
@@ -319,7 +319,7 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
 int GetClipBox(HDC hdc, LPRECT rect) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || !rect) return ERROR;
-    const Region& clip = EffectiveClip(*dc);
+    const Region& clip = LogicalClip(*dc);
     *rect = clip.Bounds();
     if (!clip.Empty()) OffsetRect(rect, -dc->origin.x, -dc->origin.y);
     return clip.Complexity();
@@ -357,5 +357,5 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 BOOL PtVisible(HDC hdc, int x, int y) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return FALSE;
-    return EffectiveClip(*dc).Contains(x + dc->origin.x, y + dc->origin.y);
+    return LogicalClip(*dc).Contains(x + dc->origin.x, y + dc->origin.y);
 }

@@ -105,6 +105,10 @@ public:
     // Waits until an event is ready or `timeoutMs` passed (timeoutMs 0xFFFFFFFF: no timeout).
     virtual WaitResult Wait(DWORD timeoutMs) = 0;
 
+    // Device pixels per logical pixel for every window of this host (see platform/base/device_scale.h): the
+    // window floor composes its surfaces at this scale and hands the host device pixels; every point and
+    // rectangle that crosses this interface, the screen size included, is in logical pixels.
+    virtual double Scale() { return 1.0; }
     virtual SIZE ScreenSize() = 0;
     virtual POINT CursorPos() = 0;
     virtual void SetCursorPos(POINT screen) = 0;
@@ -117,7 +121,8 @@ public:
     virtual void SetWindowRect(WindowId window, RECT screen) = 0;
     virtual void ShowWindow(WindowId window, bool visible) = 0;
     virtual void RaiseWindow(WindowId window) = 0;
-    // Shows `dirty` (window coordinates) of the window's picture; `picture` is the whole client area.
+    // Shows `dirty` (device pixels of the window) of the window's picture; `picture` is the whole client area at
+    // the host's scale.
     virtual void Present(WindowId window, PixelsRef picture, RECT dirty) = 0;
 
     virtual CursorId CreateCursor(PixelsRef argb, POINT hotSpot) = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/base/device_scale.h"
 #include "platform/gdi/device.h"
 #include "platform/user/window_state.h"
 
@@ -161,8 +162,10 @@ void PresentDirty() {
         if (!r || !r->surface) continue;
         const gdi::PixelView view = gdi::SurfacePixels(r->surface);
         if (!view.pixels) continue;
+        const double scale = gdi::BitmapScale(r->surface);
         Region caret;
         const bool withCaret = CaretOverlay(root, caret);
+        if (withCaret) caret = gdi::DeviceRegionOf(caret, scale);
         auto invert = [&] {
             for (const RECT& rc : caret.Rects())
                 for (int y = std::max(0, rc.top); y < std::min(view.height, int(rc.bottom)); ++y)
@@ -170,7 +173,7 @@ void PresentDirty() {
                         view.pixels[std::size_t(y) * std::size_t(view.stride) + std::size_t(x)] ^= 0x00FFFFFF;
         };
         if (withCaret) invert();
-        RECT box = area.Bounds();
+        RECT box = orvel::DeviceRect(area.Bounds(), scale);
         box.left = std::max<LONG>(box.left, 0);
         box.top = std::max<LONG>(box.top, 0);
         box.right = std::min<LONG>(box.right, view.width);
@@ -181,6 +184,15 @@ void PresentDirty() {
         if (withCaret) invert();
     }
 }
+
+}  // namespace user::detail
+
+double user::WindowScale(HWND hwnd) {
+    const Window* root = WindowOf(SurfaceRootOf(hwnd));
+    return root && root->surface ? gdi::BitmapScale(root->surface) : Host()->Scale();
+}
+
+namespace user::detail {
 
 void ForgetPaintState(Window& w) {
     if (w.shapeHandle) DeleteObject(w.shapeHandle);

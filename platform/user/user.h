@@ -77,6 +77,13 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect);  // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+namespace user {
+// Device pixels per logical pixel of the top-level window that shows hwnd (1 on a screen of classic density,
+// 2 for a HiDPI one, fractional ones between): everything the window floor takes and gives is in logical
+// pixels, the host's screen in device pixels. A point p on the screen in logical pixels is device pixel
+// orvel::DeviceEdge(p, scale) (platform/base/device_scale.h). The host's scale for a bad handle.
+double WindowScale(HWND hwnd);
+}  // namespace user
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);  // NULL = the screen
 // The deepest visible, enabled window at a screen point whose window region holds the point. A disabled child
 // yields its parent.

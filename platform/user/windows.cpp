@@ -17,7 +17,7 @@ bool IsPopup(const Window& w) {
 
 HBITMAP CreateHostSurface(int width, int height) {
     constexpr int kLargestSide = 4096;
-    return gdi::CreateSurface(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide));
+    return gdi::CreateSurface(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide), Host()->Scale());
 }
 
 void ShowHostIcon(const Window& w) {

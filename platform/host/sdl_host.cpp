@@ -13,7 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/device_scale.h"
 #include "platform/host/host.h"
+#include "platform/host/screen_scale.h"
 #include "platform/host/text_input.h"
 #include "platform/host/x11_extras.h"
 
@@ -125,56 +127,42 @@ void SilenceAlsa() {
     if (setHandler) setHandler(IgnoreAlsaError);
 }
 
-// The whole-number factor the user chose for every picture: ORVEL_SCALE, else GDK_SCALE; 0 where neither says.
-int ChosenScale() {
-    for (const char* name : {"ORVEL_SCALE", "GDK_SCALE"})
-        if (const char* value = SDL_getenv(name)) {
-            const int scale = SDL_atoi(value);
-            if (scale >= 1 && scale <= 8) return scale;
+// ARGB pixels (straight alpha) at another size, each output pixel the area average of the input pixels under it,
+// weighted by their alpha: for cursors and icons at the screen's scale, with no dark rim where they fade out.
+std::vector<std::uint32_t> ResampledArgb(PixelsRef argb, int width, int height) {
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    const double sx = double(argb.width) / width, sy = double(argb.height) / height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u0 = x * sx, u1 = u0 + sx, v0 = y * sy, v1 = v0 + sy;
+            double sum[4] = {0, 0, 0, 0}, area = 0;
+            for (int j = int(v0); j < argb.height && j < v1; ++j)
+                for (int i = int(u0); i < argb.width && i < u1; ++i) {
+                    const double w = (std::min(u1, i + 1.0) - std::max(u0, double(i))) *
+                                     (std::min(v1, j + 1.0) - std::max(v0, double(j)));
+                    const std::uint32_t p = argb.pixels[std::size_t(j) * std::size_t(argb.stride) + std::size_t(i)];
+                    const double a = double(p >> 24) * w;
+                    sum[0] += a;
+                    sum[1] += a * ((p >> 16) & 0xFF);
+                    sum[2] += a * ((p >> 8) & 0xFF);
+                    sum[3] += a * (p & 0xFF);
+                    area += w;
+                }
+            if (sum[0] <= 0 || area <= 0) continue;
+            auto channel = [&](double v) { return std::uint32_t(std::clamp(v / sum[0] + 0.5, 0.0, 255.0)); };
+            const std::uint32_t alpha = std::uint32_t(std::clamp(sum[0] / area + 0.5, 0.0, 255.0));
+            out[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                (alpha << 24) | (channel(sum[1]) << 16) | (channel(sum[2]) << 8) | channel(sum[3]);
         }
-    return 0;
-}
-
-// The whole-number factor every picture is shown at: the chosen one, else 2 where the X server's Xft.dpi is 192 or
-// more (a HiDPI desktop), else 1. `xftDpi` is Xft.dpi already read, or -1.
-int DisplayScale(int xftDpi) {
-    if (const int chosen = ChosenScale()) return chosen;
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return 1;
-    return (xftDpi >= 0 ? xftDpi : x11::XftDpi()) >= 192 ? 2 : 1;
-}
-
-// Each pixel of a picture as a block of scale x scale pixels (nearest, never blended), for the rows and columns of
-// `box` (picture coordinates) into a 32-bit target of the same channel order.
-void ScaleUp(PixelsRef picture, SDL_Rect box, int scale, std::uint8_t* target, int targetPitch, SDL_Rect targetSize) {
-    const int right = std::min(box.x + box.w, targetSize.w / scale),
-              bottom = std::min(box.y + box.h, targetSize.h / scale);
-    for (int y = box.y; y < bottom; ++y) {
-        const std::uint32_t* in = picture.pixels + std::size_t(y) * std::size_t(picture.stride);
-        auto* first = reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale) * std::size_t(targetPitch));
-        for (int x = box.x; x < right; ++x) std::fill_n(first + std::size_t(x * scale), scale, in[x]);
-        for (int k = 1; k < scale; ++k)
-            std::copy_n(
-                first + std::size_t(box.x * scale), std::size_t((right - box.x) * scale),
-                reinterpret_cast<std::uint32_t*>(target + std::size_t(y * scale + k) * std::size_t(targetPitch)) +
-                    std::size_t(box.x * scale));
-    }
-}
-
-// ARGB pixels scaled up by blocks, for cursors and icons.
-std::vector<std::uint32_t> ScaledArgb(PixelsRef argb, int scale) {
-    std::vector<std::uint32_t> out(std::size_t(argb.width * scale) * std::size_t(argb.height * scale));
-    for (int y = 0; y < argb.height * scale; ++y)
-        for (int x = 0; x < argb.width * scale; ++x)
-            out[std::size_t(y) * std::size_t(argb.width * scale) + std::size_t(x)] =
-                argb.pixels[std::size_t(y / scale) * std::size_t(argb.stride) + std::size_t(x / scale)];
     return out;
 }
 
-// Everything the window floor sees is in its own pixels; the host shows each of them as scale x scale pixels of
-// the display, and maps the display's points back.
+// Everything the window floor sees is in logical pixels; its pictures come at the host's scale in device pixels,
+// which are the display's. Places on the display are mapped to logical pixels and back with the same rounding
+// as the pictures' edges.
 class SdlHost final : public Host {
 public:
-    explicit SdlHost(int xftDpi) : scale_(DisplayScale(xftDpi)) { SDL_StartTextInput(); }
+    explicit SdlHost(double scale) : scale_(scale) { SDL_StartTextInput(); }
     ~SdlHost() override {
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
@@ -205,7 +193,7 @@ public:
     SIZE ScreenSize() override {
         SDL_Rect r{0, 0, 1280, 1024};
         SDL_GetDisplayBounds(0, &r);
-        return SIZE{r.w / scale_, r.h / scale_};
+        return SIZE{Down(r.w), Down(r.h)};
     }
 
     POINT CursorPos() override {
@@ -213,7 +201,8 @@ public:
         SDL_GetGlobalMouseState(&x, &y);
         return POINT{Down(x), Down(y)};
     }
-    void SetCursorPos(POINT p) override { SDL_WarpMouseGlobal(p.x * scale_, p.y * scale_); }
+    void SetCursorPos(POINT p) override { SDL_WarpMouseGlobal(Up(p.x), Up(p.y)); }
+    double Scale() override { return scale_; }
 
     WindowId CreateWindow(const WindowDesc& d) override {
         const int w = std::max(1, int(d.rect.right - d.rect.left)), h = std::max(1, int(d.rect.bottom - d.rect.top));
@@ -221,7 +210,7 @@ public:
         if (d.kind == WindowKind::Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
         if (d.kind == WindowKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
         SDL_Window* window =
-            SDL_CreateWindow(d.title.c_str(), d.rect.left * scale_, d.rect.top * scale_, w * scale_, h * scale_, flags);
+            SDL_CreateWindow(d.title.c_str(), Up(d.rect.left), Up(d.rect.top), Up(w), Up(h), flags);
         if (!window) return 0;
         const WindowId id = SDL_GetWindowID(window);
         windows_[id] = Win{window, POINT{d.rect.left, d.rect.top}, d.kind};
@@ -247,9 +236,10 @@ public:
     void SetWindowIcon(WindowId id, PixelsRef argb) override {
         SDL_Window* w = Find(id);
         if (!w || !argb.pixels) return;
-        std::vector<std::uint32_t> scaled = ScaledArgb(argb, scale_);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), argb.width * scale_, argb.height * scale_,
-                                                            32, argb.width * scale_ * 4, SDL_PIXELFORMAT_ARGB8888);
+        const int width = Up(argb.width), height = Up(argb.height);
+        std::vector<std::uint32_t> scaled = ResampledArgb(argb, width, height);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
         if (!s) return;
         SDL_SetWindowIcon(w, s);
         SDL_FreeSurface(s);
@@ -258,9 +248,9 @@ public:
     void SetWindowRect(WindowId id, RECT r) override {
         auto it = windows_.find(id);
         if (it == windows_.end()) return;
-        SDL_SetWindowPosition(it->second.window, r.left * scale_, r.top * scale_);
-        SDL_SetWindowSize(it->second.window, std::max(1, int(r.right - r.left)) * scale_,
-                          std::max(1, int(r.bottom - r.top)) * scale_);
+        SDL_SetWindowPosition(it->second.window, Up(r.left), Up(r.top));
+        SDL_SetWindowSize(it->second.window, Up(std::max(1, int(r.right - r.left))),
+                          Up(std::max(1, int(r.bottom - r.top))));
         it->second.origin = POINT{r.left, r.top};
     }
 
@@ -300,30 +290,22 @@ public:
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels), picture.width,
                                                picture.height, 32, picture.stride * 4, SDL_PIXELFORMAT_RGB888);
         if (!source) return;
-        SDL_Rect r{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
-        SDL_Rect d{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
-        const bool sameChannels =
-            target->format->BytesPerPixel == 4 && target->format->Rmask == 0x00FF0000 && target->format->Bmask == 0xFF;
-        if (scale_ == 1) {
-            SDL_BlitSurface(source, &r, target, &d);
-        } else if (sameChannels && SDL_LockSurface(target) == 0) {
-            ScaleUp(picture, r, scale_, static_cast<std::uint8_t*>(target->pixels), target->pitch,
-                    SDL_Rect{0, 0, target->w, target->h});
-            SDL_UnlockSurface(target);
-        } else {
-            SDL_BlitScaled(source, &r, target, &d);  // nearest too
-        }
+        SDL_Rect d{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
+        SDL_Rect r = d;
+        SDL_BlitSurface(source, &r, target, &d);
         SDL_FreeSurface(source);
         SDL_UpdateWindowSurfaceRects(w, &d, 1);
     }
 
     CursorId CreateCursor(PixelsRef argb, POINT hot) override {
         if (!argb.pixels) return 0;
-        std::vector<std::uint32_t> scaled = ScaledArgb(argb, scale_);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), argb.width * scale_, argb.height * scale_,
-                                                            32, argb.width * scale_ * 4, SDL_PIXELFORMAT_ARGB8888);
+        // A cursor keeps its size on the screen: at the device size of its logical one.
+        const int width = Up(argb.width), height = Up(argb.height);
+        std::vector<std::uint32_t> scaled = ResampledArgb(argb, width, height);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
         if (!s) return 0;
-        SDL_Cursor* c = SDL_CreateColorCursor(s, hot.x * scale_, hot.y * scale_);
+        SDL_Cursor* c = SDL_CreateColorCursor(s, std::min(width - 1, Up(hot.x)), std::min(height - 1, Up(hot.y)));
         SDL_FreeSurface(s);
         if (!c) return 0;
         const CursorId id = nextCursor_++;
@@ -421,8 +403,9 @@ public:
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
 
-    // A display coordinate in the window floor's pixels, rounded towards minus infinity.
-    int Down(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
+    // A display coordinate as the logical pixel that holds it, and a logical one on the display.
+    int Down(int v) const { return orvel::LogicalPixelOf(v, scale_); }
+    int Up(int v) const { return orvel::DeviceEdge(v, scale_); }
     struct Win {
         SDL_Window* window = nullptr;
         POINT origin{0, 0};  // where we last told the window floor the client area is
@@ -575,7 +558,7 @@ private:
         }
     }
 
-    const int scale_;
+    const double scale_;
     std::map<WindowId, Win> windows_;
     std::map<CursorId, SDL_Cursor*> cursors_;
     CursorId nextCursor_ = kFirstPictureCursor;
@@ -592,6 +575,9 @@ private:
 void PrepareStart() {
     // A dialog program lets the screen saver run, as any desktop program does.
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_DEFAULT);
+    // SDL asks the compositor to stand aside for its windows, as a full-screen game wants; some desktops then
+    // stop compositing the whole screen while the program runs. A dialog program is composited like any other.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_DEFAULT);
     // Without a session bus libdbus would start a bus daemon of its own for the display (a process at every
     // start, perhaps left behind); what SDL uses the bus for, nobody would answer on such a bus anyway.
     if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
@@ -622,7 +608,8 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     int xftDpi = -1;
     std::thread dpiReader;
     const char* chosenDriver = SDL_getenv("SDL_VIDEODRIVER");
-    if ((!chosenDriver || SDL_strcmp(chosenDriver, "x11") == 0) && SDL_getenv("DISPLAY") && !ChosenScale() &&
+    const std::optional<ScaleChoice> chosenScale = ScaleFromEnvironment();
+    if ((!chosenDriver || SDL_strcmp(chosenDriver, "x11") == 0) && SDL_getenv("DISPLAY") && !chosenScale &&
         x11::PrepareXlibForThreads())
         dpiReader = std::thread([&xftDpi] { xftDpi = x11::XftDpiWhileSdlStarts(); });
     x11::HandleDisplayErrorsAtQuit();
@@ -645,7 +632,15 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     x11::HandleDisplayErrors();
-    return std::make_unique<SdlHost>(xftDpi);
+    double scale = 1.0;
+    if (chosenScale) {
+        scale = chosenScale->scale;
+        if (!chosenScale->problem.empty())
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, chosenScale->problem.c_str());
+    } else if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        scale = ScaleFromDpi(xftDpi >= 0 ? xftDpi : x11::XftDpi()).value_or(1.0);
+    }
+    return std::make_unique<SdlHost>(scale);
 }
 
 std::unique_ptr<Host> CreateSdlHost() {

@@ -73,7 +73,7 @@ xdpyinfo_answers() { xdpyinfo >/dev/null 2>&1; }
 start_app() {
   # Job control on, so that the program does not inherit an ignored SIGINT as background jobs do.
   set -m
-  env -u ORVEL_SCALE -u GDK_SCALE "$@" SDL_AUDIODRIVER=dummy "$exe" >"$out/app.out" 2>"$out/app.err" &
+  env -u ORVEL_SCALE -u GDK_SCALE -u GDK_DPI_SCALE "$@" SDL_AUDIODRIVER=dummy "$exe" >"$out/app.out" 2>"$out/app.err" &
   app_pid=$!
   set +m
 }

@@ -158,7 +158,8 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
     m_bChecked = nCheck != 0 ? 1 : 0;
     if (m_nButtonType == TYPE_PUSH) m_bChecked = 0;
 
-    // 3. A radio that becomes checked tells the rest of its group, after the current message.
+    // 3. A radio that becomes checked clears the rest of its group before anyone hears of it: the parent's
+    //    click handler, run next, reads one checked radio.
     if (m_nButtonType == TYPE_RADIO && m_bChecked) {
         CWnd* pParent = GetParent();
         if (pParent != nullptr) {
@@ -171,7 +172,7 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
                 const HWND next = pNext != nullptr ? pNext->GetSafeHwnd() : nullptr;
                 if (next == nullptr || next == m_hWnd) break;
                 if (std::find(told.begin(), told.end(), next) != told.end()) break;
-                pNext->PostMessage(WM_ORVELBUTTON_UNCHECK, 0, 0);
+                pNext->SendMessage(WM_ORVELBUTTON_UNCHECK, 0, 0);
                 told.push_back(next);
                 pCurrent = pNext;
             }

@@ -2,6 +2,7 @@
 // paint a button off screen or read what the screen shows of it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,12 +48,17 @@ private:
 HBITMAP MakeBitmap(int width, int height, const std::vector<COLORREF>& pixels);
 HBITMAP MakeSolidBitmap(int width, int height, COLORREF colour);
 
-// The parent window: counts the click notifications of its buttons.
+// The parent window: counts the click notifications of its buttons, and runs onClick (when set) as each
+// arrives, as a program's handler would.
 class TestParent : public CWnd {
 public:
     std::map<UINT, int> clicks;
+    std::function<void(UINT id)> onClick;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        if (HIWORD(wParam) == BN_CLICKED) ++clicks[LOWORD(wParam)];
+        if (HIWORD(wParam) == BN_CLICKED) {
+            ++clicks[LOWORD(wParam)];
+            if (onClick) onClick(LOWORD(wParam));
+        }
         return CWnd::OnCommand(wParam, lParam);
     }
 };

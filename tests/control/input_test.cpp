@@ -1,5 +1,10 @@
 // Interaction only COrvelButton has, through real input on the headless desktop: hover and the over look,
 // the pushed bit kept in line by a paint, drags from elsewhere, held space, sounds, the tooltip and the cursor.
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "button_fixture.h"
 
 namespace control_test {
@@ -142,6 +147,29 @@ TEST_F(InputTest, ACheckedRadioUnchecksEveryOtherOfItsGroupAndAPushButtonIsNever
     other.SendMessage(BM_SETCHECK, 1, 0);
     EXPECT_FALSE(other.m_bChecked);
     EXPECT_EQ(other.SendMessage(BM_GETCHECK, 0, 0), 0);
+}
+
+TEST_F(InputTest, ARadioGroupIsSettledWhenTheParentHearsOfTheClick) {
+    COrvelButton& left = AddButton(BS_AUTORADIOBUTTON | BS_PUSHLIKE | WS_GROUP, CRect(10, 10, 70, 42), "Left");
+    COrvelButton& center = AddButton(BS_AUTORADIOBUTTON | BS_PUSHLIKE, CRect(80, 10, 140, 42), "Center");
+    COrvelButton& right = AddButton(BS_AUTORADIOBUTTON | BS_PUSHLIKE, CRect(150, 10, 210, 42), "Right");
+    AddButton(BS_PUSHBUTTON | WS_GROUP, CRect(10, 100, 70, 132), "Other");
+    std::vector<std::string> seen;  // the group as each click handler read it: "LCR" with checked ones in capitals
+    Parent().onClick = [&](UINT) {
+        std::string group;
+        for (auto [button, name] : {std::pair{&left, 'l'}, {&center, 'c'}, {&right, 'r'}})
+            group += button->GetCheck() == BST_CHECKED ? char(std::toupper(name)) : name;
+        seen.push_back(group);
+    };
+    center.SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    PumpUntilIdle();
+
+    Click(right.GetSafeHwnd(), 30, 16);
+    ::SetFocus(left.GetSafeHwnd());
+    PumpUntilIdle();
+    KeyDown(VK_SPACE);
+    KeyUp(VK_SPACE);
+    EXPECT_EQ(seen, (std::vector<std::string>{"lcR", "Lcr"}));
 }
 
 TEST_F(InputTest, CheckBoxAnswersItsCheckMessagesWithAnyNonZeroValueChecking) {

@@ -214,6 +214,8 @@ public:
 
     // ---- Layout, regions, back screen
     void PlaceBitmapRect(CRect rcContent, int nState);
+    // How far the settings pass moves m_rcCheck from where it stands (the glyph starts at the origin).
+    CSize GetGlyphMove() const;
     // Replaces pRgn's region with the pixels of pDC inside (0,0,cx,cy) whose colour is neither cr1 nor cr2.
     static void RegionFromBitmap(CDC* pDC, CRgn* pRgn, SIZE* pSize, COLORREF cr1, COLORREF cr2);
     void DrawBackScreen(int nState, CDC* pDC);

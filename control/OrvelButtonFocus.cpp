@@ -70,6 +70,9 @@ void COrvelButton::DrawFocus(CDC* pDC, int nState) {
     std::int64_t x = place.left, y = place.top;
     if (format & DT_CENTER) x = place.left + (place.Width() - w) / 2;
     else if (format & DT_RIGHT) x = place.right - w;
+    // A caption left of its glyph has its frame start one space in from the button's edge, as the classic check
+    // box draws it, unless that would be right of where the caption begins (a caption font smaller than its space).
+    else if (m_bLeftText) x = std::min<std::int64_t>(x, std::int64_t(m_rcClient.left) + space.cx);
     if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y = place.top + (place.Height() - h) / 2;
     else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y = place.bottom - h;
     auto wrapped = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };

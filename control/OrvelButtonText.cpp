@@ -139,20 +139,24 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
     font.DeleteObject();
 }
 
+CSize COrvelButton::GetGlyphMove() const {
+    const long long W = m_rcClient.Width(), H = m_rcClient.Height();
+    const long long gw = m_rcCheck.Width(), gh = m_rcCheck.Height();
+    // The border is drawn after the glyph, so the glyph keeps clear of the widest one: at the left it moves in
+    // by the border's width; at the right it keeps two pixels from the edge, or the border's width if more.
+    const long long border = std::max(0, ContentRect().left - m_rcClient.left - 1);
+    if (m_bLeftText) return CSize(Wrapped(W - gw - std::max(2LL, border)), Wrapped((H - gh) / 2));
+    return CSize(Wrapped(border), Wrapped(H / 2 - gh / 2));
+}
+
 void COrvelButton::LayoutTextAndGlyph() {
-    const int W = m_rcClient.Width();
-    const int H = m_rcClient.Height();
-    const int gw = m_rcCheck.Width();
-    const int gh = m_rcCheck.Height();
     if (m_nButtonType != TYPE_PUSH && !m_bPushLike) {
+        const CSize move = GetGlyphMove();
+        const long long gw = m_rcCheck.Width();
         CRect t = m_rcClient;
-        if (m_bLeftText) {
-            m_rcCheck.OffsetRect(Wrapped((long long)W - gw - 2), Wrapped(((long long)H - gh) / 2));
-            t.left = Wrapped((long long)m_rcClient.left + 4);
-        } else {
-            m_rcCheck.OffsetRect(0, Wrapped((long long)H / 2 - gh / 2));
-            t.left = Wrapped((long long)m_rcClient.left + gw + 6);
-        }
+        // The caption keeps its place while at least four pixels from the glyph.
+        t.left = Wrapped(m_rcClient.left + (m_bLeftText ? 4 : std::max<long long>(gw + 6, move.cx + gw + 4)));
+        m_rcCheck.OffsetRect(move.cx, move.cy);
         for (CRect& text : m_rcText) text = t;
     } else {
         for (CRect& text : m_rcText)

@@ -305,10 +305,8 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
     if (bCheckLook) {
         // The settings pass moves the glyph from where it starts: write where it must start.
         CRect rcStart = sample.m_rcCheck;
-        const int H = sample.m_rcClient.Height(), W = sample.m_rcClient.Width();
-        const int gw = rcStart.Width(), gh = rcStart.Height();
-        if (sample.m_bLeftText) rcStart.OffsetRect(-(W - gw - 2), -((H - gh) / 2));
-        else rcStart.OffsetRect(0, -(H / 2 - gh / 2));
+        const CSize move = sample.GetGlyphMove();
+        rcStart.OffsetRect(-move.cx, -move.cy);
         w.Scalar("m_rcCheck", rcStart, CRect(0, 0, 13, 13), Rect);
     }
 

@@ -171,7 +171,7 @@ TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
         COrvelButton& b = AddButton(c.style, CRect(0, 0, 60, 32), "H");
-        b.m_bDrawBorder = 0;
+        for (int& size : b.m_nBorderSize) size = 0;
         b.ApplySettings(nullptr, -1, FALSE);
         EXPECT_EQ(b.m_rcCheck, c.glyph);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_rcText[i], CRect(c.textLeft, 0, 60, 32));
@@ -187,6 +187,36 @@ TEST_F(PaintTest, CheckBoxAndRadioLayoutPutsGlyphAndCaptionSideBySide) {
             EXPECT_LT(captionRight, c.glyph.left);
         }
     }
+}
+
+TEST_F(PaintTest, TheGlyphShowsWholeInsideEveryBorderSize) {
+    // Fault guarded: the border, drawn after the glyph, covered as many of the glyph's left columns as it was
+    // wide (the whole left side of the sunken frame with the default border of 2).
+    for (const DWORD kind : {DWORD(BS_AUTOCHECKBOX), DWORD(BS_AUTORADIOBUTTON)})
+        for (const DWORD side : {DWORD(0), DWORD(BS_LEFTTEXT)})
+            for (const int border : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << (kind == BS_AUTOCHECKBOX ? "check box" : "radio")
+                                                << (side ? ", glyph at the right" : ", glyph at the left")
+                                                << ", border " << border);
+                COrvelButton& b = AddButton(kind | side | WS_GROUP, CRect(0, 0, 60, 32), "Hi");
+                for (int& size : b.m_nBorderSize) size = border;
+                b.ApplySettings(nullptr, -1, FALSE);
+                const CRect glyph = b.m_rcCheck;
+                EXPECT_GE(glyph.left, border);
+                EXPECT_LE(glyph.right, 60 - border);
+                auto picture = Render(b);
+                // The glyph as the system draws it on its own, pixel for pixel.
+                Picture alone(60, 32);
+                CRect place = glyph;
+                ::DrawFrameControl(alone.dc(), &place, DFC_BUTTON,
+                                   kind == BS_AUTOCHECKBOX ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO);
+                int differing = 0;
+                for (int y = glyph.top; y < glyph.bottom; ++y)
+                    for (int x = glyph.left; x < glyph.right; ++x)
+                        if (alone.At(x, y) != RGB(1, 2, 3)) differing += picture->At(x, y) != alone.At(x, y);
+                EXPECT_EQ(differing, 0);
+                Destroy(b);
+            }
 }
 
 TEST_F(PaintTest, DisabledGlyphIsAlwaysTheUncheckedInactiveOneAndPushLikeButtonsHaveNone) {
@@ -429,31 +459,33 @@ TEST_F(PaintTest, FocusRectangleOfAPushButtonIsTheFixedRectangle) {
     EXPECT_EQ(Render(b, ODS_FOCUS)->At(3, 3), plain->At(3, 3));
 }
 
-TEST_F(PaintTest, FocusRectangleOfACheckBoxSurroundsTheCaption) {
-    COrvelButton& b = AddButton(BS_AUTOCHECKBOX, CRect(0, 0, 60, 32), "Hi");
-    b.ApplySettings(nullptr, -1, FALSE);
-    b.m_bDrawText = 0;  // only the focus frame differs
-    auto plain = Render(b);
-    auto focused = Render(b, ODS_FOCUS);
-    // Expected from the same DC font the focus frame is measured with.
-    Picture probe(1, 1);
-    SIZE text{}, space{};
-    ::GetTextExtentPoint32(probe.dc(), "Hi", 2, &text);
-    ::GetTextExtentPoint32(probe.dc(), " ", 1, &space);
-    CRect expected(0, 0, text.cx + space.cx, text.cy);
-    expected.OffsetRect(13 + 2 * space.cx, (32 - text.cy) / 2);
-    CRect changed(0, 0, 0, 0);
-    bool any = false;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 60; ++x)
-            if (plain->At(x, y) != focused->At(x, y)) {
-                EXPECT_TRUE(expected.PtInRect(CPoint(x, y))) << x << "," << y;
-                if (!any) changed.SetRect(x, y, x + 1, y + 1);
-                changed.UnionRect(&changed, CRect(x, y, x + 1, y + 1));
-                any = true;
-            }
-    ASSERT_TRUE(any);
-    EXPECT_LE(std::abs(changed.left - expected.left) + std::abs(changed.top - expected.top), 1);
+TEST_F(PaintTest, FocusRectangleOfACheckBoxSurroundsTheCaptionOnEitherSideOfItsGlyph) {
+    // Fault guarded: with the glyph at the right, the frame in the dialog font started at the caption (x = 4)
+    // instead of one space in from the edge.
+    for (const bool leftText : {false, true}) {
+        COrvelButton& b = AddButton(BS_AUTOCHECKBOX | (leftText ? BS_LEFTTEXT : 0), CRect(0, 0, 60, 32), "Hi");
+        ASSERT_EQ(bool(b.m_bLeftText), leftText);
+        b.ApplySettings(nullptr, -1, FALSE);
+        b.m_bDrawText = 0;  // only the focus frame differs
+        auto plain = Render(b);
+        auto focused = Render(b, ODS_FOCUS);
+        // Expected from the same dialog font the focus frame is measured with.
+        Picture probe(1, 1);
+        SIZE text{}, space{};
+        ::GetTextExtentPoint32(probe.dc(), "Hi", 2, &text);
+        ::GetTextExtentPoint32(probe.dc(), " ", 1, &space);
+        CRect expected(0, 0, text.cx + space.cx, text.cy);
+        expected.OffsetRect(leftText ? space.cx : 13 + 2 * space.cx, (32 - text.cy) / 2);
+        CRect changed(0, 0, 0, 0);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (plain->At(x, y) != focused->At(x, y)) {
+                    const CRect pixel(x, y, x + 1, y + 1);
+                    changed.IsRectEmpty() ? void(changed = pixel) : void(changed.UnionRect(&changed, &pixel));
+                }
+        EXPECT_EQ(changed, expected) << (leftText ? "glyph at the right" : "glyph at the left");
+        Destroy(b);
+    }
 }
 
 TEST_F(PaintTest, FocusEffectShiftsFillButNeverTheDisabledOne) {

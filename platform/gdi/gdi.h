@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/gdi/device.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Records

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/handle_table.h"
+#include "platform/gdi/device.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/region.h"
 

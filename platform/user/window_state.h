@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/handle_table.h"
+#include "platform/gdi/device.h"
 #include "platform/gdi/region.h"
 #include "platform/host/host.h"
 #include "platform/user/user.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/device.h"
 #include "platform/gdi/gdi.h"
 
 struct Canvas {

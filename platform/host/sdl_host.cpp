@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "platform/base/device_scale.h"
+#include "platform/host/atspi_link.h"
 #include "platform/host/host.h"
 #include "platform/host/screen_scale.h"
 #include "platform/host/text_input.h"
@@ -164,6 +166,7 @@ class SdlHost final : public Host {
 public:
     explicit SdlHost(double scale) : scale_(scale) { SDL_StartTextInput(); }
     ~SdlHost() override {
+        a11y_.reset();
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
         if (audio_) SDL_CloseAudioDevice(audio_);
@@ -183,6 +186,7 @@ public:
 
     WaitResult Wait(DWORD timeoutMs) override {
         if (!pending_.empty()) return WaitResult::Ready;
+        if (presented_ && !a11yTried_) BeginAccessibility();
         SDL_Event e;
         const int got = timeoutMs == 0xFFFFFFFF ? SDL_WaitEvent(&e)
                                                 : SDL_WaitEventTimeout(&e, int(std::min<DWORD>(timeoutMs, 0x7FFFFFFF)));
@@ -284,6 +288,7 @@ public:
     void Present(WindowId id, PixelsRef picture, RECT dirty) override {
         SDL_Window* w = Find(id);
         if (!w || !picture.pixels) return;
+        presented_ = true;
         SDL_Surface* target = SDL_GetWindowSurface(w);
         if (!target) return;
         SDL_Surface* source =
@@ -400,8 +405,31 @@ public:
         if (audio_) SDL_ClearQueuedAudio(audio_);
     }
 
+    void SetAccessibilityProvider(a11y::Provider* provider) override { a11y_->SetProvider(provider); }
+    bool AccessibilityListening() override { return a11y_->Listening(); }
+    void NotifyAccessibility(const a11y::Event& event) override { a11y_->Notify(event); }
+
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
+
+    // The accessibility bus is looked for once the first frame is on the screen and the program waits: its
+    // thread wakes the event wait with an event of our own when the bus has something for us.
+    void BeginAccessibility() {
+        a11yTried_ = true;
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type == Uint32(-1)) return;
+        a11yWake_ = type;
+        const std::string address = windows_.empty() ? "" : x11::RootWindowText(windows_.begin()->second.window,
+                                                                                  "AT_SPI_BUS");
+        a11y_->Begin(address);
+    }
+    static std::function<void()> WakeWith(const Uint32* type) {
+        return [type] {
+            SDL_Event e{};
+            e.type = *type;
+            SDL_PushEvent(&e);
+        };
+    }
 
     // A display coordinate as the logical pixel that holds it, and a logical one on the display.
     int Down(int v) const { return orvel::LogicalPixelOf(v, scale_); }
@@ -478,6 +506,7 @@ private:
     }
 
     void Convert(const SDL_Event& e) {
+        if (e.type == a11yWake_ && a11yWake_ != 0) return a11y_->OnWake();
         switch (e.type) {
             case SDL_QUIT: {
                 Event q;
@@ -566,6 +595,11 @@ private:
     SDL_AudioDeviceID audio_ = 0;
     bool audioTried_ = false;
     SDL_AudioSpec have_{};
+    bool presented_ = false;
+    bool a11yTried_ = false;
+    Uint32 a11yWake_ = 0;
+    std::unique_ptr<atspi::Link> a11y_ =
+        std::make_unique<atspi::Link>(WakeWith(&a11yWake_), program_invocation_short_name);
 };
 
 }  // namespace

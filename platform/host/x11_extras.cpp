@@ -71,6 +71,38 @@ void FixFrame(SDL_Window* window, bool dialog, bool modal) {
     }
 }
 
+std::string RootWindowText(SDL_Window* window, const char* property) {
+    void* xlib = Xlib();
+    if (!xlib || !window) return {};
+    auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
+    auto getProperty = reinterpret_cast<int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                                                unsigned long*, unsigned long*, unsigned char**)>(
+        dlsym(xlib, "XGetWindowProperty"));
+    auto xfree = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XFree"));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!internAtom || !getProperty || !xfree || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        return {};
+    Display* display = info.info.x11.display;
+    auto defaultRoot = reinterpret_cast<Window (*)(Display*)>(dlsym(xlib, "XDefaultRootWindow"));
+    if (!defaultRoot) return {};
+    const Window root = defaultRoot(display);
+    const Atom name = internAtom(display, property, True);
+    if (name == None) return {};  // nobody ever set it
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (getProperty(display, root, name, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), items);
+    if (data) xfree(data);
+    return text;
+}
+
 namespace {
 
 // The connection XftDpiWhileSdlStarts leaves open, and the call that closes it.

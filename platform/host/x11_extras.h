@@ -2,6 +2,8 @@
 // and an end to the program when the X server goes away. Both do nothing on any other video driver.
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 
 namespace host::x11 {
@@ -20,6 +22,10 @@ void HandleDisplayErrors();
 // SDL puts back the error handler it found when it quits, and only then reads the answers to the wake-up
 // messages it sends over a connection of its own, one of which may have gone to a window just destroyed.
 void HandleDisplayErrorsAtQuit();
+
+// A text property of the X root window (the accessibility bus's address, AT_SPI_BUS, is one), read over the
+// connection SDL holds for `window`; "" where it is not set or not on X.
+std::string RootWindowText(SDL_Window* window, const char* property);
 
 // The X server's Xft.dpi resource, the desktop's chosen text resolution; 0 when it is not set or not on X.
 int XftDpi();

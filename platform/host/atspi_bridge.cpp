@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -84,16 +85,17 @@ std::optional<NodeId> PathNode(const std::string& path) {
     const std::string rest = path.substr(std::strlen(kNodePrefix));
     const std::size_t sep = rest.find('_');
     if (sep == std::string::npos || sep == 0 || sep + 1 == rest.size()) return std::nullopt;
-    const auto number = [](const std::string& digits) -> std::optional<std::uint32_t> {
-        if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
+    const auto number = [](const std::string& digits) -> std::optional<std::uint64_t> {
+        if (digits.empty() || digits.size() > 20 || digits.find_first_not_of("0123456789") != std::string::npos)
             return std::nullopt;
+        errno = 0;
         const unsigned long long v = std::strtoull(digits.c_str(), nullptr, 10);
-        if (v > 0xFFFFFFFFull) return std::nullopt;
-        return std::uint32_t(v);
+        if (errno == ERANGE) return std::nullopt;
+        return std::uint64_t(v);
     };
     const auto window = number(rest.substr(0, sep)), child = number(rest.substr(sep + 1));
-    if (!window || !child || (*window == 0 && *child == 0)) return std::nullopt;
-    return NodeId{*window, *child};
+    if (!window || !child || *child > 0xFFFFFFFFu || (*window == 0 && *child == 0)) return std::nullopt;
+    return NodeId{*window, std::uint32_t(*child)};
 }
 
 Bridge::Bridge(const dbus::Library& lib, DBusConnection* connection, std::string name)

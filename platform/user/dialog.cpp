@@ -1,7 +1,10 @@
 // The dialog manager's core: building a dialog from its template, the dialog class procedure and the modal loop.
 #include "platform/user/dialog.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "platform/user/user.h"
@@ -36,6 +39,19 @@ constexpr UINT kEditSetSel = 0x00B1;      // EM_SETSEL
 constexpr UINT kCompareItem = 0x0039;     // WM_COMPAREITEM
 constexpr UINT kVKeyToItem = 0x002E;      // WM_VKEYTOITEM
 constexpr UINT kCharToItem = 0x002F;      // WM_CHARTOITEM
+
+// Whether a control of this class can be made: registered by the program or one of the system's.
+bool ClassIsRegistered(HINSTANCE instance, const std::string& name) {
+    WNDCLASS wc{};
+    return ::GetClassInfo(instance, name.c_str(), &wc) || ::GetClassInfo(nullptr, name.c_str(), &wc);
+}
+
+// A class name as a message shows it: printable ASCII as it is, every other byte as '?', and not endless.
+std::string Printable(const std::string& name) {
+    std::string out;
+    for (char c : name.substr(0, 60)) out += c >= 0x20 && c < 0x7F ? c : '?';
+    return name.size() > 60 ? out + "..." : out;
+}
 
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
@@ -130,7 +146,15 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
                                     DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), dlg,
                                     reinterpret_cast<HMENU>(UINT_PTR(item.id)), instance, nullptr);
         if (!::IsWindow(dlg)) return nullptr;  // a control's creation took the dialog down
-        // A control whose class is missing is left out rather than failing the whole dialog.
+        if (!ctl && !ClassIsRegistered(instance, item.className)) {
+            // A dialog without one of its controls would be a wrong dialog shown as if right: it is not made.
+            std::fprintf(stderr, "%s: dialog %u cannot be made: its control %d has the window class \"%s\", which is "
+                                 "not registered\n",
+                         program_invocation_short_name, t->id, int(item.id), Printable(item.className).c_str());
+            ::DestroyWindow(dlg);
+            return nullptr;
+        }
+        // A control whose creation its own class refused is left out rather than failing the whole dialog.
         if (!ctl) continue;
         if (StateOf(dlg) && StateOf(dlg)->font)
             ::SendMessage(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(StateOf(dlg)->font), FALSE);

@@ -91,17 +91,6 @@ TEST_F(DialogLayout, BackgroundIsTheFaceColour) {
     EXPECT_EQ(ClientPixel(dlg, 20, 20), RGB(192, 192, 192));
 }
 
-// Guards against a missing class failing the whole dialog: the other controls are still made.
-TEST_F(DialogLayout, UnknownControlClassIsLeftOut) {
-    const auto t = Template(
-        kPopupDialog, 100, 60,
-        {Item(1, "NoSuchClass", WS_VISIBLE, "", 0, 0, 10, 10), Item(2, "Button", kPushButton, "OK", 0, 20, 40, 14)});
-    HWND dlg = MakeDialog(t);
-    ASSERT_TRUE(dlg);
-    EXPECT_FALSE(::GetDlgItem(dlg, 1));
-    EXPECT_TRUE(::GetDlgItem(dlg, 2));
-}
-
 TEST_F(DialogLayout, MapDialogRectUsesTheFixedBaseUnits) {
     HWND dlg = MakeDialog(Template(kPopupDialog, 100, 60, {}));
     RECT rc{4, 8, 64, 40};

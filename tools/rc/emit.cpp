@@ -44,8 +44,9 @@ std::string Hex(std::uint32_t v) {
     return buf;
 }
 
+// Names in comments are written as literals: escaped, they cannot end the comment's line or splice the next one.
 std::string Header(const std::string& scriptName) {
-    return "// Made by the resource compiler from " + scriptName + "; edit the script, not this file.\n";
+    return "// Made by the resource compiler from " + Literal(scriptName) + "; edit the script, not this file.\n";
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ std::string EmitData(const Script& script, const std::string& scriptName) {
     o << Header(scriptName)
       << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\nnamespace {\n\n";
     for (const auto& f : script.files) {
-        o << "// " << f.path << "\nalignas(4) constexpr std::uint8_t k" << TypeName(f.kind) << f.id << "[] = {";
+        o << "// " << Literal(f.name) << "\nalignas(4) constexpr std::uint8_t k" << TypeName(f.kind) << f.id << "[] = {";
         for (std::size_t i = 0; i < f.bytes.size(); ++i) {
             if (i % 24 == 0) o << "\n   ";
             o << ' ' << static_cast<int>(f.bytes[i]) << ',';

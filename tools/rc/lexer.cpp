@@ -2,11 +2,38 @@
 
 #include <cctype>
 
+#include "shown.h"
+
 namespace rc {
 namespace {
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether only blanks stand between the start of the line and src[i].
+bool StartsLine(const std::string& src, std::size_t i) {
+    while (i > 0 && src[i - 1] != '\n') {
+        if (!std::isspace(static_cast<unsigned char>(src[i - 1]))) return false;
+        --i;
+    }
+    return true;
+}
+
+// A directive's text from after its '#' to the end of the line, without a trailing comment.
+std::string DirectiveText(const std::string& src, std::size_t& i) {
+    std::string text;
+    bool quoted = false;
+    for (; i < src.size() && src[i] != '\n'; ++i) {
+        if (src[i] == '"') quoted = !quoted;
+        if (!quoted && src[i] == '/' && i + 1 < src.size() && (src[i + 1] == '/' || src[i + 1] == '*')) {
+            while (i < src.size() && src[i] != '\n') ++i;
+            break;
+        }
+        text += src[i];
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
+}
 
 }  // namespace
 
@@ -35,6 +62,9 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
             }
             if (i + 1 >= n) fail(start, "unterminated comment");
             i += 2;
+        } else if (c == '#' && StartsLine(src, i)) {
+            ++i;
+            out.push_back({TokenKind::Directive, DirectiveText(src, i), 0, line});
         } else if (c == ',' || c == '|' || c == '(' || c == ')') {
             TokenKind k = c == ','   ? TokenKind::Comma
                           : c == '|' ? TokenKind::Bar
@@ -74,7 +104,7 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
                             text += '"';
                             break;
                         default:
-                            fail(start, std::string("unknown escape \\") + e + " in string");
+                            fail(start, "unknown escape \\" + Shown(std::string_view(&e, 1)) + " in string");
                     }
                     continue;
                 }
@@ -98,20 +128,20 @@ std::vector<Token> Tokenize(const std::string& src, const std::string& fileName)
                     std::isdigit(static_cast<unsigned char>(src[i])) ? src[i] - '0' : std::tolower(src[i]) - 'a' + 10;
                 if (d >= base) break;
                 value = value * base + d;
-                if (value > 0xFFFFFFFFLL) fail(line, "number too large: " + src.substr(start, i - start + 1));
+                if (value > 0xFFFFFFFFLL) fail(line, "number too large: " + Shown(src.substr(start, i - start + 1)));
                 ++i;
                 ++digits;
             }
             if (digits == 0) fail(line, "malformed number");
             while (i < n && (src[i] == 'L' || src[i] == 'l' || src[i] == 'U' || src[i] == 'u')) ++i;
-            if (i < n && IsNameChar(src[i])) fail(line, "malformed number: " + src.substr(start, i - start + 1));
+            if (i < n && IsNameChar(src[i])) fail(line, "malformed number: " + Shown(src.substr(start, i - start + 1)));
             out.push_back({TokenKind::Number, src.substr(start, i - start), negative ? -value : value, line});
         } else if (IsNameStart(c)) {
             std::size_t start = i;
             while (i < n && IsNameChar(src[i])) ++i;
             out.push_back({TokenKind::Name, src.substr(start, i - start), 0, line});
         } else {
-            fail(line, std::string("unexpected character '") + c + "'");
+            fail(line, "unexpected character '" + Shown(std::string_view(&src[i], 1)) + "'");
         }
     }
     out.push_back({TokenKind::End, "", 0, line});

@@ -1,31 +1,34 @@
 // The resource compiler: orvel_rc <script> <output folder> [--depfile <file>]
 // Writes resources_data.cpp (file bytes) and resources_dialogs.cpp (dialog templates) into the folder.
-// A fault in the script is reported as "file:line: message" and fails with exit status 1.
+// A fault in the script is reported as "file:line: message" and fails with exit status 1; the outputs are then
+// left as they were.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 #include "emit.h"
 #include "lexer.h"
+#include "outputs.h"
 #include "parser.h"
+#include "shown.h"
 
 namespace {
 
-// Leaves an unchanged file alone so that the build does not recompile it.
-bool WriteIfChanged(const std::filesystem::path& path, const std::string& text) {
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream s;
-            s << in.rdbuf();
-            if (s.str() == text) return true;
-        }
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
+const char kUsage[] = "usage: orvel_rc <script> <output folder> [--depfile <file>]\n";
+
+const char kHelp[] =
+    "Compiles a resource script (dialogs, pictures, sounds, cursors, icons) into C++ tables that the OrvelButton\n"
+    "library finds at run time.\n"
+    "\n"
+    "  <script>           the resource script; the files it names are read from its folder and nowhere else\n"
+    "  <output folder>    receives resources_data.cpp and resources_dialogs.cpp (made if missing)\n"
+    "  --depfile <file>   also writes the files the script read, as a make rule, for the build's dependencies\n"
+    "  --help             prints this text\n"
+    "\n"
+    "A fault is reported as \"file:line: message\" with exit status 1, and no output is changed; a wrong command\n"
+    "line exits with 2. The script's language: the resource-script guide (docs/resource-script.md) and\n"
+    "orvel_rc(1).\n";
 
 std::string EscapeForMake(const std::string& path) {
     std::string out;
@@ -37,40 +40,68 @@ std::string EscapeForMake(const std::string& path) {
     return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--depfile")) {
-        std::cerr << "usage: orvel_rc <script> <output folder> [--depfile <file>]\n";
-        return 2;
-    }
-    const std::string scriptPath = argv[1];
-    const std::filesystem::path outDir = argv[2];
+int Compile(const std::string& scriptPath, const std::filesystem::path& outDir, const std::string& depfile) {
     rc::Script script;
     try {
         script = rc::ParseScript(scriptPath);
     } catch (const rc::CompileError& e) {
-        std::cerr << e.file << ":" << e.line << ": " << e.what() << "\n";
+        std::cerr << e.file << ":";
+        if (e.line > 0) std::cerr << e.line << ":";
+        std::cerr << " " << e.what() << "\n";
         return 1;
     }
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
-    const std::string name = std::filesystem::path(scriptPath).filename().string();
-    const auto dataFile = outDir / "resources_data.cpp";
-    const auto dialogFile = outDir / "resources_dialogs.cpp";
-    if (!WriteIfChanged(dataFile, rc::EmitData(script, name)) ||
-        !WriteIfChanged(dialogFile, rc::EmitDialogs(script, name))) {
-        std::cerr << outDir.string() << ": cannot write the generated sources\n";
+    if (ec) {
+        std::cerr << outDir.string() << ": cannot make the output folder: " << ec.message() << "\n";
         return 1;
     }
-    if (argc == 5) {
+    const std::string name = std::filesystem::path(scriptPath).filename().string();
+    const auto dataFile = outDir / "resources_data.cpp";
+    rc::Outputs outputs;
+    outputs.Add(dataFile, rc::EmitData(script, name));
+    outputs.Add(outDir / "resources_dialogs.cpp", rc::EmitDialogs(script, name));
+    if (!depfile.empty()) {
         std::ostringstream dep;
         dep << EscapeForMake(dataFile.string()) << ":";
         for (const auto& d : script.dependencies)
             dep << " \\\n  " << EscapeForMake(std::filesystem::absolute(d).string());
         dep << "\n";
-        std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
-        out << dep.str();
+        outputs.Add(depfile, dep.str());
+    }
+    if (const std::string problem = outputs.Commit(); !problem.empty()) {
+        std::cerr << problem << "\n";
+        return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kUsage << "\n" << kHelp;
+        return std::cout.flush() ? 0 : 1;
+    }
+    std::string depfile;
+    bool usage = argc < 3;
+    for (int i = 3; i < argc && !usage; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) usage = true;
+        else if (option == "--depfile") depfile = argv[i + 1];
+        else usage = true;
+    }
+    if (usage) {
+        std::cerr << kUsage << "(orvel_rc --help says more)\n";
+        return 2;
+    }
+    const std::string scriptPath = argv[1];
+    try {
+        return Compile(scriptPath, argv[2], depfile);
+    } catch (const std::bad_alloc&) {
+        std::cerr << rc::Shown(scriptPath) << ": out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << rc::Shown(scriptPath) << ": " << e.what() << "\n";
+    }
+    return 1;
 }

@@ -15,6 +15,7 @@ struct FileResource {
     std::string path;  // as resolved against the script's folder
     std::vector<std::uint8_t> bytes;
     int line = 0;
+    std::string name;  // as the script gives it, relative to its folder
 };
 
 struct Control {

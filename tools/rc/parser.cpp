@@ -7,8 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "file_checks.h"
 #include "header.h"
 #include "lexer.h"
+#include "script_files.h"
+#include "shown.h"
 #include "style_names.h"
 
 namespace rc {
@@ -43,18 +46,23 @@ constexpr ControlKind kControlKinds[] = {
     {"COMBOBOX", "ComboBox", 0x0001 | WS_TABSTOP, false, 0x3},
 };
 
-std::string ReadText(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The window classes a control may have: the system's own, as the dialog manager finds them registered. A
+// class is named as Windows names it, in any case.
+constexpr const char* kControlClasses[] = {"Button", "Static",          "Edit",           "ComboBox",
+                                           "ListBox", "msctls_trackbar32", "SysTabControl32", "tooltips_class32"};
+
+// The standard headers a classic script includes with <...>: what they define is known here already.
+constexpr const char* kStandardHeaders[] = {"windows.h", "winres.h", "afxres.h", "winuser.h", "commctrl.h"};
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 class Parser {
 public:
-    Parser(const std::string& source, const std::string& scriptPath)
-        : path_(scriptPath), dir_(std::filesystem::path(scriptPath).parent_path()) {
+    Parser(const std::string& source, const std::string& scriptPath) : path_(scriptPath), files_(scriptPath) {
         tokens_ = Tokenize(source, path_);
         script_.dependencies.push_back(path_);
     }
@@ -77,9 +85,11 @@ private:
             case TokenKind::End:
                 return "end of file";
             case TokenKind::String:
-                return "\"" + t.text + "\"";
+                return "\"" + Shown(t.text) + "\"";
+            case TokenKind::Directive:
+                return "#" + Shown(t.text);
             default:
-                return "'" + t.text + "'";
+                return "'" + Shown(t.text) + "'";
         }
     }
 
@@ -116,7 +126,7 @@ private:
         }
         if (t.kind == TokenKind::Name) {
             auto it = symbols_.find(t.text);
-            if (it == symbols_.end()) Fail(t, "unknown name " + t.text);
+            if (it == symbols_.end()) Fail(t, "unknown name " + Shown(t.text));
             Next();
             return it->second;
         }
@@ -156,7 +166,7 @@ private:
                 bits = static_cast<std::uint32_t>(Next().number);
             } else if (t.kind == TokenKind::Name) {
                 auto v = StyleValue(t.text);
-                if (!v) Fail(t, "unknown style flag " + t.text);
+                if (!v) Fail(t, "unknown style flag " + Shown(t.text));
                 bits = *v;
                 Next();
             } else {
@@ -171,52 +181,84 @@ private:
 
     void Statement() {
         const Token& t = Peek();
+        if (t.kind == TokenKind::Directive) return Directive();
         if (t.kind != TokenKind::Name) Fail(t, "expected a statement, found " + Describe(t));
-        if (t.text == "INCLUDE") return Include();
+        if (t.text == "INCLUDE") {
+            const int line = Next().line;
+            return Include(line, String("a header file name"));
+        }
         if (t.text == "BITMAP") return File(FileKind::Bitmap);
         if (t.text == "WAVE") return File(FileKind::Wave);
         if (t.text == "CURSOR") return File(FileKind::Cursor);
         if (t.text == "ICON") return File(FileKind::Icon);
         if (t.text == "DIALOG") return DialogStatement();
-        Fail(t, "unknown statement " + t.text);
+        Fail(t, "unknown statement " + Shown(t.text));
     }
 
     // The id header: see header.h for what it may hold.
-    void Include() {
-        int line = Next().line;
-        const auto file = InScriptFolder(line, String("a header file name"));
-        bool ok = false;
-        std::string text = ReadText(file, ok);
-        if (!ok) Fail(line, "cannot read " + file.string());
+    void Include(int line, const std::string& name) {
+        const auto file = InScriptFolder(line, name);
+        const std::string text = ReadInFolder(line, name, file, kMostHeaderBytes);
         script_.dependencies.push_back(file.string());
         ReadHeaderSymbols(text, symbols_);
     }
 
-    // A script reads only files inside its own folder: a name that is absolute or climbs out with ".." is a
-    // fault, so that a script cannot make the build read other files of the machine.
-    std::filesystem::path InScriptFolder(int line, const std::string& name) const {
-        const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-        if (name.empty() || relative.has_root_path() || relative.has_root_name())
-            Fail(line, "\"" + name + "\" is not a file name relative to the script's folder");
-        if (!relative.empty() && *relative.begin() == "..")
-            Fail(line, "\"" + name + "\" is outside the script's folder");
-        return dir_ / relative;
+    // The preprocessor lines of a classic script: #include "file" (as INCLUDE), #include <windows.h> and the other
+    // standard headers (whose names are known already), and #define NAME value as an id header has it.
+    void Directive() {
+        const Token& t = Next();
+        std::string_view rest = t.text;
+        auto word = [&rest] {
+            while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+            std::size_t n = 0;
+            while (n < rest.size() && !std::isspace(static_cast<unsigned char>(rest[n]))) ++n;
+            std::string_view w = rest.substr(0, n);
+            rest.remove_prefix(n);
+            return w;
+        };
+        const std::string_view directive = word();
+        if (directive == "include") {
+            const std::string_view target = word();
+            if (!word().empty() || target.size() < 2) Fail(t, "expected #include \"file\" or #include <file>");
+            const std::string name(target.substr(1, target.size() - 2));
+            if (target.front() == '"' && target.back() == '"') return Include(t.line, name);
+            if (target.front() == '<' && target.back() == '>') {
+                for (const char* h : kStandardHeaders)
+                    if (SameName(name, h)) return;
+                Fail(t, "<" + Shown(name) + "> is not a standard header this compiler knows; include the script's "
+                        "own headers with quotes");
+            }
+            Fail(t, "expected #include \"file\" or #include <file>");
+        }
+        if (directive == "define") {
+            const std::string_view name = word();
+            if (name.empty()) Fail(t, "expected a name after #define");
+            ReadHeaderSymbols("#define " + std::string(name) + " " + std::string(rest), symbols_);
+            if (!symbols_.count(std::string(name)))
+                Fail(t, "#define " + Shown(name) + ": the value is not a number or a name defined before");
+            return;
+        }
+        Fail(t, "#" + Shown(directive) + " is not read here: a script may use #include and #define only");
     }
 
-    static bool LooksLike(FileKind kind, const std::vector<std::uint8_t>& b) {
-        auto at = [&](std::size_t i) { return i < b.size() ? b[i] : 0; };
-        switch (kind) {
-            case FileKind::Bitmap:
-                return at(0) == 'B' && at(1) == 'M';
-            case FileKind::Wave:
-                return std::string(b.begin(), b.begin() + std::min<std::size_t>(4, b.size())) == "RIFF" &&
-                       at(8) == 'W' && at(9) == 'A' && at(10) == 'V' && at(11) == 'E';
-            case FileKind::Cursor:
-                return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 2 && at(3) == 0;
-            case FileKind::Icon:
-                return b.size() >= 6 && at(0) == 0 && at(1) == 0 && at(2) == 1 && at(3) == 0;
+    // A script reads only files inside its own folder, links followed: a name that is absolute, climbs out with
+    // ".." or leads out through a link is a fault, so that a script cannot make the build read other files of
+    // the machine.
+    std::filesystem::path InScriptFolder(int line, const std::string& name) const {
+        try {
+            return files_.Resolve(name);
+        } catch (const FileRefused& e) {
+            Fail(line, "\"" + Shown(name) + "\" " + e.what());
         }
-        return false;
+    }
+
+    std::string ReadInFolder(int line, const std::string& name, const std::filesystem::path& file,
+                             std::size_t most) {
+        try {
+            return files_.Read(file, most);
+        } catch (const FileRefused& e) {
+            Fail(line, "\"" + Shown(name) + "\" " + e.what());
+        }
     }
 
     void File(FileKind kind) {
@@ -227,12 +269,12 @@ private:
         if (id <= 0) Fail(line, "resource ids start at 1");
         if (!fileIds_[static_cast<int>(kind)].insert(id).second)
             Fail(line, std::string("duplicate ") + kindName + " id " + std::to_string(id));
-        const auto file = InScriptFolder(line, String("a file name"));
-        bool ok = false;
-        std::string bytes = ReadText(file, ok);
-        if (!ok) Fail(line, "missing file " + file.string());
+        const std::string name = String("a file name");
+        const auto file = InScriptFolder(line, name);
+        const std::string bytes = ReadInFolder(line, name, file, kMostFileBytes);
         FileResource r{kind, id, file.string(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()), line};
-        if (!LooksLike(kind, r.bytes)) Fail(line, file.string() + " is not a " + kindName + " file");
+        r.name = std::filesystem::path(name).lexically_normal().string();
+        if (const auto fault = FileFault(kind, r.bytes)) Fail(line, "\"" + Shown(name) + "\" " + *fault);
         script_.dependencies.push_back(r.path);
         script_.files.push_back(std::move(r));
     }
@@ -306,7 +348,9 @@ private:
             Comma();
             c.id = Id("a control id");
             Comma();
+            const int classLine = Peek().line;
             c.className = String("a class name");
+            KnownClass(classLine, c.className);
             Comma();
             c.style = StyleExpression().Apply(WS_CHILD | WS_VISIBLE);
             Comma();
@@ -338,6 +382,15 @@ private:
         return c;
     }
 
+    // A class no one registers would leave the control out of its dialog when the program runs.
+    void KnownClass(int line, const std::string& name) const {
+        for (const char* known : kControlClasses)
+            if (SameName(name, known)) return;
+        std::string list;
+        for (const char* known : kControlClasses) list += std::string(list.empty() ? "" : ", ") + known;
+        Fail(line, "unknown window class \"" + Shown(name) + "\" (the classes a control may have: " + list + ")");
+    }
+
     // A combo box's initial list: ITEMS "a", "b", ...
     void Items(Control& c) {
         if (!PeekName("ITEMS")) return;
@@ -348,7 +401,7 @@ private:
     }
 
     std::string path_;
-    std::filesystem::path dir_;
+    ScriptFiles files_;
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     // The standard ids, as the platform headers define them.
@@ -363,9 +416,15 @@ private:
 }  // namespace
 
 Script ParseScript(const std::string& scriptPath) {
-    bool ok = false;
-    std::string source = ReadText(scriptPath, ok);
-    if (!ok) throw CompileError(scriptPath, 0, "cannot read the script");
+    std::string source;
+    try {
+                // The script itself may be reached through a link, as any file given on a command line.
+        std::error_code ec;
+        const auto file = std::filesystem::weakly_canonical(std::filesystem::absolute(scriptPath), ec);
+        source = ScriptFiles(scriptPath).Read(ec ? std::filesystem::path(scriptPath) : file, kMostHeaderBytes, false);
+    } catch (const FileRefused& e) {
+        throw CompileError(scriptPath, 0, std::string("the script ") + e.what());
+    }
     return ParseScriptSource(source, scriptPath);
 }
 

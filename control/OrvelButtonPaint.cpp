@@ -2,6 +2,18 @@
 // of that state, one blit, and the focus rectangle on the finished picture.
 #include "control/OrvelButton.h"
 
+namespace {
+
+// Whether the DC's caller has selected a clip region of its own.
+bool HasClipRegion(CDC& dc) {
+    HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+    const bool clipped = ::GetClipRgn(dc.GetSafeHdc(), probe) == 1;
+    ::DeleteObject(probe);
+    return clipped;
+}
+
+}  // namespace
+
 BOOL COrvelButton::OnEraseBkgnd(CDC*) {
     // The final blit covers the whole client area; erasing first would only flicker.
     return TRUE;
@@ -58,16 +70,31 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const CRect visible = VisibleClient();
     const int width = visible.right > 0 ? int(visible.right) : 0;
     const int height = visible.bottom > 0 ? int(visible.bottom) : 0;
-    CDC dcCompose;
-    dcCompose.CreateCompatibleDC(pWindowDC);
-    CBitmap bmpCompose;
-    bmpCompose.CreateCompatibleBitmap(pWindowDC, width, height);
-    CBitmap* pOldBitmap = dcCompose.SelectObject(&bmpCompose);
-    CDC* pDC = &dcCompose;
-
-    // 5. Back screen, unless the face fill below covers every pixel of it.
+    CRgn* pShapeRgn = GetShapeRgn(state);
+    const bool shaped = GetClipping(state) && pShapeRgn != nullptr && pShapeRgn->GetSafeHandle() != nullptr &&
+                        GetBitmapDC(state) != nullptr;
     const bool faceCovers = !rounded && GetDrawBackground(state) && m_rcClient.left <= 0 && m_rcClient.top <= 0 &&
                             m_rcClient.right >= width && m_rcClient.bottom >= height;
+    // Where the face covers every pixel and no shape comes between the layers and the window, the layers go
+    // straight onto the window's DC: a window's surface is shown only once its paint is over, so nothing is
+    // seen half drawn, and the picture is written once instead of cleared, filled and copied. A DC that its
+    // caller clips keeps the composition, whose one blit honours that clip (the bitmap layer sets its own).
+    const bool direct = faceCovers && !shaped && !HasClipRegion(*pWindowDC);
+    CDC dcCompose;
+    CBitmap bmpCompose;
+    CBitmap* pOldBitmap = nullptr;
+    CDC* pDC = pWindowDC;
+    int savedWindowDC = 0;
+    if (direct) {
+        savedWindowDC = pWindowDC->SaveDC();
+    } else {
+        dcCompose.CreateCompatibleDC(pWindowDC);
+        bmpCompose.CreateCompatibleBitmap(pWindowDC, width, height);
+        pOldBitmap = dcCompose.SelectObject(&bmpCompose);
+        pDC = &dcCompose;
+    }
+
+    // 5. Back screen, unless the face fill below covers every pixel of it.
     if (m_bmpBackScreen.GetSafeHandle() != nullptr && !faceCovers) DrawBackScreen(state, pDC);
 
     // 6. Background (with rounded corners, background and border together).
@@ -84,9 +111,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_bDrawBorder && !rounded) DrawBorder(pDC, m_rcClient, state);
 
     // 10. The window takes the shape of the state being shown, or its full rectangle back.
-    CRgn* pShapeRgn = GetShapeRgn(state);
-    if (GetClipping(state) && pShapeRgn != nullptr && pShapeRgn->GetSafeHandle() != nullptr &&
-        GetBitmapDC(state) != nullptr) {
+    if (shaped) {
         HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
         ::CombineRgn(windowRgn, HRGN(pShapeRgn->GetSafeHandle()), windowRgn, RGN_OR);
         // A shape cut from a bitmap that follows the 3D effect moves with the picture.
@@ -100,16 +125,19 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         ::SetWindowRgn(m_hWnd, nullptr, FALSE);
     }
 
-    // 11. One blit.
-    pWindowDC->BitBlt(0, 0, width, height, pDC, 0, 0, SRCCOPY);
+    // 11. One blit; drawn in place, the window's DC gets back the state its caller gave it.
+    if (direct) pWindowDC->RestoreDC(savedWindowDC);
+    else pWindowDC->BitBlt(0, 0, width, height, pDC, 0, 0, SRCCOPY);
 
     // 12. Focus rectangle on the finished picture.
     if (m_bFocused && m_bDrawFocusRect && !(m_nHiddenCues & ODS_NOFOCUSRECT)) DrawFocus(pWindowDC, state);
 
     // 13. Clean-up.
     if (pOldBitmap != nullptr) dcCompose.SelectObject(pOldBitmap);
-    dcCompose.DeleteDC();
-    bmpCompose.DeleteObject();
+    if (!direct) {
+        dcCompose.DeleteDC();
+        bmpCompose.DeleteObject();
+    }
     if (rounded) ::SelectClipRgn(pWindowDC->GetSafeHdc(), nullptr);
 }
 

@@ -111,6 +111,52 @@ TEST_F(PaintTest, BorderSizeAndFollowChooseTheFrames) {
     EXPECT_EQ(repainted->At(0, 0), kFace);
 }
 
+// A paint whose face covers the button draws on the caller's DC itself: what the caller set on that DC is
+// there again afterwards, and a clip region the caller chose still bounds the picture, a bitmap layer with a
+// clip of its own included.
+TEST_F(PaintTest, ThePaintKeepsTheCallersDCStateAndHonoursItsClip) {
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "HH");
+    b.SetBackgroundColor(kRed, TRUE);
+    b.LoadBitmaps(161);
+    b.SetTransparentModes(TRUE, TRUE, FALSE, FALSE, FALSE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ASSERT_TRUE(b.GetDrawBackground(STATE_NORMAL));
+    for (const bool clipped : {false, true}) {
+        Picture picture(60, 32);
+        const HDC dc = picture.dc();
+        if (clipped) {
+            HRGN left = ::CreateRectRgn(0, 0, 30, 32);
+            ::SelectClipRgn(dc, left);
+            ::DeleteObject(left);
+        }
+        ::SelectObject(dc, DialogFont());
+        ::SetTextColor(dc, kBlue);
+        ::SetBkColor(dc, kDark);
+        ::SetBkMode(dc, OPAQUE);
+        ::SetStretchBltMode(dc, HALFTONE);
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_BUTTON;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = ODS_FOCUS;
+        dis.hwndItem = b.GetSafeHwnd();
+        dis.hDC = dc;
+        dis.rcItem = b.m_rcClient;
+        b.DrawItem(&dis);
+        EXPECT_EQ(HFONT(::GetCurrentObject(dc, OBJ_FONT)), DialogFont()) << "clipped " << clipped;
+        EXPECT_EQ(::GetTextColor(dc), kBlue);
+        EXPECT_EQ(::GetBkColor(dc), kDark);
+        EXPECT_EQ(::GetBkMode(dc), OPAQUE);
+        EXPECT_EQ(::GetStretchBltMode(dc), HALFTONE);
+        HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(::GetClipRgn(dc, probe), clipped ? 1 : 0);
+        ::DeleteObject(probe);
+        ::SelectClipRgn(dc, nullptr);  // the picture is read whole
+        EXPECT_EQ(picture.At(4, 4), kRed);
+        EXPECT_EQ(picture.At(45, 4), clipped ? RGB(1, 2, 3) : kRed);
+        EXPECT_EQ(picture.Count(RGB(1, 2, 3)), clipped ? 30 * 32 : 0);
+    }
+}
+
 TEST_F(PaintTest, LayersRunInTheirFixedOrderAndRoundedCornersReplaceBackgroundAndBorder) {
     RecordingButton& b = AddButtonOf<RecordingButton>(BS_PUSHBUTTON, CRect(0, 0, 60, 32));
     b.ApplySettings(nullptr, -1, FALSE);

@@ -1,6 +1,7 @@
 #include "platform/drawing/dc.h"
 
 #include "platform/drawing/temp_maps.h"
+#include "platform/gdi/device.h"
 
 #include <cstdint>
 
@@ -128,11 +129,16 @@ void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
     const int l = x, t = y, r = Wrapped(x + (long long)cx), b = Wrapped(y + (long long)cy);
     // Top row without its last pixel and left column without its last pixel first, so the top-right and
-    // bottom-left corners end up in the bottom-right colour.
-    FillSolidRect(l, t, Wrapped(cx - 1LL), 1, topLeft);
-    FillSolidRect(l, t, 1, Wrapped(cy - 1LL), topLeft);
-    FillSolidRect(Wrapped(r - 1LL), t, 1, cy, bottomRight);
-    FillSolidRect(l, Wrapped(b - 1LL), cx, 1, bottomRight);
+    // bottom-left corners end up in the bottom-right colour. Each side is the rectangle FillSolidRect would fill.
+    auto box = [](int x0, int y0, int w, int h, COLORREF colour) {
+        return gdi::SolidBox{RECT{x0, y0, Wrapped(x0 + (long long)w), Wrapped(y0 + (long long)h)}, colour};
+    };
+    const gdi::SolidBox sides[4] = {box(l, t, Wrapped(cx - 1LL), 1, topLeft), box(l, t, 1, Wrapped(cy - 1LL), topLeft),
+                                    box(Wrapped(r - 1LL), t, 1, cy, bottomRight),
+                                    box(l, Wrapped(b - 1LL), cx, 1, bottomRight)};
+    gdi::FillSolidBoxes(m_hDC, sides);
+    // As four FillSolidRect calls would, the DC keeps the last colour as its background colour.
+    ::SetBkColor(m_hDC, bottomRight);
 }
 
 CPoint CDC::MoveTo(int x, int y) {

@@ -56,6 +56,14 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, Region&& visible);
 // Moves or re-clips a surface DC in place (for a window DC that is kept while the window moves).
 BOOL SetSurfaceDCArea(HDC dc, POINT origin, const Region* visible);
 
+// Solid fills of several rectangles (logical coordinates, each clipped as FillRect clips) in one call, in
+// order: a 3D frame's four sides cost one look-up of the DC instead of four. The DC's colours stay as they were.
+struct SolidBox {
+    RECT rect;
+    COLORREF color;
+};
+BOOL FillSolidBoxes(HDC dc, std::span<const SolidBox> boxes);
+
 // Regions and their handles, converted whole: a copy of a handle's region (empty for a bad handle), and a
 // new handle (DeleteObject frees it) that takes the region over.
 Region RegionOf(HRGN rgn);

@@ -1,6 +1,7 @@
 // Pixels, fills and frames.
 #include <algorithm>
 
+#include "platform/gdi/device.h"
 #include "platform/gdi/raster.h"
 
 using namespace gdi::detail;
@@ -54,6 +55,13 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     FillDeviceRect(*dc, ToDevice(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}), *color);
     FillDeviceRect(*dc, ToDevice(*dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}), *color);
     FillDeviceRect(*dc, ToDevice(*dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}), *color);
+    return TRUE;
+}
+
+BOOL gdi::FillSolidBoxes(HDC hdc, std::span<const SolidBox> boxes) {
+    DeviceContext* dc = DeviceContextOf(hdc);
+    if (!dc) return FALSE;
+    for (const SolidBox& box : boxes) FillDeviceRect(*dc, ToDevice(*dc, box.rect), box.color);
     return TRUE;
 }
 

@@ -104,10 +104,15 @@ void HeadlessHost::Present(WindowId window, PixelsRef picture, RECT dirty) {
     const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
     const int right = std::min({int(dirty.right), width, picture.width});
     const int bottom = std::min({int(dirty.bottom), height, picture.height});
-    for (int y = std::max(0, int(dirty.top)); y < bottom; ++y)
-        for (int x = std::max(0, int(dirty.left)); x < right; ++x)
-            w->pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                picture.pixels[std::size_t(y) * std::size_t(picture.stride) + std::size_t(x)] & 0x00FFFFFF;
+    const int left = std::max(0, int(dirty.left));
+    if (right <= left) return;
+    const std::size_t count = std::size_t(right - left);
+    // Row by row through plain pointers, so that the compiler copies (and masks) many pixels at a time.
+    for (int y = std::max(0, int(dirty.top)); y < bottom; ++y) {
+        const std::uint32_t* from = picture.pixels + std::size_t(y) * std::size_t(picture.stride) + std::size_t(left);
+        std::uint32_t* to = w->pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(left);
+        for (std::size_t x = 0; x < count; ++x) to[x] = from[x] & 0x00FFFFFF;
+    }
 }
 
 std::uint32_t HeadlessHost::ScreenPixel(int x, int y) const {

@@ -19,6 +19,7 @@
 #include "platform/host/host.h"
 #include "platform/host/screen_scale.h"
 #include "platform/host/text_input.h"
+#include "platform/host/exit_watchdog.h"
 #include "platform/host/x11_extras.h"
 
 namespace host {
@@ -666,6 +667,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     x11::HandleDisplayErrors();
+    WatchExitSignals();
     double scale = 1.0;
     if (chosenScale) {
         scale = chosenScale->scale;

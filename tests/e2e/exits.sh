@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How the real program ends on X: its display going away ends it at once with one line on stderr and a
-# non-zero status, every time; SIGTERM and SIGINT end it as the close box does, with status 0 and nothing said.
+# non-zero status, every time; SIGTERM, SIGINT and SIGHUP end it as the close box does, with status 0 and nothing
+# said; and a display that stops answering cannot hold a SIGTERM's end for more than a few seconds.
 # Usage: exits.sh <OrvelButtonDemo> <output dir>. Exit 77 (skipped) where Xvfb or xdotool are missing.
 set -uo pipefail
 exe=$1
@@ -24,7 +25,7 @@ for try in 1 2 3 4 5 6; do
 done
 
 # The signals, with the main window alone and with the colour chooser open over it.
-for case in "TERM main" "INT main" "TERM chooser" "INT chooser"; do
+for case in "TERM main" "INT main" "HUP main" "TERM chooser" "INT chooser"; do
   set -- $case
   start_x
   start_app
@@ -37,6 +38,25 @@ for case in "TERM main" "INT main" "TERM chooser" "INT chooser"; do
   wait_exit "SIG$1 with the $2 window"
   [ "$status" -eq 0 ] || fail "SIG$1 with the $2 window: exit status $status"
   [ ! -s "$out/app.err" ] || fail "SIG$1 with the $2 window said: $(cat "$out/app.err")"
+  stop_all
+done
+# The X server stopped (as a frozen or swapped-out server is): the close waits for answers that do not come, and
+# the watchdog ends the program within 5 s, with one line at most. Twice, once with the chooser open.
+for case in main chooser; do
+  start_x
+  start_app
+  main_window
+  [ "$case" = chooser ] && { click 65 73; [ -n "$(window_named Color)" ] || fail "the chooser did not open"; }
+  kill -STOP "$xvfb_pid"
+  started=$(date +%s%N)
+  kill -TERM "$app_pid"
+  until_true 20 app_ended || fail "SIGTERM with the X server stopped ($case): still running after 20 s"
+  took=$((($(date +%s%N) - started) / 1000000))
+  kill -CONT "$xvfb_pid"
+  wait_exit "SIGTERM with the X server stopped"
+  [ "$took" -le 5000 ] || fail "SIGTERM with the X server stopped ($case): it took $took ms to end"
+  [ "$(wc -l <"$out/app.err")" -le 1 ] || fail "SIGTERM with the X server stopped ($case) said: $(cat "$out/app.err")"
+  echo "SIGTERM with the X server stopped ($case): ended in $took ms, status $status: $(cat "$out/app.err")"
   stop_all
 done
 echo "PASS"

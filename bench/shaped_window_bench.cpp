@@ -62,7 +62,7 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // transparent and clipped to it in every state.
 class ShapedSample {
 public:
-    explicit ShapedSample(int side) : side_(side), data_(ManyRunsRegionData(side)) {
+    explicit ShapedSample(int side) : data_(ManyRunsRegionData(side)) {
         user::ResetDesktop();
         host::Install(std::make_unique<host::HeadlessHost>());
         AfxWinInit();
@@ -114,7 +114,6 @@ public:
     }
 
 private:
-    int side_;
     std::vector<unsigned char> data_;
     CWnd parent_;
     COrvelButton button_;

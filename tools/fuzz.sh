@@ -40,7 +40,7 @@ for entry in "${fuzzers[@]}"; do names+=("${entry%% *}"); done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DORVEL_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
+    -DORVEL_FUZZ=ON -DORVEL_WERROR=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" -j "$jobs" --target "${names[@]}"
 

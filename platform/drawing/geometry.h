@@ -21,8 +21,10 @@ public:
     void Offset(SIZE size) { Offset(size.cx, size.cy); }
     void SetPoint(int x0, int y0) { x = x0, y = y0; }
 
+    // Two of a kind compare by the exact overload, so that C++20's reversed candidates do not tie with it; != is
+    // derived from ==.
     bool operator==(POINT pt) const { return x == pt.x && y == pt.y; }
-    bool operator!=(POINT pt) const { return !(*this == pt); }
+    bool operator==(const CPoint& pt) const { return x == pt.x && y == pt.y; }
     void operator+=(SIZE size) { Offset(size); }
     void operator-=(SIZE size) { Offset(-size.cx, -size.cy); }
     void operator+=(POINT pt) { Offset(pt); }
@@ -46,7 +48,7 @@ public:
 
     void SetSize(int cx0, int cy0) { cx = cx0, cy = cy0; }
     bool operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    bool operator!=(SIZE size) const { return !(*this == size); }
+    bool operator==(const CSize& size) const { return cx == size.cx && cy == size.cy; }
     void operator+=(SIZE size) { cx += size.cx, cy += size.cy; }
     void operator-=(SIZE size) { cx -= size.cx, cy -= size.cy; }
     CSize operator+(SIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
@@ -119,7 +121,7 @@ public:
         return *this;
     }
     bool operator==(const RECT& rc) const { return ::EqualRect(this, &rc) != FALSE; }
-    bool operator!=(const RECT& rc) const { return !(*this == rc); }
+    bool operator==(const CRect& rc) const { return ::EqualRect(this, &rc) != FALSE; }
     void operator+=(POINT pt) { OffsetRect(pt); }
     void operator+=(SIZE size) { OffsetRect(size); }
     void operator+=(LPCRECT rc) { InflateRect(rc); }

@@ -28,6 +28,9 @@ public:
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CStatic : public CWnd {
@@ -39,6 +42,9 @@ public:
     HBITMAP GetBitmap() const;
     HICON SetIcon(HICON hIcon);
     HICON GetIcon() const;
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CEdit : public CWnd {
@@ -67,6 +73,9 @@ public:
     void Copy() { SendMessage(WM_COPY); }
     void Cut() { SendMessage(WM_CUT); }
     void Paste() { SendMessage(WM_PASTE); }
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CListBox : public CWnd {
@@ -99,6 +108,9 @@ public:
     }
     DWORD_PTR GetItemData(int i) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(i))); }
     int SetItemData(int i, DWORD_PTR data) { return int(SendMessage(LB_SETITEMDATA, WPARAM(i), LPARAM(data))); }
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CComboBox : public CWnd {
@@ -137,6 +149,9 @@ public:
     BOOL LimitText(int nMaxChars) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(nMaxChars))); }
     DWORD GetEditSel() const { return DWORD(SendMessage(CB_GETEDITSEL)); }
     BOOL SetEditSel(int start, int end) { return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end))); }
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CTabCtrl : public CWnd {
@@ -165,6 +180,9 @@ public:
         return int(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
     }
     int GetCurFocus() const { return int(SendMessage(TCM_GETCURFOCUS)); }
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CSliderCtrl : public CWnd {
@@ -192,6 +210,9 @@ public:
     void SetTicFreq(int nFreq) { SendMessage(TBM_SETTICFREQ, WPARAM(nFreq)); }
     BOOL SetTic(int nTic) { return BOOL(SendMessage(TBM_SETTIC, 0, LPARAM(nTic))); }
     void ClearTics(BOOL bRedraw = FALSE) { SendMessage(TBM_CLEARTICS, WPARAM(bRedraw)); }
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 class CToolTipCtrl : public CWnd {
@@ -218,4 +239,7 @@ public:
 
 private:
     void FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const;
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };

@@ -73,6 +73,9 @@ protected:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
+
+protected:
+    using CWnd::Create;  // the window-class form, for derived classes only
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

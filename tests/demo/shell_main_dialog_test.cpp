@@ -212,7 +212,7 @@ using Application = desktop::Desktop;
 
 TEST_F(Application, ClosingTheDialogEndsTheApplication) {
     AfxWinInit();
-    RunWhenModalIdle([this] {
+    RunWhenModalIdle([] {
         ASSERT_NE(theApp.m_pMainWnd, nullptr);
         ::PostMessage(theApp.m_pMainWnd->GetSafeHwnd(), WM_CLOSE, 0, 0);
     });

@@ -7,6 +7,7 @@
 
 #include "platform/controls/color_chooser_parts.h"
 #include "platform/controls/control_support.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/dialog.h"
 
 namespace controls {
@@ -241,21 +242,31 @@ INT_PTR CALLBACK ChooserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 ChooserState* ChooserOf(HWND part) { return States().Get(GetParent(part)).get(); }
 
+// The spectrum and the luminance bar are sliders over hue and luminance to assistive tools.
+void AnnouncePickers(HWND dialog, Hls before, Hls after) {
+    if (before.hue != after.hue) user::a11y::AnnounceValue(GetDlgItem(dialog, kIdSpectrum), after.hue);
+    if (before.lum != after.lum) user::a11y::AnnounceValue(GetDlgItem(dialog, kIdLuminance), after.lum);
+}
+
 void ChooseRgb(HWND dialog, COLORREF color) {
     const std::shared_ptr<ChooserState> s = States().Get(dialog);
     if (!s) return;
+    const Hls before = s->hls;
     s->color = color & 0x00FFFFFF;
     s->hls = RgbToHls(s->color);
     ShowValues(dialog, *s, 0);
+    AnnouncePickers(dialog, before, s->hls);
 }
 
 void ChooseHls(HWND dialog, Hls hls) {
     const std::shared_ptr<ChooserState> s = States().Get(dialog);
     if (!s) return;
+    const Hls before = s->hls;
     s->hls = hls;
     s->color = HlsToRgb(hls);
     s->basicSelected = s->customSelected = -1;
     ShowValues(dialog, *s, 0);
+    AnnouncePickers(dialog, before, hls);
     InvalidateRect(GetDlgItem(dialog, kIdBasicGrid), nullptr, TRUE);
     InvalidateRect(GetDlgItem(dialog, kIdCustomGrid), nullptr, TRUE);
 }

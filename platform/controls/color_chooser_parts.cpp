@@ -6,6 +6,7 @@
 
 #include "platform/controls/control_support.h"
 #include "platform/gdi/device.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -15,6 +16,32 @@ constexpr int kGridColumns = 8;
 // ---- Mapping -------------------------------------------------------------------------------------------
 
 int Span(int size) { return std::max(1, size - 1); }
+
+// The spectrum and the luminance bar to assistive tools: sliders over hue and over luminance (the spectrum's
+// other axis, saturation, is read in the fields beside it). A value set from there is picked as a drag would.
+LRESULT AccessiblePicker(HWND part, bool spectrum, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    ChooserState* s = ChooserOf(part);
+    if (!s || q.part != 0) return FALSE;
+    if (q.ask == user::a11y::Query::Ask::Describe) {
+        bits::Node& node = *q.node;
+        user::a11y::DescribeByDefault(part, node);
+        node.role = bits::Role::Slider;
+        node.name = spectrum ? "Hue" : "Luminance";
+        node.states |= bits::Focusable | (spectrum ? bits::Horizontal : bits::Vertical);
+        node.interfaces |= bits::HasValue;
+        node.value = spectrum ? bits::Value{0, double(kHlsMax - 1), double(s->hls.hue), 1}
+                              : bits::Value{0, double(kHlsMax), double(s->hls.lum), 1};
+        return TRUE;
+    }
+    if (q.ask != user::a11y::Query::Ask::SetValue || !(q.value == q.value)) return FALSE;
+    Hls hls = s->hls;
+    const int value = int(std::clamp(q.value, 0.0, double(spectrum ? kHlsMax - 1 : kHlsMax)) + 0.5);
+    (spectrum ? hls.hue : hls.lum) = value;
+    ChooseHls(GetParent(part), hls);
+    q.done = true;
+    return TRUE;
+}
 
 // What the grids, the spectrum and the luminance bar answer alike: each paints its whole area, takes the arrow
 // keys, and repaints when the focus or the keyboard cues change. nullopt for any other message.
@@ -109,8 +136,14 @@ void PickCell(HWND grid, int index) {
     ChooseRgb(dialog, view.colors[index]);
     // Picking in one grid clears the choice in the other.
     if (ChooserState* s = ChooserOf(grid)) {
+        const int before = *ViewOf(grid).selected;
         s->basicSelected = s->customSelected = -1;
         *ViewOf(grid).selected = index;
+        if (before != index && user::a11y::Listening()) {
+            if (before >= 0) user::a11y::AnnounceState(grid, host::a11y::Selected, false, before + 1);
+            user::a11y::AnnounceState(grid, host::a11y::Selected, true, index + 1);
+            user::a11y::AnnounceSelection(grid);
+        }
     }
     InvalidateRect(GetDlgItem(dialog, kIdBasicGrid), nullptr, TRUE);
     InvalidateRect(GetDlgItem(dialog, kIdCustomGrid), nullptr, TRUE);
@@ -141,9 +174,57 @@ void PaintGrid(HWND grid) {
     EndPaint(grid, &ps);
 }
 
+std::string ColorName(COLORREF c) {
+    return "red " + std::to_string(GetRValue(c)) + ", green " + std::to_string(GetGValue(c)) + ", blue " +
+           std::to_string(GetBValue(c));
+}
+
+// A table of selectable swatches, each named by its colour; one chosen from assistive tools is picked as a
+// click picks it.
+LRESULT AccessibleGrid(HWND grid, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Ask = user::a11y::Query::Ask;
+    const GridView view = ViewOf(grid);
+    switch (q.ask) {
+        case Ask::Describe: {
+            bits::Node& node = *q.node;
+            if (q.part == 0) {
+                user::a11y::DescribeByDefault(grid, node);
+                node.role = bits::Role::Table;
+                node.states |= bits::Focusable;
+                node.interfaces |= bits::HasSelection;
+                for (int i = 1; i <= view.count; ++i) node.children.push_back(user::a11y::IdOf(grid, i));
+                return TRUE;
+            }
+            if (q.part > view.count || !view.colors) return FALSE;
+            node.role = bits::Role::TableCell;
+            node.name = ColorName(view.colors[q.part - 1]);
+            node.states |= bits::Selectable;
+            if (view.selected && *view.selected == q.part - 1) node.states |= bits::Selected;
+            node.extents = CellRect(grid, q.part - 1, view.count);
+            q.done = true;
+            return TRUE;
+        }
+        case Ask::SelectChild:
+            if (q.index < 0 || q.index >= view.count) return FALSE;
+            PickCell(grid, q.index);
+            q.done = true;
+            return TRUE;
+        case Ask::PartAt:
+            q.index = CellAt(grid, q.point, view.count) + 1;
+            q.done = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
 LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> answer = PartMessage(grid, message, wParam, lParam)) return *answer;
     switch (message) {
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return AccessibleGrid(grid, *q);
+            return 0;
         case WM_PAINT:
             PaintGrid(grid);
             return 0;
@@ -249,6 +330,9 @@ LRESULT CALLBACK SpectrumProc(HWND spectrum, UINT message, WPARAM wParam, LPARAM
     if (const std::optional<LRESULT> answer = PartMessage(spectrum, message, wParam, lParam)) return *answer;
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return AccessiblePicker(spectrum, true, *q);
+            return 0;
         case WM_PAINT:
             PaintSpectrum(spectrum);
             return 0;
@@ -334,6 +418,9 @@ void LuminancePick(HWND bar, int y) {
 LRESULT CALLBACK LuminanceProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> answer = PartMessage(bar, message, wParam, lParam)) return *answer;
     switch (message) {
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return AccessiblePicker(bar, false, *q);
+            return 0;
         case WM_PAINT:
             PaintLuminance(bar);
             return 0;

@@ -6,6 +6,7 @@
 
 #include "platform/controls/combo_private.h"
 #include "platform/controls/control_support.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -141,6 +142,7 @@ void DropDown(HWND hwnd, ComboBox& c) {
     c.dropped = true;
     SetCapture(c.list);
     InvalidateRect(hwnd, nullptr, TRUE);
+    user::a11y::AnnounceState(hwnd, host::a11y::Expanded, true);
 }
 
 void CloseUp(HWND hwnd, ComboBox& c, Close how) {
@@ -148,6 +150,7 @@ void CloseUp(HWND hwnd, ComboBox& c, Close how) {
     c.dropped = false;
     c.arrowPressed = false;
     ShowWindow(c.list, SW_HIDE);
+    user::a11y::AnnounceState(hwnd, host::a11y::Expanded, false);
     if (GetCapture() == c.list) ReleaseCapture();
     const int chosen = Current(c);
     if (how == Close::Cancel) {
@@ -169,6 +172,7 @@ void UserSelect(HWND hwnd, ComboBox& c, int index) {
     if (index < 0 || index == Current(c)) return;
     if (ToList(c, LB_SETCURSEL, WPARAM(index)) == LB_ERR) return;
     ShowSelectionInField(hwnd, c);
+    user::a11y::AnnounceSelection(hwnd);
     NotifyCommand(hwnd, CBN_SELCHANGE);
 }
 
@@ -486,9 +490,11 @@ std::optional<LRESULT> OnItemMessage(HWND hwnd, ComboBox& c, UINT message, WPARA
         case CB_GETCURSEL:
             return Current(c);
         case CB_SETCURSEL: {
+            const int before = Current(c);
             const LRESULT result = ToList(c, LB_SETCURSEL, wParam);
             if (!c.dropped) c.selectionAtDrop = Current(c);
             ShowSelectionInField(hwnd, c);
+            if (Current(c) != before) user::a11y::AnnounceSelection(hwnd);
             return result;
         }
         case CB_GETLBTEXT:
@@ -550,7 +556,56 @@ std::optional<LRESULT> OnDropMessage(HWND hwnd, ComboBox& c, UINT message, WPARA
     return std::nullopt;
 }
 
+// A combo box with its items as its own parts after its field; one is chosen as the keyboard would choose it
+// in the closed box. Its action opens or closes the list.
+LRESULT Accessible(HWND hwnd, ComboBox& c, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Ask = user::a11y::Query::Ask;
+    const int count = int(ToList(c, LB_GETCOUNT));
+    switch (q.ask) {
+        case Ask::Describe: {
+            bits::Node& node = *q.node;
+            if (q.part == 0) {
+                user::a11y::DescribeByDefault(hwnd, node);
+                node.role = bits::Role::ComboBox;
+                node.name.clear();
+                node.states |= bits::Focusable | bits::Expandable | (c.dropped ? bits::Expanded : 0u);
+                if (c.edit && GetFocus() == c.edit) node.states |= bits::Focused;
+                node.interfaces |= bits::HasSelection | bits::HasAction;
+                node.actions = {"press"};
+                for (int i = 1; i <= count; ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
+                return TRUE;
+            }
+            if (q.part > count) return FALSE;
+            node.role = bits::Role::ListItem;
+            node.name = ItemText(c, q.part - 1);
+            node.states = (node.states & bits::Enabled) | bits::Selectable;
+            if (q.part - 1 == Current(c)) node.states |= bits::Selected;
+            q.done = true;
+            return TRUE;
+        }
+        case Ask::SelectChild:
+            if (q.index < 0 || q.index >= count || !IsWindowEnabled(hwnd)) return FALSE;
+            if (c.dropped) CloseUp(hwnd, c, Close::Cancel);
+            if (States().Get(hwnd)) UserSelect(hwnd, c, q.index);
+            q.done = true;
+            return TRUE;
+        case Ask::DoAction:
+            if (q.index != 0 || !IsWindowEnabled(hwnd)) return FALSE;
+            if (c.dropped) CloseUp(hwnd, c, Close::Cancel);
+            else DropDown(hwnd, c);
+            q.done = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
 LRESULT ComboMessage(HWND hwnd, ComboBox& c, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
+        return q ? Accessible(hwnd, c, *q) : 0;
+    }
     for (auto handler : {OnWindowMessage, OnInputMessage, OnTextMessage, OnItemMessage, OnDropMessage})
         if (const std::optional<LRESULT> answer = handler(hwnd, c, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);

@@ -8,6 +8,7 @@
 #include "platform/controls/edit_text.h"
 #include "platform/controls/scrollbar_paint.h"
 #include "platform/controls/string_list.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -100,9 +101,15 @@ int ItemAt(HWND hwnd, const ListBox& l, POINT p) {
 void Select(HWND hwnd, ListBox& l, int index, bool notify) {
     if (index != -1 && !l.items.Valid(index)) return;
     const bool changed = index != l.current;
+    const int previous = l.current;
     l.current = index;
     EnsureVisible(hwnd, l, index);
     if (changed) InvalidateRect(hwnd, nullptr, TRUE);
+    if (changed && user::a11y::Listening()) {
+        if (previous >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, false, previous + 1);
+        if (index >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, true, index + 1);
+        user::a11y::AnnounceSelection(hwnd);
+    }
     if (changed && notify && !l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY))
         NotifyCommand(hwnd, LBN_SELCHANGE);
 }
@@ -497,7 +504,59 @@ std::optional<LRESULT> OnViewMessage(HWND hwnd, ListBox& l, UINT message, WPARAM
     return std::nullopt;
 }
 
+// A list with an item per entry. An item chosen from assistive tools is chosen as a click would choose it: a
+// combo box's list hands it to its combo box.
+LRESULT Accessible(HWND hwnd, ListBox& l, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Ask = user::a11y::Query::Ask;
+    switch (q.ask) {
+        case Ask::Describe: {
+            bits::Node& node = *q.node;
+            if (q.part == 0) {
+                user::a11y::DescribeByDefault(hwnd, node);
+                node.role = bits::Role::List;
+                node.states |= bits::Focusable;
+                node.interfaces |= bits::HasSelection;
+                for (int i = 1; i <= l.items.Count(); ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
+                return TRUE;
+            }
+            const int index = q.part - 1;
+            if (!l.items.Valid(index)) return FALSE;
+            node.role = bits::Role::ListItem;
+            node.name = l.items.Text(index);
+            node.states |= bits::Selectable;
+            if (index == l.current) node.states |= bits::Selected | (l.focused ? bits::Focused : 0u);
+            const int rows = VisibleRows(hwnd, l);
+            if (index >= l.top && index < l.top + rows) {
+                const RECT area = ItemsArea(hwnd, l);
+                const int y = area.top + (index - l.top) * ItemHeight(l);
+                node.extents = {area.left, y, area.right, y + ItemHeight(l)};
+            } else {
+                node.states &= ~std::uint32_t(bits::Showing);
+            }
+            q.done = true;
+            return TRUE;
+        }
+        case Ask::SelectChild:
+            if (!l.items.Valid(q.index) || !IsWindowEnabled(hwnd)) return FALSE;
+            Select(hwnd, l, q.index, true);
+            if (l.combo) SendMessage(l.combo, kComboListChose, WPARAM(q.index), 0);
+            q.done = true;
+            return TRUE;
+        case Ask::PartAt:
+            q.index = ItemAt(hwnd, l, q.point) + 1;
+            q.done = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
 LRESULT ListBoxMessage(HWND hwnd, ListBox& l, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
+        return q ? Accessible(hwnd, l, *q) : 0;
+    }
     for (auto handler : {OnWindowMessage, OnMouseMessage, OnKeyMessage, OnComboMessage, OnItemMessage, OnViewMessage})
         if (const std::optional<LRESULT> answer = handler(hwnd, l, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);

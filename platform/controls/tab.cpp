@@ -6,6 +6,7 @@
 
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_text.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -70,6 +71,14 @@ int HitTest(const TabControl& t, POINT p) {
     return -1;
 }
 
+// The tabs are parts 1..n of the tab list to assistive tools.
+void AnnounceSelection(HWND hwnd, int previous, int current) {
+    if (!user::a11y::Listening() || previous == current) return;
+    if (previous >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, false, previous + 1);
+    if (current >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, true, current + 1);
+    user::a11y::AnnounceSelection(hwnd);
+}
+
 // A change of tab by the user: asks the parent, then switches and tells it. Returns whether it switched.
 bool UserSelect(HWND hwnd, TabControl& t, int index) {
     if (index < 0 || index >= int(t.items.size()) || index == t.current) return false;
@@ -77,8 +86,10 @@ bool UserSelect(HWND hwnd, TabControl& t, int index) {
     // The parent may have changed the items while it was asked.
     const std::shared_ptr<TabControl> alive = States().Get(hwnd);
     if (!alive || index >= int(alive->items.size())) return false;
+    const int previous = alive->current;
     alive->current = index;
     InvalidateRect(hwnd, nullptr, TRUE);
+    AnnounceSelection(hwnd, previous, index);
     NotifyParent(hwnd, TCN_SELCHANGE);
     return true;
 }
@@ -247,6 +258,53 @@ bool OnKeyDown(HWND hwnd, TabControl& t, WPARAM key) {
     return false;
 }
 
+// A page tab list with a page tab per item; choosing one from there asks the parent as a click would. The
+// shown page takes the current tab's name.
+LRESULT Accessible(HWND hwnd, TabControl& t, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    using Ask = user::a11y::Query::Ask;
+    const int count = int(t.items.size());
+    switch (q.ask) {
+        case Ask::Describe: {
+            bits::Node& node = *q.node;
+            if (q.part == 0) {
+                user::a11y::DescribeByDefault(hwnd, node);
+                node.role = bits::Role::PageTabList;
+                node.name.clear();
+                node.states |= bits::Focusable;
+                node.interfaces |= bits::HasSelection;
+                for (int i = 1; i <= count; ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
+                return TRUE;
+            }
+            if (q.part > count) return FALSE;
+            const int index = q.part - 1;
+            node.role = bits::Role::PageTab;
+            node.name = user::a11y::WithoutMnemonic(t.items[std::size_t(index)].text);
+            node.states |= bits::Selectable | bits::Focusable;
+            if (index == t.current) node.states |= bits::Selected | (t.focused ? bits::Focused : 0u);
+            node.extents = ItemRects(t)[std::size_t(index)];
+            q.done = true;
+            return TRUE;
+        }
+        case Ask::SelectChild:
+            if (q.index < 0 || q.index >= count || !IsWindowEnabled(hwnd)) return FALSE;
+            if (q.index != t.current && !UserSelect(hwnd, t, q.index)) return FALSE;
+            q.done = true;
+            return TRUE;
+        case Ask::PartAt:
+            q.index = HitTest(t, q.point) + 1;
+            q.done = true;
+            return TRUE;
+        case Ask::ChildName:
+            if (t.current < 0 || t.current >= count || GetParent(q.about) != hwnd) return FALSE;
+            q.answer = user::a11y::WithoutMnemonic(t.items[std::size_t(t.current)].text);
+            q.done = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
 LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
@@ -258,6 +316,9 @@ LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(t.font);
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return Accessible(hwnd, t, *q);
+            return 0;
         case WM_GETDLGCODE: {
             const auto* msg = reinterpret_cast<const MSG*>(lParam);
             if (msg && msg->message == WM_KEYDOWN && msg->wParam == WPARAM(VK_TAB) && ControlKeyDown())
@@ -308,6 +369,7 @@ LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM
             if (index < 0 || index >= int(t.items.size())) return -1;
             t.current = index;
             InvalidateRect(hwnd, nullptr, TRUE);
+            AnnounceSelection(hwnd, previous, index);
             return previous;
         }
         case TCM_GETCURFOCUS:

@@ -7,6 +7,7 @@
 
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_text.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -333,7 +334,31 @@ std::optional<LRESULT> OnLookMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM
     return std::nullopt;
 }
 
+// A tool tip named by the text it shows; it also tells which text it has for a window, the window's
+// description.
+LRESULT Accessible(HWND hwnd, const Tooltip& t, user::a11y::Query& q) {
+    if (q.part != 0) return FALSE;
+    if (q.ask == user::a11y::Query::Ask::Describe) {
+        user::a11y::DescribeByDefault(hwnd, *q.node);
+        q.node->role = host::a11y::Role::ToolTip;
+        q.node->name = t.current >= 0 && t.current < int(t.tools.size()) ? t.tools[std::size_t(t.current)].text : "";
+        return TRUE;
+    }
+    if (q.ask != user::a11y::Query::Ask::ToolText || !t.active) return FALSE;
+    for (const Tool& tool : t.tools)
+        if (tool.area == q.about && !tool.text.empty()) {
+            q.answer = tool.text;
+            q.done = true;
+            return TRUE;
+        }
+    return FALSE;
+}
+
 LRESULT TooltipMessage(HWND hwnd, Tooltip& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
+        return q ? Accessible(hwnd, t, *q) : 0;
+    }
     for (auto handler : {OnWindowMessage, OnToolMessage, OnLookMessage})
         if (const std::optional<LRESULT> answer = handler(hwnd, t, message, wParam, lParam)) return *answer;
     return DefWindowProc(hwnd, message, wParam, lParam);

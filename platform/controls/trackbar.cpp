@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/controls/control_support.h"
+#include "platform/user/accessibility.h"
 
 namespace controls {
 namespace {
@@ -96,6 +97,7 @@ bool SetPos(HWND hwnd, Trackbar& t, LONG pos, bool redraw = true) {
     if (pos == t.pos) return false;
     t.pos = pos;
     if (redraw) InvalidateRect(hwnd, nullptr, TRUE);
+    user::a11y::AnnounceValue(hwnd, double(pos));
     return true;
 }
 
@@ -278,6 +280,29 @@ std::optional<LRESULT> OnTrackbarMessage(HWND hwnd, Trackbar& t, UINT message, W
     return std::nullopt;
 }
 
+// A slider to assistive tools; a value set from there moves the thumb as a drag would, and tells the parent so.
+LRESULT Accessible(HWND hwnd, Trackbar& t, user::a11y::Query& q) {
+    namespace bits = host::a11y;
+    if (q.part != 0) return FALSE;
+    if (q.ask == user::a11y::Query::Ask::Describe) {
+        bits::Node& node = *q.node;
+        user::a11y::DescribeByDefault(hwnd, node);
+        node.role = bits::Role::Slider;
+        node.states |= bits::Focusable | (Vertical(hwnd) ? bits::Vertical : bits::Horizontal);
+        node.interfaces |= bits::HasValue;
+        node.value = bits::Value{double(t.min), double(t.max), double(t.pos), double(std::max<LONG>(1, t.line))};
+        return TRUE;
+    }
+    if (q.ask != user::a11y::Query::Ask::SetValue || !IsWindowEnabled(hwnd) || !(q.value == q.value)) return FALSE;
+    const double clamped = std::clamp(q.value, double(t.min), double(t.max));
+    if (SetPos(hwnd, t, LONG(clamped + 0.5 - (clamped < 0)))) {
+        Notify(hwnd, TB_THUMBPOSITION, t.pos);
+        Notify(hwnd, TB_ENDTRACK);
+    }
+    q.done = true;
+    return TRUE;
+}
+
 LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -286,6 +311,9 @@ LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPA
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
+        case WM_GETOBJECT:
+            if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return Accessible(hwnd, t, *q);
+            return 0;
         case WM_UPDATEUISTATE:
             return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:

@@ -138,7 +138,8 @@ public:
     virtual bool SetText(NodeId id, const std::string& utf8) = 0;
     virtual bool InsertText(NodeId id, int offset, const std::string& utf8) = 0;
     virtual bool DeleteText(NodeId id, int start, int end) = 0;
-    virtual bool SelectChild(NodeId container, int index) = 0;  // of a tab list, list, combo or grid
+    // Of a tab list, list, combo or grid; index counts its parts from 0 (the part NodeId{window, index + 1}).
+    virtual bool SelectChild(NodeId container, int index) = 0;
 };
 
 // What changed. The window floor announces a change where it happens; the host passes it on only while

@@ -43,9 +43,10 @@ struct Query {
         SetText,       // text
         InsertText,    // start, text
         DeleteText,    // start, end
-        SelectChild,   // index: the child part
+        SelectChild,   // index: the part to select, counted from 0 (NodeId::child - 1)
         PartAt,        // point (client): set index to the part there (1-based), 0 for none
         ToolText,      // to a tooltip: set answer to the text it shows for the window `about`
+        ChildName,     // set answer to the name of the child window `about` (a tab control names its page)
     };
     Ask ask = Ask::Describe;
     int part = 0;  // 0: the window itself; n: its part n (NodeId::child)

@@ -164,7 +164,18 @@ bool DescribeWindow(HWND hwnd, Node& node) {
     node.id = IdOf(hwnd);  // whatever the window wrote, it stays itself
     node.extents = ToScreen(hwnd, node.extents);
     if (node.description.empty()) node.description = ToolTipFor(hwnd);
+    if (node.name.empty() && parent) {
+        Query named;
+        named.ask = Query::Ask::ChildName;
+        named.about = hwnd;
+        if (Ask(parent, named) && named.done) node.name = named.answer;
+    }
     AddLabels(hwnd, node);
+    // A combo box's field is read as the combo box.
+    if (node.name.empty() && parent && node.role == Role::Entry) {
+        Node box;
+        if (DescribeWindow(parent, box) && box.role == Role::ComboBox) node.name = box.name;
+    }
     return true;
 }
 

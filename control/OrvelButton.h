@@ -156,6 +156,9 @@ public:
     HCURSOR m_hCursor;
     BYTE m_bSoundEnabled;
     CToolTipCtrl m_ToolTip;
+    // What assistive tools call the button; empty: the caption it shows. A button without a caption (a
+    // picture alone) should be given one.
+    CString m_strAccessibleName;
 
     // ---- Per-state setters: normal value, bAll, then pushed, over, disabled. An empty value leaves its
     // state alone unless bAll hands it the normal value.
@@ -227,6 +230,10 @@ public:
     void SetSounds(UINT nPushedID, UINT nOverID);
     void PlayStateSound(int nState);
     void RelayToolTipEvent(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetAccessibleName(const CString& strName) { m_strAccessibleName = strName; }
+
+    // ---- Assistive tools: the button's kind, check and caption as they are now
+    BOOL OnAccessibleQuery(user::a11y::Query& query) override;
 
     // ---- Framework overrides
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;

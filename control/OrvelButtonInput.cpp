@@ -155,8 +155,10 @@ void COrvelButton::OnKillFocus(CWnd* pNewWnd) {
 
 LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
     // 1.-2. Any non-zero value checks; a push button never stays checked.
+    const BYTE bWasChecked = m_bChecked;
     m_bChecked = nCheck != 0 ? 1 : 0;
     if (m_nButtonType == TYPE_PUSH) m_bChecked = 0;
+    if (m_bChecked != bWasChecked) user::a11y::AnnounceState(m_hWnd, host::a11y::Checked, m_bChecked != 0);
 
     // 3. A radio that becomes checked clears the rest of its group before anyone hears of it: the parent's
     //    click handler, run next, reads one checked radio.
@@ -189,6 +191,7 @@ LRESULT COrvelButton::OnGetCheck(WPARAM, LPARAM) { return m_bChecked ? 1 : 0; }
 LRESULT COrvelButton::OnUncheck(WPARAM, LPARAM) {
     if (m_bChecked && m_nButtonType == TYPE_RADIO) {
         m_bChecked = 0;
+        user::a11y::AnnounceState(m_hWnd, host::a11y::Checked, false);
         InvalidateRect(nullptr, TRUE);
     }
     return 0;

@@ -54,3 +54,9 @@ BOOL CNotifySlider::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*pt*
     if (GetPos() != nBefore) ReportPosition();
     return bResult;
 }
+
+BOOL CNotifySlider::OnAccessibleQuery(user::a11y::Query& query) {
+    const BOOL bAnswered = CSliderCtrl::OnAccessibleQuery(query);
+    if (query.ask == user::a11y::Query::Ask::SetValue && query.done) ReportPosition();
+    return bAnswered;
+}

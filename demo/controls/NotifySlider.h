@@ -14,6 +14,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    // A value set by assistive tools is reported as a move by a key would be.
+    BOOL OnAccessibleQuery(user::a11y::Query& query) override;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -110,3 +110,23 @@ void CRectPicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (::GetKeyState(VK_SHIFT) < 0) SetSecondCorner(moved(m_rcCorners.right, m_rcCorners.bottom, 1));
     else SetFirstCorner(moved(m_rcCorners.left, m_rcCorners.top, 0));
 }
+
+BOOL CRectPicker::OnAccessibleQuery(user::a11y::Query& query) {
+    if (query.ask != user::a11y::Query::Ask::Describe) return FALSE;  // no button actions
+    const BOOL bAnswered = CButton::OnAccessibleQuery(query);
+    if (query.part != 0 || query.node == nullptr) return bAnswered;
+    host::a11y::Node& node = *query.node;
+    node.role = host::a11y::Role::Panel;
+    node.name.clear();  // the label before it names it
+    node.actions.clear();
+    node.interfaces &= ~std::uint32_t(host::a11y::HasAction);
+    node.states &= ~std::uint32_t(host::a11y::Pressed | host::a11y::Default);
+    CRect rcPicked(m_rcCorners);
+    rcPicked.NormalizeRect();
+    CString strArea;
+    if (m_bPointMode) strArea.Format("x %d, y %d", int(m_rcCorners.left), int(m_rcCorners.top));
+    else strArea.Format("left %d, top %d, right %d, bottom %d", int(rcPicked.left), int(rcPicked.top),
+                        int(rcPicked.right), int(rcPicked.bottom));
+    node.description = static_cast<LPCTSTR>(strArea);
+    return TRUE;
+}

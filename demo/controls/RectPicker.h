@@ -16,6 +16,8 @@ public:
     RECT m_rcPicked{};        // m_rcCorners normalised at each paint; what the owner reads
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // A panel to assistive tools, not the button it is made from; its description is the picked area.
+    BOOL OnAccessibleQuery(user::a11y::Query& query) override;
 
 protected:
     void PreSubclassWindow() override;

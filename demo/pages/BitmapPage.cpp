@@ -72,8 +72,11 @@ BOOL CBitmapPage::OnInitDialog() {
     CDialog::OnInitDialog();
 
     SetUpPageButton(m_btnPreview);
+    m_btnPreview.SetAccessibleName("Apply picture");
+    m_btnNextBitmap.SetAccessibleName(ArrowButtonName(IDB_TRIANGLE_RIGHT));
     m_btnNextBitmap.LoadBitmaps(IDB_TRIANGLE_RIGHT, TRUE, 0, 0, 0);
     SetUpPageButton(m_btnNextBitmap);
+    m_btnPrevBitmap.SetAccessibleName(ArrowButtonName(IDB_TRIANGLE_LEFT));
     m_btnPrevBitmap.LoadBitmaps(IDB_TRIANGLE_LEFT, TRUE, 0, 0, 0);
     SetUpPageButton(m_btnPrevBitmap);
 

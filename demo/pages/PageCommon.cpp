@@ -1,6 +1,7 @@
 #include "demo/pages/PageCommon.h"
 
 #include "demo/controls/RectPicker.h"
+#include "resources/resource.h"
 
 int StateIndexFromApplyBit(UINT nBit) {
     switch (nBit) {
@@ -55,7 +56,25 @@ void SetUpPageButton(COrvelButton& btn, BOOL bCheck) {
     btn.ApplySettings(NULL, 0, bCheck);
 }
 
+// What a picture-only button is called, by the picture it shows.
+LPCTSTR ArrowButtonName(UINT nBitmapId) {
+    static const struct {
+        UINT nBitmapId;
+        LPCTSTR pszName;
+    } names[] = {{IDB_ARROW_UPLEFT, "Top left"},       {IDB_ARROW_UP, "Top"},
+                 {IDB_ARROW_UPRIGHT, "Top right"},     {IDB_ARROW_LEFT, "Left"},
+                 {IDB_ARROW_CENTER, "Centre"},         {IDB_ARROW_RIGHT, "Right"},
+                 {IDB_ARROW_DOWNLEFT, "Bottom left"},  {IDB_ARROW_DOWN, "Bottom"},
+                 {IDB_ARROW_DOWNRIGHT, "Bottom right"}, {IDB_WRAP_LEFT, "Wrapped, left"},
+                 {IDB_WRAP_CENTER, "Wrapped, centred"}, {IDB_WRAP_RIGHT, "Wrapped, right"},
+                 {IDB_TRIANGLE_LEFT, "Previous picture"}, {IDB_TRIANGLE_RIGHT, "Next picture"}};
+    for (const auto& entry : names)
+        if (entry.nBitmapId == nBitmapId) return entry.pszName;
+    return "";
+}
+
 void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId) {
+    btn.SetAccessibleName(ArrowButtonName(nBitmapId));
     btn.LoadBitmaps(nBitmapId, TRUE, 0, 0, 0);
     btn.SetBorderSizes(1, TRUE, 2, 2, 2);
     SetUpPageButton(btn);

@@ -40,6 +40,8 @@ void SetUpPageButton(COrvelButton& btn, BOOL bCheck = FALSE);
 
 // A position button: one arrow bitmap and a 1-pixel border in every state, then the page-button set-up.
 void SetUpArrowButton(COrvelButton& btn, UINT nBitmapId);
+// The accessible name of a button that shows one of the page pictures alone.
+LPCTSTR ArrowButtonName(UINT nBitmapId);
 
 // Opens the colour chooser on the swatch's colour. On OK the swatch takes the chosen colour in all four states
 // and is repainted, and the function returns TRUE with the colour in crChosen; on Cancel nothing changes.

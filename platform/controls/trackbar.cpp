@@ -288,6 +288,7 @@ LRESULT Accessible(HWND hwnd, Trackbar& t, user::a11y::Query& q) {
         bits::Node& node = *q.node;
         user::a11y::DescribeByDefault(hwnd, node);
         node.role = bits::Role::Slider;
+        node.name.clear();  // a trackbar's text is no caption: the label before it names it
         node.states |= bits::Focusable | (Vertical(hwnd) ? bits::Vertical : bits::Horizontal);
         node.interfaces |= bits::HasValue;
         node.value = bits::Value{double(t.min), double(t.max), double(t.pos), double(std::max<LONG>(1, t.line))};

@@ -1,8 +1,10 @@
 // The accessibility tree over the window tree: the provider the host asks, answering from the windows
 // themselves through WM_GETOBJECT.
 #include <algorithm>
+#include <cctype>
 #include <map>
 
+#include "platform/base/device_scale.h"
 #include "platform/user/accessibility.h"
 #include "platform/user/dialog.h"
 #include "platform/user/window_state.h"
@@ -33,16 +35,14 @@ namespace {
 using namespace user::a11y;
 
 // Device pixels per logical pixel on the window's screen. Every extent handed out goes through here.
-double DeviceScale(HWND) { return 1.0; }
+double DeviceScale(HWND hwnd) { return user::WindowScale(hwnd); }
 
 RECT ToScreen(HWND hwnd, RECT client) {
     const Window* w = WindowOf(hwnd);
     if (!w) return RECT{0, 0, 0, 0};
     const POINT origin = ClientOriginOnScreen(*w);
-    const double scale = DeviceScale(hwnd);
-    auto device = [scale](long v) { return LONG(v * scale + (v < 0 ? -0.5 : 0.5)); };
-    return RECT{device(client.left + origin.x), device(client.top + origin.y), device(client.right + origin.x),
-                device(client.bottom + origin.y)};
+    OffsetRect(&client, origin.x, origin.y);
+    return orvel::DeviceRect(client, DeviceScale(hwnd));
 }
 
 bool Shown(const Window& w) { return (w.style & WS_VISIBLE) != 0; }
@@ -66,6 +66,8 @@ int IndexIn(const std::vector<HWND>& list, HWND hwnd) {
     const auto it = std::find(list.begin(), list.end(), hwnd);
     return it == list.end() ? -1 : int(it - list.begin());
 }
+
+RECT ScreenRectOf(HWND hwnd);
 
 // Which label names which control, per top-level window; kept while the window tree stays as it was.
 struct LabelCache {
@@ -117,22 +119,60 @@ bool TakesLabel(Role role) {
     }
 }
 
-// Relations with labels, and the name of a control without a caption from the label that names it.
+// How well a label that the mnemonic rule pairs with a control reads as its name: a label before it on its
+// row first, then one above it, then the rest, group boxes last. A label of digits alone is a value shown
+// beside a control (a slider's), never a name.
+long LabelRank(HWND label, HWND control) {
+    if (IsGroupBoxNode(label)) return 3'000'000;
+    const std::string text = user::WindowText(label);
+    if (std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return 2'000'000;
+    const RECT l = ScreenRectOf(label), c = ScreenRectOf(control);
+    if (l.top < c.bottom && l.bottom > c.top && l.right <= c.left + 2) return c.left - l.right;
+    if (l.bottom <= c.top + 2) return 1'000'000 + (c.top - l.bottom);
+    return 2'000'000;
+}
+
+// The innermost group box among the window's siblings that frames it.
+HWND FrameAround(HWND hwnd) {
+    const Window* w = WindowOf(hwnd);
+    if (!w || !w->parent) return nullptr;
+    const RECT c = ScreenRectOf(hwnd);
+    HWND best = nullptr;
+    long bestArea = 0;
+    for (HWND sibling : ShownChildren(w->parent)) {
+        if (!IsGroupBoxNode(sibling)) continue;
+        const RECT g = ScreenRectOf(sibling);
+        if (c.left < g.left || c.top < g.top || c.right > g.right || c.bottom > g.bottom) continue;
+        const long area = long(g.right - g.left) * long(g.bottom - g.top);
+        if (!best || area < bestArea) best = sibling, bestArea = area;
+    }
+    return best;
+}
+
+// Relations with labels, and the name of a control without a caption from the label that names it best.
 void AddLabels(HWND hwnd, Node& node) {
     HWND root = RootOf(hwnd);
     if (!root || root == hwnd) return;
+    HWND best = nullptr;
+    long bestRank = 0;
     for (const auto& [label, control] : LabelPairs(root)) {
         const bool groupBox = IsGroupBoxNode(label);
         if (control == hwnd && TakesLabel(node.role)) {
-            if (node.name.empty()) {
-                node.name = WithoutMnemonic(user::WindowText(label));
-                node.labelledBy.push_back(IdOf(label));
-            } else if (!groupBox) {
-                node.labelledBy.push_back(IdOf(label));
-            }
+            if (!groupBox) node.labelledBy.push_back(IdOf(label));
+            const long rank = LabelRank(label, hwnd);
+            if (!best || rank < bestRank) best = label, bestRank = rank;
         }
         if (label == hwnd && !groupBox) node.labelFor.push_back(IdOf(control));
     }
+    if (!node.name.empty() || !TakesLabel(node.role)) return;
+    // A label elsewhere (a value shown beside another control) names nothing; the group box around the
+    // control does.
+    if (best && bestRank >= 2'000'000 && !IsGroupBoxNode(best)) best = nullptr;
+    if (!best) best = FrameAround(hwnd);
+    if (!best) return;
+    node.name = WithoutMnemonic(user::WindowText(best));
+    if (IsGroupBoxNode(best)) node.labelledBy.push_back(IdOf(best));
 }
 
 bool DescribeWindow(HWND hwnd, Node& node) {
@@ -286,7 +326,7 @@ public:
         const POINT origin = ClientOriginOnScreen(*w);
         const double scale = DeviceScale(deepest);
         Query q = Asking(Query::Ask::PartAt, 0);
-        q.point = POINT{LONG(screen.x / scale) - origin.x, LONG(screen.y / scale) - origin.y};
+        q.point = POINT{orvel::LogicalPixelOf(screen.x, scale) - origin.x, orvel::LogicalPixelOf(screen.y, scale) - origin.y};
         if (Ask(deepest, q) && q.done && q.index > 0 && WindowOf(deepest)) return IdOf(deepest, q.index);
         return IdOf(deepest);
     }

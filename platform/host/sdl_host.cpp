@@ -20,6 +20,7 @@
 #include "platform/host/screen_scale.h"
 #include "platform/host/text_input.h"
 #include "platform/host/exit_watchdog.h"
+#include "platform/host/video_start.h"
 #include "platform/host/x11_extras.h"
 
 namespace host {
@@ -650,9 +651,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     x11::HandleDisplayErrorsAtQuit();
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        problem = SDL_GetError();
-        if (problem.empty()) problem = "SDL's video did not start";
+    } else if (!StartVideo(driverChosen, problem)) {
     } else if (const char* driver = SDL_GetCurrentVideoDriver();
                !driverChosen && (!driver || (SDL_strcmp(driver, "x11") != 0 && SDL_strcmp(driver, "wayland") != 0))) {
         problem = "no X11 or Wayland session was found";

@@ -5,6 +5,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace host::x11 {
 
 namespace {
@@ -14,9 +18,17 @@ bool OnX11() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0; }
 // Xlib is SDL's own, already loaded; the host does not link it.
 void* Xlib() { return OnX11() ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr; }
 
+// The line is made before it is needed: the handler only writes it.
+char g_lostLine[320] = "OrvelButtonDemo: the connection to the X server was lost\n";
+
+void MakeLostLine() {
+    const char* display = SDL_getenv("DISPLAY");
+    std::snprintf(g_lostLine, sizeof g_lostLine, "%s: the connection to the X server was lost (DISPLAY=%.200s)\n",
+                  program_invocation_short_name, display ? display : "");
+}
+
 int DisplayLost(Display*) {
-    static const char kLine[] = "OrvelButtonDemo: the connection to the X server was lost\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, g_lostLine, std::strlen(g_lostLine));
     _exit(1);
 }
 
@@ -161,10 +173,20 @@ void HandleDisplayErrorsAtQuit() {
     if (setHandler) g_xlibErrorHandler = setHandler(RequestFailedAtQuit);
 }
 
+using IoErrorHandler = int (*)(Display*);
+
+void HandleDisplayLossFromStart() {
+    void* xlib = LinkedXlib();
+    if (!xlib) return;
+    MakeLostLine();
+    auto setIoHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setIoHandler) setIoHandler(DisplayLost);
+}
+
 void HandleDisplayErrors() {
     void* xlib = Xlib();
     if (!xlib) return;
-    using IoErrorHandler = int (*)(Display*);
+    MakeLostLine();
     auto setIoHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
     if (setIoHandler) setIoHandler(DisplayLost);
     auto setHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));

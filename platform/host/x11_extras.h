@@ -17,6 +17,9 @@ void FixFrame(SDL_Window* window, bool dialog, bool modal);
 // instead of running exit handlers that would talk to the dead connection; and a request about a window the
 // server has already destroyed is let pass instead of ending the program.
 void HandleDisplayErrors();
+// The lost connection's part of it, from before SDL starts (through Xlib, where SDL has loaded it already), so
+// that a server that goes away while SDL connects ends the program with the same one line.
+void HandleDisplayLossFromStart();
 
 // Before SDL starts: a request about a window the server has already destroyed stays harmless to the very end.
 // SDL puts back the error handler it found when it quits, and only then reads the answers to the wake-up

@@ -24,6 +24,31 @@ for try in 1 2 3 4 5 6; do
   stop_all
 done
 
+# The display going away while the program connects, at any moment of its first 50 ms, and a display no server
+# answers on: the program's own one line every time, naming the display.
+one_own_line() {  # what
+  [ "$(wc -l <"$out/app.err")" -eq 1 ] || fail "$1: stderr is not one line: $(cat "$out/app.err")"
+  grep -q "^OrvelButtonDemo.*DISPLAY=$DISPLAY\b" "$out/app.err" || fail "$1: $(cat "$out/app.err")"
+}
+for try in $(seq 1 10); do
+  start_x
+  start_app
+  sleep "0.0$((RANDOM % 5))$((RANDOM % 10))"
+  stop "$xvfb_pid" KILL
+  xvfb_pid=""
+  wait_exit "display killed at start, try $try"
+  [ "$status" -ne 0 ] || fail "display killed at start, try $try: exit status 0"
+  one_own_line "display killed at start, try $try"
+  stop_all
+done
+n=$((1000 + RANDOM % 30000))
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((1000 + RANDOM % 30000)); done
+export DISPLAY=:$n
+start_app
+wait_exit "a display nobody answers on"
+one_own_line "a display nobody answers on"
+grep -q "no X server answers on DISPLAY=$DISPLAY" "$out/app.err" || fail "a display nobody answers on: $(cat "$out/app.err")"
+
 # The signals, with the main window alone and with the colour chooser open over it.
 for case in "TERM main" "INT main" "HUP main" "TERM chooser" "INT chooser"; do
   set -- $case

@@ -1,0 +1,74 @@
+#include "platform/host/video_start.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/host/x11_extras.h"
+
+namespace host {
+namespace {
+
+// libwayland's last complaint, kept for the program's line instead of printed on its own.
+char g_waylandSaid[256];
+
+void KeepWaylandLine(const char* format, va_list args) {
+    std::vsnprintf(g_waylandSaid, sizeof g_waylandSaid, format, args);
+    for (char* c = g_waylandSaid; *c; ++c)
+        if (*c == '\n') *c = ' ';
+}
+
+// libwayland is SDL's, loaded when SDL tries Wayland; loaded here first, its log goes to KeepWaylandLine.
+void QuietWayland() {
+    void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!wayland) return;
+    using LogHandler = void (*)(const char*, va_list);
+    if (auto set = reinterpret_cast<void (*)(LogHandler)>(dlsym(wayland, "wl_log_set_handler_client")))
+        set(KeepWaylandLine);
+}
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
+    if (s.rfind("error: ", 0) == 0) s.erase(0, 7);
+    return s;
+}
+
+bool Start(const char* driver) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    return started;
+}
+
+}  // namespace
+
+bool StartVideo(bool driverChosen, std::string& problem) {
+    // A server that goes away while SDL connects ends the program with its own line, as it does later.
+    x11::HandleDisplayLossFromStart();
+    if (driverChosen) {
+        if (Start(nullptr)) return true;
+        problem = SDL_GetError();
+        if (problem.empty()) problem = "SDL's video did not start";
+        return false;
+    }
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (display && *display) {
+        if (Start("x11")) return true;
+        problem = std::string("no X server answers on DISPLAY=") + display;
+    }
+    if (wayland && *wayland) {
+        QuietWayland();
+        g_waylandSaid[0] = '\0';
+        if (Start("wayland")) return true;
+        if (!problem.empty()) problem += "; ";
+        problem += std::string("no Wayland compositor answers on WAYLAND_DISPLAY=") + wayland;
+        if (g_waylandSaid[0]) problem += ": " + Trimmed(g_waylandSaid);
+    }
+    if (problem.empty()) problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+}
+
+}  // namespace host

@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     // made ready for the first paint, still before any window exists (nothing else uses gdi until the join). A
     // missing font is said first, as the one thing to mend.
     bool usableFont = false;
+    std::string fontProblem;
     gdi::SettleShapingLanguage();
-    std::thread fonts([&usableFont] {
-        usableFont = gdi::HasUsableFont();
+    std::thread fonts([&usableFont, &fontProblem] {
+        usableFont = gdi::HasUsableFont(&fontProblem);
         if (usableFont) gdi::PrepareDialogFace();
     });
     std::string problem;
@@ -32,8 +33,8 @@ int main(int argc, char** argv) {
     // Said in the name of the program that runs, which may be any program built on the library.
     const std::string program = AfxGetAppName();
     if (!usableFont) {
-        std::fputs((program + " needs a font to draw its text and found none (fontconfig offers no font it can open); "
-                              "install the package fonts-liberation2\n")
+        std::fputs((program + " needs a font to draw its text and found none (" + fontProblem +
+                    "); install the package fonts-liberation2\n")
                        .c_str(),
                    stderr);
         return 1;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -13,9 +14,10 @@
 
 namespace gdi {
 
-// Whether some installed font can stand in for the dialog face: fontconfig finds one and FreeType opens it.
-// Without one every text would be drawn empty.
-bool HasUsableFont();
+// Whether some installed font can stand in for the dialog face: fontconfig finds one, FreeType opens it, and it
+// (with its fallbacks) has the Latin letters and digits. Without one every text would be drawn empty. When it
+// answers false, `why` (if given) says what is missing, naming the fonts.
+bool HasUsableFont(std::string* why = nullptr);
 // Sets up the dialog face's shaping and renders its printable ASCII glyphs, so that the first paint finds them
 // ready. It may run on a thread of its own while nothing else uses gdi (see the program's entry).
 void PrepareDialogFace();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program on a machine without fonts: one line that says what is missing and which package gives it,
-# and a non-zero exit. With only some fonts (no Liberation, only DejaVu) it falls back without a word about
-# fonts and goes on to open its display (absent here, which it reports as usual).
+# The real program on a machine without fonts, or with an emoji font alone: one line that says what is missing
+# and which package gives it, and a non-zero exit. With only some fonts (no Liberation, only DejaVu) it falls back
+# without a word about fonts and goes on to open its display (absent here, which it reports as usual).
 # Usage: fonts.sh <OrvelButtonDemo> <scratch folder>
 set -uo pipefail
 exe=$1
@@ -31,6 +31,20 @@ case $out in
   "OrvelButtonDemo needs a font to draw its text and found none"*fonts-liberation2) ;;
   *) fail "without fonts it printed: $out" ;;
 esac
+
+# An emoji font alone opens, but has no letters: the same one line, naming what is missing and what stood in.
+emoji=/usr/share/fonts/truetype/noto
+if [ -f "$emoji/NotoColorEmoji.ttf" ]; then
+  config "$dir/emoji.conf" "$emoji"
+  out=$(run "$dir/emoji.conf")
+  status=$?
+  [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "with an emoji font only the program exited with $status: $out"
+  [ "$(wc -l <<<"$out")" -eq 1 ] || fail "with an emoji font only it printed more than one line: $out"
+  case $out in
+    "OrvelButtonDemo needs a font to draw its text and found none (Liberation Sans, the dialog font, is not"*"Noto Color Emoji"*"has no Latin letters); install the package fonts-liberation2") ;;
+    *) fail "with an emoji font only it printed: $out" ;;
+  esac
+fi
 
 dejavu=/usr/share/fonts/truetype/dejavu
 if [ ! -d "$dejavu" ]; then

@@ -29,6 +29,7 @@ program_packages=(
   "libfribidi-dev    right-to-left and mixed-direction text"
   "libunibreak-dev   line breaks and word boundaries"
   "libpng-dev        the graphics' PNG writer"
+  "libdbus-1-dev     the accessibility bridge's D-Bus header (the library is loaded only where a bus runs)"
   "fonts-liberation2 the dialogs' fonts"
   "fonts-dejavu-core the fallback font"
   "fonts-droid-fallback the fallback font for other scripts"
@@ -52,6 +53,11 @@ test_packages=(
   "desktop-file-utils checks the launcher entry"
   "appstream         checks the software-centre metadata"
   "weston            the end-to-end run's Wayland compositor"
+  "dbus-daemon       the accessibility run's session bus"
+  "dbus-bin          the accessibility run's dbus-run-session and dbus-send"
+  "at-spi2-core      the accessibility run's bus launcher and registry"
+  "python3-pyatspi   the accessibility run's screen-reader view, and tools/a11y_dump.py"
+  "python3-dbus      the accessibility run's switch (org.a11y.Status)"
 )
 
 wanted=("${program_packages[@]}")

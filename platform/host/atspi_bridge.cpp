@@ -141,12 +141,13 @@ bool Bridge::Pump() {
         pollfd p{fd, POLLIN, 0};
         if (fd < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) break;
     }
-    while (!actions_.empty()) {
-        const auto [id, index] = actions_.front();
-        actions_.pop_front();
-        if (provider_) provider_->DoAction(id, index);
-    }
     return lib_.dbus_connection_get_is_connected(connection_);
+}
+
+std::deque<std::pair<NodeId, int>> Bridge::TakeActions() {
+    std::deque<std::pair<NodeId, int>> actions;
+    actions.swap(actions_);
+    return actions;
 }
 
 void Bridge::Send(DBusMessage* message) {

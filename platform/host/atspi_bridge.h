@@ -32,6 +32,8 @@ public:
     // Reads and answers whatever has come, and writes what is waiting, without waiting for anything. False
     // once the connection is lost.
     bool Pump();
+    // The actions asked for since the last call, to be done now that their calls are answered.
+    std::deque<std::pair<a11y::NodeId, int>> TakeActions();
     // Sends the event as the bus's signals (written at once where the socket takes it).
     void Notify(const a11y::Event& event);
     // What is left to write because the socket did not take it yet, in bytes.

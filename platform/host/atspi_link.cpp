@@ -92,6 +92,10 @@ void Link::OnWake() {
     if (!bridge_) return;
     if (!bridge_->Pump()) return DropBridge("the accessibility bus went away");
     Tell(bridge_->WaitingToWrite() > 0 ? 'w' : 'r');
+    // Last, with the thread waiting again: an action may run a modal dialog's loop, which must go on answering.
+    a11y::Provider* provider = provider_;
+    for (const auto& [id, index] : bridge_->TakeActions())
+        if (provider) provider->DoAction(id, index);
 }
 
 void Link::Notify(const a11y::Event& event) {

@@ -19,7 +19,23 @@ std::shared_ptr<detail::FontFace> ResolveDialogFace() {
 
 }  // namespace
 
-bool HasUsableFont() { return ResolveDialogFace() != nullptr; }
+bool HasUsableFont(std::string* why) {
+    const auto face = ResolveDialogFace();
+    if (!face) {
+        if (why) *why = "fontconfig offers no font it can open";
+        return false;
+    }
+    // A face opens, but it must also draw the dialogs' letters: an emoji or symbol font alone would draw every
+    // caption blank. Fallback faces count, as they do when text is drawn.
+    const auto shaped = face->Shape("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    bool whole = shaped && !shaped->glyphs.empty();
+    if (shaped)
+        for (const detail::PlacedGlyph& g : shaped->glyphs) whole = whole && g.face && g.glyph != 0;
+    if (!whole && why)
+        *why = "Liberation Sans, the dialog font, is not installed, and " + face->FamilyName() +
+               ", the font fontconfig offers in its place, has no Latin letters";
+    return whole;
+}
 
 void PrepareDialogFace() {
     // A start's first paint draws most of its captions in the dialog face. Shaping once sets up HarfBuzz's

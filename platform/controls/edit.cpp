@@ -584,7 +584,10 @@ bool AccessibleEdit(HWND hwnd, Edit& e, user::a11y::Query& q) {
     using Ask = user::a11y::Query::Ask;
     const std::string& text = e.text.Text();
     auto bytes = [&text](int codePoints) { return user::a11y::ByteOffset(text, codePoints); };
-    const bool editable = !ReadOnly(hwnd) && IsWindowEnabled(hwnd);
+    // Text from outside is held to what typing could enter: nothing in a read-only field, digits alone in a
+    // number field.
+    const bool editable = !ReadOnly(hwnd) && IsWindowEnabled(hwnd) &&
+                          (!(Style(hwnd) & ES_NUMBER) || q.text.find_first_not_of("0123456789") == q.text.npos);
     switch (q.ask) {
         case Ask::Describe: {
             bits::Node& node = *q.node;

@@ -39,4 +39,24 @@ inline RECT DeviceRect(const RECT& logical, double scale) {
 // A size in device pixels for a logical size: a picture that starts at a device edge.
 inline LONG DeviceLength(LONG logical, double scale) { return DeviceEdge(logical, scale); }
 
+// The device pixels of a picture made for a place of a surface at `scale`: its logical (0,0) is logical point
+// `phase` of the surface, and its edges are the surface's edges counted from the device edge of that point. A
+// picture composed off screen then lands pixel for pixel where it was made for, at any fractional scale.
+struct DeviceGrid {
+    double scale = 1.0;
+    POINT phase{0, 0};
+
+    bool Unit() const { return scale == 1.0; }
+    LONG X(LONG x) const { return Unit() ? x : DeviceEdge(x + phase.x, scale) - DeviceEdge(phase.x, scale); }
+    LONG Y(LONG y) const { return Unit() ? y : DeviceEdge(y + phase.y, scale) - DeviceEdge(phase.y, scale); }
+    RECT Rect(const RECT& r) const {
+        if (Unit()) return r;
+        return RECT{X(r.left), Y(r.top), X(r.right), Y(r.bottom)};
+    }
+    // The same picture seen from a point `offset` of it.
+    DeviceGrid Shifted(POINT offset) const {
+        return DeviceGrid{scale, POINT{phase.x + offset.x, phase.y + offset.y}};
+    }
+};
+
 }  // namespace orvel

@@ -6,7 +6,9 @@
 
 #include "platform/framework/afxwin.h"
 #include "platform/gdi/device.h"
+#include "platform/base/device_scale.h"
 #include "platform/host/headless.h"
+#include "platform/host/screen_scale.h"
 
 namespace entry {
 namespace {
@@ -24,9 +26,13 @@ RECT PictureRect(SIZE screen) {
     return ::IntersectRect(&clipped, &r, &whole) ? clipped : whole;
 }
 
-void WritePicture(const host::HeadlessHost& screen, SIZE size, const std::string& path) {
+void WritePicture(host::HeadlessHost& screen, SIZE logicalSize, const std::string& path) {
     const std::vector<std::uint32_t> composed = screen.ComposeScreen();
-    const RECT r = PictureRect(size);
+    // In device pixels: the picture is what a display at the scale would show.
+    const SIZE size = screen.DeviceScreenSize();
+    RECT r = orvel::DeviceRect(PictureRect(logicalSize), screen.Scale());
+    r.right = std::min<LONG>(r.right, size.cx);
+    r.bottom = std::min<LONG>(r.bottom, size.cy);
     const int width = r.right - r.left, height = r.bottom - r.top;
     std::vector<std::uint32_t> pixels;
     pixels.reserve(std::size_t(width) * std::size_t(height));
@@ -41,7 +47,10 @@ void WritePicture(const host::HeadlessHost& screen, SIZE size, const std::string
 }  // namespace
 
 std::unique_ptr<host::Host> CreateSnapshotHost(std::string pngPath) {
-    auto screen = std::make_unique<host::HeadlessHost>();
+    // At the scale the environment asks for, as on the display.
+    const std::optional<host::ScaleChoice> chosen = host::ScaleFromEnvironment();
+    if (chosen && !chosen->problem.empty()) std::fprintf(stderr, "%s: %s\n", AfxGetAppName(), chosen->problem.c_str());
+    auto screen = std::make_unique<host::HeadlessHost>(SIZE{1280, 1024}, chosen ? chosen->scale : 1.0);
     const SIZE size = screen->ScreenSize();
     // The first time the program waits for input, everything it had to show is painted and presented. After
     // this step nothing can ever come, so its loops end and the program ends as after a close.

@@ -443,7 +443,7 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     Bitmap& target = *TargetOf(*dst);
     Bitmap& source = *TargetOf(*src);
     const bool logicallyUnscaled = sw == w && sh == h;
-    const bool sameScale = target.scale == source.scale;
+    const bool sameScale = target.grid.scale == source.grid.scale;
 
     Geometry g;
     g.dest = ToDevice(*dst, destRect);

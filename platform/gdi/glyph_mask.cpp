@@ -234,7 +234,7 @@ void DrawShapedLine(DeviceContext& dc, const ShapedText& line, int x, int baseli
     // On a scaled bitmap the line starts at the device edge of its logical place, and its glyphs come from the
     // faces at the scaled size, placed at their scaled pen positions; that picture is kept beside the other.
     const double scale = ScaleOf(dc);
-    const int ox = orvel::DeviceEdge(x + dc.origin.x, scale), oy = orvel::DeviceEdge(baseline + dc.origin.y, scale);
+    const int ox = GridOf(dc).X(x + dc.origin.x), oy = GridOf(dc).Y(baseline + dc.origin.y);
     std::shared_ptr<const GlyphMask>& kept = scale == 1.0 ? line.mask : line.scaledMask;
     if (scale != 1.0 && line.scaledMaskScale != scale) kept.reset();
     if (!kept) {

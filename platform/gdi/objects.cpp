@@ -188,13 +188,12 @@ Bitmap* TargetOf(DeviceContext& dc) {
     return b ? b : GetBitmap(Stock().monoBitmap);
 }
 
-Region DeviceRegion(const Region& logical, double scale) {
-    if (scale == 1.0) return logical;
+Region DeviceRegion(const Region& logical, const orvel::DeviceGrid& grid) {
+    if (grid.Unit()) return logical;
     const std::span<const pixman_box32_t> boxes = logical.Boxes();
     std::vector<pixman_box32_t> scaled(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        scaled[i] = pixman_box32_t{orvel::DeviceEdge(boxes[i].x1, scale), orvel::DeviceEdge(boxes[i].y1, scale),
-                                   orvel::DeviceEdge(boxes[i].x2, scale), orvel::DeviceEdge(boxes[i].y2, scale)};
+        scaled[i] = pixman_box32_t{grid.X(boxes[i].x1), grid.Y(boxes[i].y1), grid.X(boxes[i].x2), grid.Y(boxes[i].y2)};
     Region out;
     pixman_region32_fini(out.get());
     pixman_region32_init_rects(out.get(), scaled.data(), int(scaled.size()));
@@ -241,7 +240,7 @@ const Region& EffectiveClip(DeviceContext& dc) {
             // Kept in both units: the classic calls answer in logical pixels, the pixel engine draws in device ones.
             dc.logicalClip = dc.effectiveIn ? *dc.effectiveIn : std::move(dc.effectiveClip);
             dc.effectiveIn = nullptr;
-            dc.effectiveClip = DeviceRegion(dc.logicalClip, target.scale);
+            dc.effectiveClip = DeviceRegion(dc.logicalClip, target.grid);
         }
     }
     return dc.effectiveIn ? *dc.effectiveIn : dc.effectiveClip;
@@ -291,24 +290,26 @@ bool SizeAllowed(int width, int height) {
            std::size_t(width) * std::size_t(height) <= kMaxPixels;
 }
 
-HBITMAP NewBitmap(int width, int height, int bpp, double scale = 1.0) {
+HBITMAP NewBitmap(int width, int height, int bpp, orvel::DeviceGrid grid = {}) {
     if (!SizeAllowed(width, height)) return nullptr;
     // A zero-sized bitmap comes out as a 1 x 1 monochrome one, as callers of the classic call expect.
-    if (width == 0 || height == 0) width = height = 1, bpp = 1, scale = 1.0;
-    if (scale == 1.0) return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
-    const int deviceWidth = orvel::DeviceLength(width, scale), deviceHeight = orvel::DeviceLength(height, scale);
+    if (width == 0 || height == 0) width = height = 1, bpp = 1, grid = {};
+    if (grid.Unit()) return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, bpp)));
+    const int deviceWidth = grid.X(width), deviceHeight = grid.Y(height);
     if (!SizeAllowed(deviceWidth, deviceHeight)) return nullptr;
     auto b = std::make_unique<Bitmap>(deviceWidth, deviceHeight, bpp);
-    b->scale = scale;
+    b->grid = grid;
     b->logicalWidth = width;
     b->logicalHeight = height;
     return ToHandle<HBITMAP>(Bitmaps().Add(std::move(b)));
 }
 
-// The scale a bitmap made compatible with a DC gets: that of the scaled bitmap the DC holds, else the DC's own.
-double CompatibleScale(DeviceContext& dc) {
+// The grid a bitmap made compatible with a DC gets: that of the scaled bitmap the DC holds, else the DC's own,
+// seen from the DC's origin. A picture made compatible with a window's DC is then made on the device pixels the
+// window has on its surface.
+orvel::DeviceGrid CompatibleGrid(DeviceContext& dc) {
     const Bitmap& target = *TargetOf(dc);
-    return target.Scaled() ? target.scale : dc.compatibleScale;
+    return (target.Scaled() ? target.grid : dc.compatibleGrid).Shifted(dc.origin);
 }
 
 }  // namespace
@@ -321,7 +322,7 @@ HDC CreateCompatibleDC(HDC hdc) {
     if (hdc && !like) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
     dc->memory = true;
-    if (like) dc->compatibleScale = CompatibleScale(*like);
+    if (like) dc->compatibleGrid = CompatibleGrid(*like);
     return NewDC(std::move(dc));
 }
 
@@ -374,14 +375,16 @@ BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
 HBITMAP CreateSurface(int width, int height, double scale) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!(scale >= orvel::kSmallestScale && scale <= orvel::kLargestScale)) scale = 1.0;
-    return NewBitmap(width, height, 32, scale);
+    return NewBitmap(width, height, 32, orvel::DeviceGrid{scale, POINT{0, 0}});
 }
 
-Region DeviceRegionOf(const Region& logical, double scale) { return DeviceRegion(logical, scale); }
+Region DeviceRegionOf(const Region& logical, double scale) {
+    return DeviceRegion(logical, orvel::DeviceGrid{scale, POINT{0, 0}});
+}
 
 double BitmapScale(HBITMAP bitmap) {
     const Bitmap* b = GetBitmap(bitmap);
-    return b ? b->scale : 1.0;
+    return b ? b->grid.scale : 1.0;
 }
 
 PixelView SurfacePixels(HBITMAP surface) {
@@ -463,15 +466,15 @@ ObjectCounts LiveObjectCounts() {
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     int bpp = 32;
-    double scale = 1.0;
+    orvel::DeviceGrid grid;
     if (hdc) {
         DeviceContext* dc = DeviceContextOf(hdc);
         if (!dc) return nullptr;
         bpp = TargetOf(*dc)->bitsPerPixel;
         // A 1-bit bitmap has no use for a device resolution: it holds masks, which are logical.
-        if (bpp != 1) scale = CompatibleScale(*dc);
+        if (bpp != 1) grid = CompatibleGrid(*dc);
     }
-    return NewBitmap(width, height, bpp, scale);
+    return NewBitmap(width, height, bpp, grid);
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/device_scale.h"
 #include "platform/base/handle_table.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi.h"
@@ -32,8 +33,9 @@ struct ObjectBase {
 struct Bitmap : ObjectBase {
     int width = 0;   // in device pixels, as the pixels are stored
     int height = 0;
-    // Device pixels per logical pixel. Callers see the logical size; drawing lands on device pixels.
-    double scale = 1.0;
+    // Device pixels per logical pixel and where they lie. Callers see the logical size; drawing lands on device
+    // pixels.
+    orvel::DeviceGrid grid;
     int logicalWidth = 0;
     int logicalHeight = 0;
     int bitsPerPixel = 32;
@@ -48,7 +50,7 @@ struct Bitmap : ObjectBase {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     bool IsMono() const { return bitsPerPixel == 1; }
-    bool Scaled() const { return scale != 1.0; }
+    bool Scaled() const { return !grid.Unit(); }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
@@ -96,9 +98,9 @@ struct DeviceContext {
     DeviceContext& operator=(const DeviceContext&) = delete;
 
     bool memory = true;
-    // The scale a bitmap made compatible with this DC gets while the DC holds no scaled bitmap of its own: a
+    // The grid a bitmap made compatible with this DC gets while the DC holds no scaled bitmap of its own: a
     // memory DC made compatible with a scaled DC makes scaled bitmaps, as the screen's DCs do.
-    double compatibleScale = 1.0;
+    orvel::DeviceGrid compatibleGrid;
     std::uintptr_t surface = 0;     // surface DCs: the bitmap drawn on
     POINT origin{0, 0};             // where the DC's (0,0) lands on the bitmap
     std::optional<Region> visible;  // surface DCs: the visible area, in bitmap coordinates
@@ -138,16 +140,17 @@ Bitmap* TargetOf(DeviceContext& dc);
 const Region& EffectiveClip(DeviceContext& dc);
 // The same in the bitmap's logical pixels (the same region on a bitmap of scale 1).
 const Region& LogicalClip(DeviceContext& dc);
-// The DC's drawing scale: its bitmap's.
-inline double ScaleOf(DeviceContext& dc) { return TargetOf(dc)->scale; }
+// The DC's device pixels: its bitmap's.
+inline const orvel::DeviceGrid& GridOf(DeviceContext& dc) { return TargetOf(dc)->grid; }
+inline double ScaleOf(DeviceContext& dc) { return TargetOf(dc)->grid.scale; }
 // The index of the device pixel at the centre of logical pixel (x, y), which must lie inside the bitmap.
 inline std::size_t DevicePixelIndex(const Bitmap& b, int x, int y) {
-    const int dx = std::min(b.width - 1, int((double(x) + 0.5) * b.scale));
-    const int dy = std::min(b.height - 1, int((double(y) + 0.5) * b.scale));
+    const int dx = std::min(b.width - 1, int((b.grid.X(x) + b.grid.X(x + 1)) / 2));
+    const int dy = std::min(b.height - 1, int((b.grid.Y(y) + b.grid.Y(y + 1)) / 2));
     return std::size_t(dy) * std::size_t(b.width) + std::size_t(dx);
 }
-// A region in logical pixels of a bitmap at `scale`, in its device pixels.
-Region DeviceRegion(const Region& logical, double scale);
+// A region in a bitmap's logical pixels, in its device pixels.
+Region DeviceRegion(const Region& logical, const orvel::DeviceGrid& grid);
 inline void InvalidateClip(DeviceContext& dc) { dc.clipDirty = true; }
 
 // Reference counting for DC states.

@@ -14,10 +14,10 @@ namespace gdi::detail {
 // A rectangle in DC coordinates in the device pixels of the DC's bitmap.
 inline RECT ToDevice(DeviceContext& dc, RECT rc) {
     OffsetRect(&rc, dc.origin.x, dc.origin.y);
-    return orvel::DeviceRect(rc, ScaleOf(dc));
+    return GridOf(dc).Rect(rc);
 }
 // The same for a rectangle already in the bitmap's logical pixels.
-inline RECT BitmapToDevice(DeviceContext& dc, const RECT& rc) { return orvel::DeviceRect(rc, ScaleOf(dc)); }
+inline RECT BitmapToDevice(DeviceContext& dc, const RECT& rc) { return GridOf(dc).Rect(rc); }
 
 // Calls f(box) for every box of the clip inside `deviceRect` (bitmap coordinates).
 template <class F>

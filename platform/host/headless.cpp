@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/base/device_scale.h"
+
 namespace host {
 
-HeadlessHost::HeadlessHost(SIZE screen) : screen_(screen) {}
+HeadlessHost::HeadlessHost(SIZE screen, double scale)
+    : screen_(screen), scale_(scale >= orvel::kSmallestScale && scale <= orvel::kLargestScale ? scale : 1.0) {}
+
+SIZE HeadlessHost::DeviceScreenSize() const {
+    return SIZE{orvel::DeviceLength(screen_.cx, scale_), orvel::DeviceLength(screen_.cy, scale_)};
+}
 
 std::optional<Event> HeadlessHost::PollEvent() {
     if (events_.empty()) return std::nullopt;
@@ -84,9 +91,15 @@ void HeadlessHost::SetWindowRect(WindowId window, RECT screen) {
     const int height = std::clamp(int(screen.bottom - screen.top), 0, kLargestSide);
     screen.right = screen.left + width;
     screen.bottom = screen.top + height;
-    if (width != w->rect.right - w->rect.left || height != w->rect.bottom - w->rect.top)
-        w->pixels.assign(std::size_t(width) * std::size_t(height), 0);
+    // The picture starts at the device edge of the window's place and is as large as its surface.
+    const RECT device{orvel::DeviceEdge(screen.left, scale_), orvel::DeviceEdge(screen.top, scale_),
+                      orvel::DeviceEdge(screen.left, scale_) + orvel::DeviceLength(width, scale_),
+                      orvel::DeviceEdge(screen.top, scale_) + orvel::DeviceLength(height, scale_)};
+    if (device.right - device.left != w->device.right - w->device.left ||
+        device.bottom - device.top != w->device.bottom - w->device.top)
+        w->pixels.assign(std::size_t(device.right - device.left) * std::size_t(device.bottom - device.top), 0);
     w->rect = screen;
+    w->device = device;
 }
 
 void HeadlessHost::ShowWindow(WindowId window, bool visible) {
@@ -101,7 +114,7 @@ void HeadlessHost::Present(WindowId window, PixelsRef picture, RECT dirty) {
     Window* w = Find(window);
     if (!w || !picture.pixels) return;
     ++presents_;
-    const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+    const int width = w->device.right - w->device.left, height = w->device.bottom - w->device.top;
     const int right = std::min({int(dirty.right), width, picture.width});
     const int bottom = std::min({int(dirty.bottom), height, picture.height});
     const int left = std::max(0, int(dirty.left));
@@ -119,23 +132,25 @@ std::uint32_t HeadlessHost::ScreenPixel(int x, int y) const {
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
         const Window* w = Find(*it);
         if (!w || !w->visible) continue;
-        if (x < w->rect.left || y < w->rect.top || x >= w->rect.right || y >= w->rect.bottom) continue;
-        const int width = w->rect.right - w->rect.left;
-        return w->pixels[std::size_t(y - w->rect.top) * std::size_t(width) + std::size_t(x - w->rect.left)];
+        const RECT& r = w->device;
+        if (x < r.left || y < r.top || x >= r.right || y >= r.bottom) continue;
+        return w->pixels[std::size_t(y - r.top) * std::size_t(r.right - r.left) + std::size_t(x - r.left)];
     }
     return kDesktopColor;
 }
 
 std::vector<std::uint32_t> HeadlessHost::ComposeScreen() const {
-    std::vector<std::uint32_t> out(std::size_t(screen_.cx) * std::size_t(screen_.cy), kDesktopColor);
+    const SIZE size = DeviceScreenSize();
+    std::vector<std::uint32_t> out(std::size_t(size.cx) * std::size_t(size.cy), kDesktopColor);
     for (WindowId id : stacking_) {
         const Window* w = Find(id);
         if (!w || !w->visible) continue;
-        const int width = w->rect.right - w->rect.left;
-        for (int y = std::max(0, int(w->rect.top)); y < std::min(int(screen_.cy), int(w->rect.bottom)); ++y)
-            for (int x = std::max(0, int(w->rect.left)); x < std::min(int(screen_.cx), int(w->rect.right)); ++x)
-                out[std::size_t(y) * std::size_t(screen_.cx) + std::size_t(x)] =
-                    w->pixels[std::size_t(y - w->rect.top) * std::size_t(width) + std::size_t(x - w->rect.left)];
+        const RECT& r = w->device;
+        const int width = r.right - r.left;
+        for (int y = std::max(0, int(r.top)); y < std::min(int(size.cy), int(r.bottom)); ++y)
+            for (int x = std::max(0, int(r.left)); x < std::min(int(size.cx), int(r.right)); ++x)
+                out[std::size_t(y) * std::size_t(size.cx) + std::size_t(x)] =
+                    w->pixels[std::size_t(y - r.top) * std::size_t(width) + std::size_t(x - r.left)];
     }
     return out;
 }

@@ -25,7 +25,9 @@ struct SoundRecord {
 
 class HeadlessHost final : public Host {
 public:
-    explicit HeadlessHost(SIZE screen = {1280, 1024});
+    // `screen` in logical pixels; at a `scale` other than 1 the windows' pictures and the composed screen are in
+    // device pixels (platform/base/device_scale.h), as on a HiDPI display.
+    explicit HeadlessHost(SIZE screen = {1280, 1024}, double scale = 1.0);
 
     // ---- scripting ----
     void AdvanceClock(DWORD ms) { now_ += ms; }
@@ -39,11 +41,12 @@ public:
     bool StarvedWait() const { return starved_; }
 
     // ---- observing ----
-    // The colour (0x00RRGGBB) at a screen point: host windows composed at their places, the topmost last;
-    // the desktop background elsewhere.
+    // The colour (0x00RRGGBB) at a device pixel of the screen (a logical point at scale 1): host windows
+    // composed at their places, the topmost last; the desktop background elsewhere.
     std::uint32_t ScreenPixel(int x, int y) const;
-    // The whole screen composed the same way.
+    // The whole screen composed the same way, DeviceScreenSize() pixels.
     std::vector<std::uint32_t> ComposeScreen() const;
+    SIZE DeviceScreenSize() const;
     const std::vector<SoundRecord>& Sounds() const { return sounds_; }
     bool SoundPlaying() const { return playing_; }
     std::string WindowTitle(WindowId window) const;
@@ -70,6 +73,7 @@ public:
     std::optional<Event> PollEvent() override;
     WaitResult Wait(DWORD timeoutMs) override;
     SIZE ScreenSize() override { return screen_; }
+    double Scale() override { return scale_; }
     POINT CursorPos() override { return cursorPos_; }
     void SetCursorPos(POINT screen) override { cursorPos_ = screen; }
     WindowId CreateWindow(const WindowDesc& desc) override;
@@ -98,16 +102,18 @@ private:
     struct Window {
         std::string title;
         RECT rect{};
+        RECT device{};  // the same on the screen in device pixels: the size of `pixels`
         bool visible = false;
         WindowKind kind = WindowKind::Normal;
         WindowId owner = 0;
-        std::vector<std::uint32_t> pixels;  // width x height of rect
+        std::vector<std::uint32_t> pixels;  // width x height of device
     };
     Window* Find(WindowId id);
     const Window* Find(WindowId id) const;
     void Raise(WindowId id);
 
     SIZE screen_;
+    double scale_ = 1.0;
     DWORD now_ = 0;
     POINT cursorPos_{0, 0};
     std::deque<Event> events_;

@@ -82,7 +82,7 @@ std::string ControlsTest::TextOf(HWND hwnd) const {
 }
 
 bool ControlsTest::Capture(const std::string& name, RECT area) {
-    const SIZE screenSize = Host().ScreenSize();
+    const SIZE screenSize = Host().DeviceScreenSize();
     const RECT screenRect{0, 0, screenSize.cx, screenSize.cy};
     IntersectRect(&area, &area, &screenRect);
     const int w = area.right - area.left, h = area.bottom - area.top;

@@ -38,9 +38,11 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
 
 void AddSetup(std::function<void()> step) { Setups().push_back(std::move(step)); }
 
-void Desktop::SetUp() {
+void Desktop::SetUp() { RestartAtScale(1.0); }
+
+void Desktop::RestartAtScale(double scale) {
     user::ResetDesktop();
-    auto host = std::make_unique<host::HeadlessHost>();
+    auto host = std::make_unique<host::HeadlessHost>(SIZE{1280, 1024}, scale);
     host_ = host.get();
     host::Install(std::move(host));
     for (auto& step : Setups()) step();
@@ -207,13 +209,15 @@ COLORREF Desktop::Pixel(int x, int y) {
 
 COLORREF Desktop::ClientPixel(HWND hwnd, int x, int y) {
     const POINT p = ToScreen(hwnd, x, y);
-    return Pixel(p.x, p.y);
+    const double scale = host_->Scale();
+    if (scale == 1.0) return Pixel(p.x, p.y);
+    return Pixel(int((p.x + 0.5) * scale), int((p.y + 0.5) * scale));
 }
 
 bool Desktop::Capture(const std::string& path) {
     std::filesystem::path out(path);
     if (out.is_relative()) out = std::filesystem::path(ORVEL_TEST_OUTPUT_DIR) / out;
-    const SIZE size = host_->ScreenSize();
+    const SIZE size = host_->DeviceScreenSize();
     const std::vector<std::uint32_t> screen = host_->ComposeScreen();
     std::vector<COLORREF> colors(screen.size());
     for (std::size_t i = 0; i < screen.size(); ++i)

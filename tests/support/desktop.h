@@ -29,6 +29,9 @@ protected:
 
 public:
     host::HeadlessHost& Host() { return *host_; }
+    // Starts over on a fresh desktop whose screen is at `scale` (every window is then drawn at that scale):
+    // windows, host and the setup steps anew.
+    void RestartAtScale(double scale);
 
     // Mouse at screen points.
     void MoveTo(int x, int y);
@@ -61,7 +64,8 @@ public:
     // Runs `step` the next time a nested loop (a modal dialog, a drop-down) waits with nothing to do.
     void RunWhenModalIdle(std::function<void()> step);
 
-    // Pixels (COLORREF) of the virtual screen, as presented.
+    // Pixels (COLORREF) of the virtual screen, as presented: at a device pixel of the screen (a screen point at
+    // scale 1), and at a point of a window's client area (at a scale, the device pixel at the point's centre).
     COLORREF Pixel(int x, int y);
     COLORREF ClientPixel(HWND hwnd, int x, int y);
     // Writes the virtual screen as a PNG under the test output directory when `path` is relative.

@@ -1,17 +1,29 @@
-# orvel_add_resources(<target> <script.rc>)
+# orvel_add_resources(<target> <script.rc> [TEXT_DOMAIN <domain>] [POT <file>])
 #
 # Compiles a program's resource script (dialogs, bitmaps, sounds, cursors, icons) with the resource compiler and
 # compiles the tables into <target>, an executable or an object library: the library carries no program's data,
 # and a program without a script has no resources (its dialogs are built in code). One script per program.
 # The same tables are also an object library of their own, <target>_resources, for other executables that need
 # the program's resources without its code (tests); it is compiled only when something links it.
+# With TEXT_DOMAIN the dialogs' texts are shown in the user's language, translated in that gettext domain (which
+# the program's catalogs provide); POT also writes the script's translation template to <file>.
 function(orvel_add_resources target script)
+  cmake_parse_arguments(R "" "TEXT_DOMAIN;POT" "" ${ARGN})
   get_filename_component(script_path "${script}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
   set(sources "${out_dir}/resources_data.cpp" "${out_dir}/resources_dialogs.cpp")
+  set(options "")
+  set(byproducts "")
+  if(R_TEXT_DOMAIN)
+    list(APPEND options --text-domain "${R_TEXT_DOMAIN}")
+  endif()
+  if(R_POT)
+    list(APPEND options --pot "${R_POT}")
+    list(APPEND byproducts "${R_POT}")
+  endif()
   add_custom_command(
-    OUTPUT ${sources}
-    COMMAND OrvelButton::orvel_rc "${script_path}" "${out_dir}" --depfile "${out_dir}/resources.d"
+    OUTPUT ${sources} ${byproducts}
+    COMMAND OrvelButton::orvel_rc "${script_path}" "${out_dir}" --depfile "${out_dir}/resources.d" ${options}
     MAIN_DEPENDENCY "${script_path}"
     DEPENDS OrvelButton::orvel_rc
     DEPFILE "${out_dir}/resources.d"

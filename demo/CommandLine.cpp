@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "demo/Translate.h"
 #include "platform/framework/afxwin.h"  // the package version, ORVEL_VERSION_STRING
 
 namespace demo {
@@ -12,28 +13,28 @@ constexpr const char* kProgram = "OrvelButtonDemo";
 
 void PrintHelp(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: %s [OPTION]\n"
-                 "Shows off COrvelButton, an owner-drawn button whose look is kept per state (normal, pushed,\n"
-                 "mouse over, disabled), in one dialog with five pages that edit a sample button live.\n"
-                 "\n"
-                 "  -h, --help     print this help and exit\n"
-                 "      --version  print the version and exit\n"
-                 "\n"
-                 "It needs an X11 or Wayland display; SDL_VIDEODRIVER=x11 or SDL_VIDEODRIVER=wayland chooses one.\n"
-                 "Escape closes the dialog and ends the program.\n",
+                 Tr("Usage: %s [OPTION]\n"
+                    "Shows off COrvelButton, an owner-drawn button whose look is kept per state (normal, pushed,\n"
+                    "mouse over, disabled), in one dialog with five pages that edit a sample button live.\n"
+                    "\n"
+                    "  -h, --help     print this help and exit\n"
+                    "      --version  print the version and exit\n"
+                    "\n"
+                    "It needs an X11 or Wayland display; SDL_VIDEODRIVER=x11 or SDL_VIDEODRIVER=wayland chooses one.\n"
+                    "Escape closes the dialog and ends the program.\n"),
                  kProgram);
 }
 
 void PrintVersion(std::FILE* out) {
-    std::fprintf(out,
-                 "%s %s\n"
-                 "Copyright (c) 2026 the OrvelButtonDemo developers\n"
-                 "License MIT: the LICENSE file that comes with the program.\n",
-                 kProgram, ORVEL_VERSION_STRING);
+    std::fprintf(out, "%s %s\n", kProgram, ORVEL_VERSION_STRING);
+    std::fputs(Tr("Copyright (c) 2026 the OrvelButtonDemo developers\n"
+                  "License MIT: the LICENSE file that comes with the program.\n"),
+               out);
 }
 
 int Refuse(std::FILE* err, const char* what, const char* arg) {
-    std::fprintf(err, "%s: %s '%s'\nTry '%s --help' for more information.\n", kProgram, what, arg, kProgram);
+    // Translators: the first %s is the program's name, the second what is wrong, the third the argument.
+    std::fprintf(err, Tr("%s: %s '%s'\nTry '%s --help' for more information.\n"), kProgram, what, arg, kProgram);
     return kExitUsage;
 }
 
@@ -49,7 +50,7 @@ int RunCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
         } else if (std::strcmp(arg, "--version") == 0) {
             version = true;
         } else {
-            return Refuse(err, arg[0] == '-' ? "unknown option" : "unexpected argument", arg);
+            return Refuse(err, arg[0] == '-' ? Tr("unknown option") : Tr("unexpected argument"), arg);
         }
     }
     if (help) {

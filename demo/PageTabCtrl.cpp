@@ -1,6 +1,7 @@
 #include "demo/PageTabCtrl.h"
 
 #include "demo/DemoDlg.h"
+#include "demo/Translate.h"
 #include "demo/pages/BackgroundPage.h"
 #include "demo/pages/BitmapPage.h"
 #include "demo/pages/ButtonPage.h"
@@ -35,11 +36,11 @@ void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg) {
     CRect rcPage(rcItem.left, rcItem.bottom, rcClient.right - rcItem.left, rcClient.bottom);
     rcPage.InflateRect(-2, -3);
 
-    CreatePage<CBackgroundPage>(0, IDD_BACKGROUND_PAGE, "Background && Borders", rcPage, pMainDlg);
-    CreatePage<CTextPage>(1, IDD_TEXT_PAGE, "Text", rcPage, pMainDlg);
-    CreatePage<CBitmapPage>(2, IDD_BITMAP_PAGE, "Bitmap", rcPage, pMainDlg);
-    CreatePage<CFocusPage>(3, IDD_FOCUS_PAGE, "Focus", rcPage, pMainDlg);
-    CreatePage<CButtonPage>(4, IDD_BUTTON_PAGE, "Button", rcPage, pMainDlg);
+    CreatePage<CBackgroundPage>(0, IDD_BACKGROUND_PAGE, Tr("tab", "Background && Borders"), rcPage, pMainDlg);
+    CreatePage<CTextPage>(1, IDD_TEXT_PAGE, Tr("tab", "Text"), rcPage, pMainDlg);
+    CreatePage<CBitmapPage>(2, IDD_BITMAP_PAGE, Tr("tab", "Bitmap"), rcPage, pMainDlg);
+    CreatePage<CFocusPage>(3, IDD_FOCUS_PAGE, Tr("tab", "Focus"), rcPage, pMainDlg);
+    CreatePage<CButtonPage>(4, IDD_BUTTON_PAGE, Tr("tab", "Button"), rcPage, pMainDlg);
 }
 
 template <class TPage>

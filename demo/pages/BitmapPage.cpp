@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/DemoDlg.h"
+#include "demo/Translate.h"
 #include "demo/pages/PageCommon.h"
 
 namespace {
@@ -96,7 +97,7 @@ BOOL CBitmapPage::OnInitDialog() {
     SetUpPageButton(m_btnTransColor2);
 
     // Pressed in it reads "Yes", out "No".
-    m_btnTransparentMode.SetTexts("No", TRUE, "Yes", "No", "");
+    m_btnTransparentMode.SetTexts(Tr("toggle", "No"), TRUE, Tr("toggle", "Yes"), Tr("toggle", "No"), "");
     SetUpPageButton(m_btnTransparentMode);
 
     SetUpPageButton(m_btnReset);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/DemoDlg.h"
+#include "demo/Translate.h"
 #include "demo/pages/PageCommon.h"
 #include "resources/resource.h"
 
@@ -88,11 +89,11 @@ BOOL CButtonPage::OnInitDialog() {
     InitSliders();
 
     // The toggles read "Yes" while pressed in and "No" otherwise, so they never need re-captioning.
-    m_btnClipping.SetTexts("No", TRUE, "Yes", "No", "");
+    m_btnClipping.SetTexts(Tr("toggle", "No"), TRUE, Tr("toggle", "Yes"), Tr("toggle", "No"), "");
     SetUpPageButton(m_btnClipping, FALSE);
     SetUpPageButton(m_btnClipColor1, FALSE);
     SetUpPageButton(m_btnClipColor2, FALSE);
-    m_btnFollow.SetTexts("No", TRUE, "Yes", "No", "");
+    m_btnFollow.SetTexts(Tr("toggle", "No"), TRUE, Tr("toggle", "Yes"), Tr("toggle", "No"), "");
     SetUpPageButton(m_btnFollow, TRUE);
 
     m_picker.m_bPointMode = TRUE;

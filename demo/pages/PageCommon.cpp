@@ -1,5 +1,6 @@
 #include "demo/pages/PageCommon.h"
 
+#include "demo/Translate.h"
 #include "demo/controls/RectPicker.h"
 #include "resources/resource.h"
 
@@ -93,7 +94,7 @@ BOOL ChooseSwatchColor(COrvelButton& swatch, DWORD dwFlags, COLORREF& crChosen) 
 }
 
 void SetToggleCaption(COrvelButton& toggle, BOOL bOn) {
-    toggle.SetTexts(bOn ? "Yes" : "No", TRUE, "", "", "");
+    toggle.SetTexts(bOn ? Tr("toggle", "Yes") : Tr("toggle", "No"), TRUE, "", "", "");
     // The click's own repaint may already have run; make sure the new word shows.
     RepaintButton(toggle);
 }

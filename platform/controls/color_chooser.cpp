@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/i18n.h"
 #include "platform/controls/color_chooser_parts.h"
 #include "platform/controls/control_support.h"
 #include "platform/user/accessibility.h"
@@ -12,6 +13,8 @@
 
 namespace controls {
 namespace {
+
+using orvel::i18n::LibraryText;
 
 // Widths in dialog units: the basic part alone, and opened full.
 constexpr int kBasicWidth = 152;
@@ -33,50 +36,50 @@ res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD st
     return item;
 }
 
-// The dialog, in tab order: the basic part first, then the parts of the full chooser.
-const res::DialogTemplate& ChooserTemplate() {
-    static const res::DialogTemplate t = [] {
-        res::DialogTemplate d;
-        d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-        d.cx = kFullWidth;
-        d.cy = kHeight;
-        d.caption = "Color";
-        d.fontFace = "MS Sans Serif";
-        d.fontPointSize = 8;
-        const DWORD label = 0x0000;  // SS_LEFT
-        const DWORD right = 0x0002;  // SS_RIGHT
-        const DWORD number = WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL;
-        d.items = {
-            Item(kIdBasicLabel, "Static", "&Basic colors:", label, 4, 4, 140, 9),
-            Item(kIdBasicGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 14, 144, 84),
-            Item(kIdCustomLabel, "Static", "&Custom colors:", label, 4, 104, 140, 9),
-            Item(kIdCustomGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 114, 144, 28),
-            Item(kIdDefineCustom, "Button", "&Define Custom Colors >>", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 4, 148,
-                 144, 14),
-            Item(IDOK, "Button", "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 4, 168, 46, 14),
-            Item(IDCANCEL, "Button", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, 56, 168, 46, 14),
-            Item(kIdSpectrum, ORVEL_COLOR_SPECTRUM, "", WS_TABSTOP | WS_GROUP, 152, 4, 118, 104),
-            Item(kIdLuminance, ORVEL_COLOR_LUMINANCE, "", WS_TABSTOP | WS_GROUP, 276, 4, 18, 104),
-            Item(kIdPreview, ORVEL_COLOR_PREVIEW, "", 0, 152, 114, 40, 26),
-            Item(kIdPreviewLabel, "Static", "Color|Solid", 0x0001 /* SS_CENTER */, 152, 142, 40, 9),
-            Item(kIdHueLabel, "Static", "Hu&e:", right, 194, 116, 22, 9),
-            Item(kIdHue, "Edit", "", number | WS_GROUP, 218, 114, 20, 12),
-            Item(kIdSatLabel, "Static", "&Sat:", right, 194, 130, 22, 9),
-            Item(kIdSat, "Edit", "", number, 218, 128, 20, 12),
-            Item(kIdLumLabel, "Static", "&Lum:", right, 194, 144, 22, 9),
-            Item(kIdLum, "Edit", "", number, 218, 142, 20, 12),
-            Item(kIdRedLabel, "Static", "&Red:", right, 242, 116, 28, 9),
-            Item(kIdRed, "Edit", "", number | WS_GROUP, 272, 114, 20, 12),
-            Item(kIdGreenLabel, "Static", "&Green:", right, 242, 130, 28, 9),
-            Item(kIdGreen, "Edit", "", number, 272, 128, 20, 12),
-            Item(kIdBlueLabel, "Static", "Bl&ue:", right, 242, 144, 28, 9),
-            Item(kIdBlue, "Edit", "", number, 272, 142, 20, 12),
-            Item(kIdAddCustom, "Button", "&Add to Custom Colors", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168, 142,
-                 14),
-        };
-        return d;
-    }();
-    return t;
+// The dialog, in tab order: the basic part first, then the parts of the full chooser. Made anew for each
+// opening, in the language of the moment.
+res::DialogTemplate ChooserTemplate() {
+    res::DialogTemplate d;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    d.cx = kFullWidth;
+    d.cy = kHeight;
+    d.caption = LibraryText("color chooser", "Color");
+    d.fontFace = "MS Sans Serif";
+    d.fontPointSize = 8;
+    const DWORD label = 0x0000;  // SS_LEFT
+    const DWORD right = 0x0002;  // SS_RIGHT
+    const DWORD number = WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL;
+    d.items = {
+        Item(kIdBasicLabel, "Static", LibraryText("color chooser", "&Basic colors:"), label, 4, 4, 140, 9),
+        Item(kIdBasicGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 14, 144, 84),
+        Item(kIdCustomLabel, "Static", LibraryText("color chooser", "&Custom colors:"), label, 4, 104, 140, 9),
+        Item(kIdCustomGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 114, 144, 28),
+        Item(kIdDefineCustom, "Button", LibraryText("color chooser", "&Define Custom Colors >>"),
+             WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 4, 148, 144, 14),
+        Item(IDOK, "Button", LibraryText("color chooser", "OK"), WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 4, 168, 46,
+             14),
+        Item(IDCANCEL, "Button", LibraryText("color chooser", "Cancel"), WS_TABSTOP | BS_PUSHBUTTON, 56, 168, 46, 14),
+        Item(kIdSpectrum, ORVEL_COLOR_SPECTRUM, "", WS_TABSTOP | WS_GROUP, 152, 4, 118, 104),
+        Item(kIdLuminance, ORVEL_COLOR_LUMINANCE, "", WS_TABSTOP | WS_GROUP, 276, 4, 18, 104),
+        Item(kIdPreview, ORVEL_COLOR_PREVIEW, "", 0, 152, 114, 40, 26),
+        Item(kIdPreviewLabel, "Static", LibraryText("color chooser", "Color|Solid"), 0x0001 /* SS_CENTER */, 152, 142,
+             40, 9),
+        Item(kIdHueLabel, "Static", LibraryText("color chooser", "Hu&e:"), right, 194, 116, 22, 9),
+        Item(kIdHue, "Edit", "", number | WS_GROUP, 218, 114, 20, 12),
+        Item(kIdSatLabel, "Static", LibraryText("color chooser", "&Sat:"), right, 194, 130, 22, 9),
+        Item(kIdSat, "Edit", "", number, 218, 128, 20, 12),
+        Item(kIdLumLabel, "Static", LibraryText("color chooser", "&Lum:"), right, 194, 144, 22, 9),
+        Item(kIdLum, "Edit", "", number, 218, 142, 20, 12),
+        Item(kIdRedLabel, "Static", LibraryText("color chooser", "&Red:"), right, 242, 116, 28, 9),
+        Item(kIdRed, "Edit", "", number | WS_GROUP, 272, 114, 20, 12),
+        Item(kIdGreenLabel, "Static", LibraryText("color chooser", "&Green:"), right, 242, 130, 28, 9),
+        Item(kIdGreen, "Edit", "", number, 272, 128, 20, 12),
+        Item(kIdBlueLabel, "Static", LibraryText("color chooser", "Bl&ue:"), right, 242, 144, 28, 9),
+        Item(kIdBlue, "Edit", "", number, 272, 142, 20, 12),
+        Item(kIdAddCustom, "Button", LibraryText("color chooser", "&Add to Custom Colors"),
+             WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168, 142, 14),
+    };
+    return d;
 }
 
 constexpr int kFullOnly[] = {kIdSpectrum,   kIdLuminance, kIdPreview,   kIdPreviewLabel, kIdHueLabel, kIdHue,
@@ -277,7 +280,8 @@ BOOL ChooseColor(LPCHOOSECOLOR cc) {
     if (!cc || cc->lStructSize < sizeof(CHOOSECOLOR)) return FALSE;
     controls::RegisterChooserPartClasses();
     HWND owner = cc->hwndOwner && IsWindow(cc->hwndOwner) ? cc->hwndOwner : GetActiveWindow();
-    const INT_PTR result = DialogBoxIndirectParam(nullptr, &controls::ChooserTemplate(), owner, controls::ChooserProc,
-                                                  reinterpret_cast<LPARAM>(cc));
+    const res::DialogTemplate chooser = controls::ChooserTemplate();
+    const INT_PTR result =
+        DialogBoxIndirectParam(nullptr, &chooser, owner, controls::ChooserProc, reinterpret_cast<LPARAM>(cc));
     return result == IDOK;
 }

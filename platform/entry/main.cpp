@@ -6,12 +6,16 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/i18n.h"
 #include "platform/framework/app.h"
 #include "platform/entry/snapshot.h"
 #include "platform/gdi/device.h"
 #include "platform/host/host.h"
+#include "platform/res/dialog_template.h"
 
 int main(int argc, char** argv) {
+    // The user's language first, for --help too; before any thread, since setlocale is not thread-safe.
+    orvel::i18n::Start(res::ProgramTextDomain());
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
     const char* snapshot = std::getenv("ORVEL_SNAPSHOT");
     const bool forSnapshot = snapshot && *snapshot;

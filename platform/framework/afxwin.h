@@ -2,6 +2,7 @@
 // drawing objects, CString, the containers, and the window and common-control constants beneath them.
 #pragma once
 
+#include "platform/base/i18n.h"  // LibraryText, ProgramText
 #include "platform/base/version.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commctrl.h"

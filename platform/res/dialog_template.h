@@ -17,6 +17,9 @@ struct DialogItemTemplate {
     std::string text;  // UTF-8
     int x = 0, y = 0, cx = 0, cy = 0;
     std::vector<std::string> initialStrings;  // combo box lists, added in order after creation
+    // Where the texts come from a resource script: the context they are translated in (the dialog's and the
+    // control's names, "IDD_TEXT_PAGE/IDC_TEXT_BOLD"). Empty: the text is shown as it stands.
+    std::string context;
 };
 
 struct DialogTemplate {
@@ -28,9 +31,13 @@ struct DialogTemplate {
     std::string fontFace;  // with DS_SETFONT
     int fontPointSize = 0;
     std::vector<DialogItemTemplate> items;  // template order: creation, tab and z order
+    std::string context;                    // the caption's translation context, as the items'
 };
 
 // The template with this id in the program's resources, or nullptr.
 const DialogTemplate* FindDialogTemplate(UINT id);
+
+// The gettext domain the program's resource texts are translated in, or nullptr (no translations).
+const char* ProgramTextDomain();
 
 }  // namespace res

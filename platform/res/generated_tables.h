@@ -27,6 +27,7 @@ const std::vector<DialogTemplate>& Dialogs();
 struct ProgramTables {
     std::span<const ResourceEntry> (*entries)() = nullptr;
     const std::vector<DialogTemplate>& (*dialogs)() = nullptr;
+    const char* textDomain = nullptr;  // where the dialogs' texts are translated, if anywhere
 };
 
 // The generated sources hand their tables over before main runs; until then, and in a program linked

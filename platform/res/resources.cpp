@@ -35,6 +35,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
     return nullptr;
 }
 
+const char* ProgramTextDomain() { return g_programTables.textDomain; }
+
 }  // namespace res
 
 HINSTANCE GetModuleHandle(LPCTSTR moduleName) { return moduleName == nullptr ? res::ModuleHandle() : nullptr; }

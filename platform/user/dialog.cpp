@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/base/i18n.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -126,8 +127,13 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
     } else {
         rc = TopLevelRect(*t, parent);
     }
-    HWND dlg = ::CreateWindowEx(exStyle, WC_DIALOG, t->caption.c_str(), style, rc.left, rc.top, rc.right - rc.left,
-                                rc.bottom - rc.top, parent, nullptr, instance, nullptr);
+    // A script's texts show in the user's language; a template made in code translated its own.
+    const char* domain = res::ProgramTextDomain();
+    auto shown = [domain](const std::string& context, const std::string& text) {
+        return context.empty() ? text.c_str() : orvel::i18n::Translate(domain, context.c_str(), text.c_str());
+    };
+    HWND dlg = ::CreateWindowEx(exStyle, WC_DIALOG, shown(t->context, t->caption), style, rc.left, rc.top,
+                                rc.right - rc.left, rc.bottom - rc.top, parent, nullptr, instance, nullptr);
     if (!dlg) return nullptr;
 
     DialogState& state = States()[dlg];
@@ -141,7 +147,7 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
     bool defaultFound = false;
     for (const res::DialogItemTemplate& item : t->items) {
         DWORD itemStyle = item.style | WS_CHILD;
-        HWND ctl = ::CreateWindowEx(item.exStyle, item.className.c_str(), item.text.c_str(), itemStyle,
+        HWND ctl = ::CreateWindowEx(item.exStyle, item.className.c_str(), shown(item.context, item.text), itemStyle,
                                     DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
                                     DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), dlg,
                                     reinterpret_cast<HMENU>(UINT_PTR(item.id)), instance, nullptr);
@@ -159,7 +165,7 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
         if (StateOf(dlg) && StateOf(dlg)->font)
             ::SendMessage(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(StateOf(dlg)->font), FALSE);
         for (const std::string& s : item.initialStrings)
-            ::SendMessage(ctl, kComboAddString, 0, reinterpret_cast<LPARAM>(s.c_str()));
+            ::SendMessage(ctl, kComboAddString, 0, reinterpret_cast<LPARAM>(shown(item.context, s)));
         if (!defaultFound && item.className.size() == 6 && ::strncasecmp(item.className.c_str(), "Button", 6) == 0 &&
             (item.style & 0x0F) == BS_DEFPUSHBUTTON) {
             StateOf(dlg)->defaultId = item.id;

@@ -74,7 +74,7 @@ std::string EmitData(const Script& script, const std::string& scriptName) {
     return o.str();
 }
 
-std::string EmitDialogs(const Script& script, const std::string& scriptName) {
+std::string EmitDialogs(const Script& script, const std::string& scriptName, const std::string& textDomain) {
     std::ostringstream o;
     o << Header(scriptName) << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\n\n"
       << "const std::vector<DialogTemplate>& Dialogs() {\n    static const std::vector<DialogTemplate> dialogs = {\n";
@@ -83,6 +83,7 @@ std::string EmitDialogs(const Script& script, const std::string& scriptName) {
           << ", .x = " << d.x << ", .y = " << d.y << ", .cx = " << d.cx << ", .cy = " << d.cy
           << ",\n         .caption = " << Literal(d.caption) << ", .fontFace = " << Literal(d.fontFace)
           << ", .fontPointSize = " << d.fontPointSize << ",\n         .items = {\n";
+        const bool translated = !textDomain.empty();
         for (const auto& c : d.controls) {
             o << "             {.id = " << (c.id == -1 ? std::string("static_cast<UINT>(-1)") : std::to_string(c.id))
               << ", .className = " << Literal(c.className) << ", .style = " << Hex(c.style)
@@ -93,13 +94,18 @@ std::string EmitDialogs(const Script& script, const std::string& scriptName) {
                 for (std::size_t i = 0; i < c.items.size(); ++i) o << (i ? ", " : "") << Literal(c.items[i]);
                 o << "}";
             }
+            if (translated && (IsShownText(c, c.text) || !c.items.empty()))
+                o << ", .context = " << Literal(TextContext(d, c));
             o << "},\n";
         }
-        o << "         }},\n";
+        o << "         }";
+        if (translated && !d.caption.empty()) o << ", .context = " << Literal(TextContext(d));
+        o << "},\n";
     }
     o << "    };\n    return dialogs;\n}\n\n"
       << "namespace {\n\n// Hands this program's tables to the loaders before main runs.\n"
-      << "[[maybe_unused]] const bool kTablesInUse = (UseProgramTables({&Entries, &Dialogs}), true);\n\n"
+      << "[[maybe_unused]] const bool kTablesInUse = (UseProgramTables({&Entries, &Dialogs, "
+      << (textDomain.empty() ? std::string("nullptr") : Literal(textDomain)) << "}), true);\n\n"
       << "}  // namespace\n\n}  // namespace res::generated\n";
     return o.str();
 }

@@ -8,6 +8,7 @@
 namespace rc {
 
 std::string EmitData(const Script& script, const std::string& scriptName);
-std::string EmitDialogs(const Script& script, const std::string& scriptName);
+// `textDomain` names the gettext domain the dialogs' texts are translated in (empty: they are not translated).
+std::string EmitDialogs(const Script& script, const std::string& scriptName, const std::string& textDomain = {});
 
 }  // namespace rc

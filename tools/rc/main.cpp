@@ -1,5 +1,6 @@
-// The resource compiler: orvel_rc <script> <output folder> [--depfile <file>]
-// Writes resources_data.cpp (file bytes) and resources_dialogs.cpp (dialog templates) into the folder.
+// The resource compiler: orvel_rc <script> <output folder> [--depfile <file>] [--text-domain <domain>] [--pot <file>]
+// Writes resources_data.cpp (file bytes) and resources_dialogs.cpp (dialog templates) into the folder; with a
+// text domain the dialogs' texts are translated in it at run time, and --pot writes their translation template.
 // A fault in the script is reported as "file:line: message" and fails with exit status 1; the outputs are then
 // left as they were.
 #include <filesystem>
@@ -11,11 +12,13 @@
 #include "lexer.h"
 #include "outputs.h"
 #include "parser.h"
+#include "pot.h"
 #include "shown.h"
 
 namespace {
 
-const char kUsage[] = "usage: orvel_rc <script> <output folder> [--depfile <file>]\n";
+const char kUsage[] =
+    "usage: orvel_rc <script> <output folder> [--depfile <file>] [--text-domain <domain>] [--pot <file>]\n";
 
 const char kHelp[] =
     "Compiles a resource script (dialogs, pictures, sounds, cursors, icons) into C++ tables that the OrvelButton\n"
@@ -24,6 +27,8 @@ const char kHelp[] =
     "  <script>           the resource script; the files it names are read from its folder and nowhere else\n"
     "  <output folder>    receives resources_data.cpp and resources_dialogs.cpp (made if missing)\n"
     "  --depfile <file>   also writes the files the script read, as a make rule, for the build's dependencies\n"
+    "  --text-domain <d>  the dialogs' texts are shown translated in the gettext domain <d>\n"
+    "  --pot <file>       also writes the translation template of the dialogs' texts\n"
     "  --help             prints this text\n"
     "\n"
     "A fault is reported as \"file:line: message\" with exit status 1, and no output is changed; a wrong command\n"
@@ -40,7 +45,14 @@ std::string EscapeForMake(const std::string& path) {
     return out;
 }
 
-int Compile(const std::string& scriptPath, const std::filesystem::path& outDir, const std::string& depfile) {
+struct Options {
+    std::string depfile;
+    std::string textDomain;
+    std::string potFile;
+};
+
+int Compile(const std::string& scriptPath, const std::filesystem::path& outDir, const Options& options) {
+    const std::string& depfile = options.depfile;
     rc::Script script;
     try {
         script = rc::ParseScript(scriptPath);
@@ -60,7 +72,8 @@ int Compile(const std::string& scriptPath, const std::filesystem::path& outDir, 
     const auto dataFile = outDir / "resources_data.cpp";
     rc::Outputs outputs;
     outputs.Add(dataFile, rc::EmitData(script, name));
-    outputs.Add(outDir / "resources_dialogs.cpp", rc::EmitDialogs(script, name));
+    outputs.Add(outDir / "resources_dialogs.cpp", rc::EmitDialogs(script, name, options.textDomain));
+    if (!options.potFile.empty()) outputs.Add(options.potFile, rc::EmitTranslationTemplate(script, name));
     if (!depfile.empty()) {
         std::ostringstream dep;
         dep << EscapeForMake(dataFile.string()) << ":";
@@ -83,12 +96,14 @@ int main(int argc, char** argv) {
         std::cout << kUsage << "\n" << kHelp;
         return std::cout.flush() ? 0 : 1;
     }
-    std::string depfile;
+    Options options;
     bool usage = argc < 3;
     for (int i = 3; i < argc && !usage; i += 2) {
         const std::string option = argv[i];
         if (i + 1 >= argc) usage = true;
-        else if (option == "--depfile") depfile = argv[i + 1];
+        else if (option == "--depfile") options.depfile = argv[i + 1];
+        else if (option == "--text-domain") options.textDomain = argv[i + 1];
+        else if (option == "--pot") options.potFile = argv[i + 1];
         else usage = true;
     }
     if (usage) {
@@ -97,7 +112,7 @@ int main(int argc, char** argv) {
     }
     const std::string scriptPath = argv[1];
     try {
-        return Compile(scriptPath, argv[2], depfile);
+        return Compile(scriptPath, argv[2], options);
     } catch (const std::bad_alloc&) {
         std::cerr << rc::Shown(scriptPath) << ": out of memory\n";
     } catch (const std::exception& e) {

@@ -140,9 +140,13 @@ private:
         return static_cast<int>(v);
     }
 
-    int Id(const char* what) {
+    // `name`, when given, receives the id as the script wrote it (a header name, or the number).
+    int Id(const char* what, std::string* name = nullptr) {
         const Token& at = Peek();
+        const bool named = at.kind == TokenKind::Name;
+        if (name && named) *name = at.text;
         long long v = Value(what);
+        if (name && !named) *name = std::to_string(v);
         if (v < -1 || v > 0xFFFF) Fail(at, std::string(what) + " out of range: " + std::to_string(v));
         return static_cast<int>(v);
     }
@@ -282,7 +286,7 @@ private:
     void DialogStatement() {
         Dialog d;
         d.line = Next().line;
-        d.id = Id("a dialog id");
+        d.id = Id("a dialog id", &d.idName);
         if (d.id <= 0) Fail(d.line, "resource ids start at 1");
         if (!dialogIds_.insert(d.id).second) Fail(d.line, "duplicate dialog id " + std::to_string(d.id));
         OptionalComma();
@@ -322,6 +326,7 @@ private:
             if (Peek().kind == TokenKind::End) Fail(Peek(), "missing END of dialog " + std::to_string(d.id));
             int line = Peek().line;
             Control c = ControlStatement();
+            c.line = line;
             if (c.id != -1 && !controlIds.insert(c.id).second)
                 Fail(line, "duplicate control id " + std::to_string(c.id) + " in dialog " + std::to_string(d.id));
             d.controls.push_back(std::move(c));
@@ -346,7 +351,7 @@ private:
         if (t.kind == TokenKind::Name && t.text == "CONTROL") {
             c.text = String("the control's text");
             Comma();
-            c.id = Id("a control id");
+            c.id = Id("a control id", &c.idName);
             Comma();
             const int classLine = Peek().line;
             c.className = String("a class name");
@@ -368,7 +373,7 @@ private:
             c.text = String("the control's text");
             Comma();
         }
-        c.id = Id("a control id");
+        c.id = Id("a control id", &c.idName);
         Comma();
         Rect(c);
         c.style = WS_CHILD | WS_VISIBLE | kind->style;

@@ -1,0 +1,81 @@
+#include "platform/base/i18n.h"
+
+#include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <string>
+
+#ifndef ORVEL_LOCALE_DIR
+#define ORVEL_LOCALE_DIR "/usr/share/locale"
+#endif
+
+namespace orvel::i18n {
+namespace {
+
+std::string g_programDomain;
+bool g_started = false;
+Translator g_translator = nullptr;
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ExecutableFolder() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    std::string exe(path, std::size_t(n));
+    const auto slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+// The build tree keeps the compiled catalogs in "locale" beside the executables; an installed program finds them
+// in share/locale under its prefix, wherever the prefix is.
+std::string CatalogFolder() {
+    const std::string exe = ExecutableFolder();
+    if (!exe.empty()) {
+        for (const std::string& candidate : {exe + "/locale", exe + "/../share/locale"})
+            if (IsFolder(candidate)) return candidate;
+    }
+    return ORVEL_LOCALE_DIR;
+}
+
+void Bind(const char* domain, const std::string& folder) {
+    ::bindtextdomain(domain, folder.c_str());
+    ::bind_textdomain_codeset(domain, "UTF-8");
+}
+
+}  // namespace
+
+void Start(const char* programDomain) {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    const std::string folder = CatalogFolder();
+    Bind(kLibraryDomain, folder);
+    if (programDomain && *programDomain) {
+        g_programDomain = programDomain;
+        Bind(programDomain, folder);
+        ::textdomain(programDomain);
+    }
+    g_started = true;
+}
+
+const char* ProgramDomain() { return g_programDomain.empty() ? nullptr : g_programDomain.c_str(); }
+
+const char* Translate(const char* domain, const char* context, const char* msgid) {
+    if (!msgid || !*msgid) return msgid;
+    if (g_translator) return g_translator(domain, context, msgid);
+    if (!g_started || !domain) return msgid;
+    if (!context || !*context) return ::dgettext(domain, msgid);
+    // gettext keeps a context as "context\4msgid"; an untranslated text comes back as that key.
+    std::string key = std::string(context) + '\4' + msgid;
+    const char* found = ::dgettext(domain, key.c_str());
+    return found == key.c_str() ? msgid : found;
+}
+
+void SetTranslator(Translator translator) { g_translator = translator; }
+
+}  // namespace orvel::i18n

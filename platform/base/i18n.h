@@ -1,0 +1,43 @@
+// Texts in the user's language, through gettext.
+//
+// Two text domains: the library's own ("orvelbutton": the colour chooser, the library's messages) and the
+// program's (its dialogs, which the resource compiler extracts, and its own code strings). A program built on
+// the library gets the library's translations whether or not it has catalogs of its own.
+//
+// Start() follows the user's locale for everything but numbers, which keep the C format that file names, the
+// exported code and the number fields rely on. Until Start() runs, and in the C locale, every text is its
+// English source.
+#pragma once
+
+namespace orvel::i18n {
+
+inline constexpr const char* kLibraryDomain = "orvelbutton";
+
+// Sets the locale from the environment and binds both domains to the folder that holds their catalogs: the
+// build tree's "locale" folder beside the executable, else the installed "../share/locale", else the folder
+// configured at build time. `programDomain` may be null (a program without catalogs).
+void Start(const char* programDomain);
+
+// The program's domain as Start() was given it, or nullptr.
+const char* ProgramDomain();
+
+// The translation of `msgid` in `domain`, in `context` when it is not null (the same English word can then be
+// translated differently in two places). Returns `msgid` itself where there is no translation.
+const char* Translate(const char* domain, const char* context, const char* msgid);
+
+// A text of the library's, or of the program's.
+inline const char* LibraryText(const char* msgid) { return Translate(kLibraryDomain, nullptr, msgid); }
+inline const char* LibraryText(const char* context, const char* msgid) {
+    return Translate(kLibraryDomain, context, msgid);
+}
+inline const char* ProgramText(const char* msgid) { return Translate(ProgramDomain(), nullptr, msgid); }
+inline const char* ProgramText(const char* context, const char* msgid) {
+    return Translate(ProgramDomain(), context, msgid);
+}
+
+// Tests replace the catalogs with a function of their own (nullptr restores gettext). The function's result
+// must stay valid for the rest of the program.
+using Translator = const char* (*)(const char* domain, const char* context, const char* msgid);
+void SetTranslator(Translator translator);
+
+}  // namespace orvel::i18n

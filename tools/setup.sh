@@ -30,6 +30,7 @@ program_packages=(
   "libunibreak-dev   line breaks and word boundaries"
   "libpng-dev        the graphics' PNG writer"
   "libdbus-1-dev     the accessibility bridge's D-Bus header (the library is loaded only where a bus runs)"
+  "gettext           compiles the translations (msgfmt) and gathers their texts (xgettext)"
   "fonts-liberation2 the dialogs' fonts"
   "fonts-dejavu-core the fallback font"
   "fonts-droid-fallback the fallback font for other scripts"

@@ -337,6 +337,7 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
     if (sources.bTooltip)
         w.Call("SetTooltipText(" + Text(sources.strTooltip) + ", " + Colour(sources.crTooltipText) + ", " +
                Colour(sources.crTooltipBack) + ")");
+    if (!sample.m_strAccessibleName.IsEmpty()) w.Call("SetAccessibleName(" + Text(sample.m_strAccessibleName) + ")");
 
     // The layers switched off go through the settings pass's disable mask, which acts after it.
     int nMask = 0;

@@ -62,6 +62,13 @@ TEST_F(CopyAsCode, ResourcesGoByTheirNamesAndSwitchedOffLayersByTheDisableMask) 
     EXPECT_TRUE(Has(code, "m_btnSample.ApplySettings(NULL, 0x02, FALSE);")) << code;
 }
 
+// Guards against a picture-only button pasted without the name a screen reader reads for it.
+TEST_F(CopyAsCode, AnAccessibleNameGivenIsKept) {
+    EXPECT_EQ(CopyByButton().find("SetAccessibleName"), std::string::npos) << "none given, none written";
+    Sample().SetAccessibleName("Save \"all\"");
+    EXPECT_TRUE(Has(CopyByButton(), "m_btnSample.SetAccessibleName(\"Save \\\"all\\\"\");"));
+}
+
 // The shortcut works in the dialog's own loop, where a person presses it.
 using CopyAsCodeShortcut = desktop::Desktop;
 

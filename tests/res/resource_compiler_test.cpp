@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -315,6 +316,30 @@ TEST_F(ResourceCompiler, HelpIsAskedForAndGiven) {
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(output.rfind("usage: orvel_rc <script> <output folder>", 0), 0u) << output;
     EXPECT_NE(output.find("--depfile"), std::string::npos) << output;
+}
+
+// The guide for users names every style flag and control the compiler knows (its lists are read from the
+// compiler's own sources, so a name added there and not here fails).
+TEST(ResourceScriptGuide, NamesEveryFlagAndControl) {
+    const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string guide = read(source / "docs/resource-script.md");
+    ASSERT_FALSE(guide.empty());
+    std::vector<std::string> names;
+    for (const char* file : {"tools/rc/style_names.cpp", "tools/rc/parser.cpp"}) {
+        const std::string code = read(source / file);
+        for (std::size_t at = 0; (at = code.find("{\"", at)) != std::string::npos; at += 2) {
+            const std::size_t end = code.find('"', at + 2);
+            const std::string name = code.substr(at + 2, end - at - 2);
+            if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; }))
+                names.push_back(name);
+        }
+    }
+    EXPECT_GT(names.size(), 150u);
+    for (const std::string& name : names) EXPECT_NE(guide.find("`" + name + "`"), std::string::npos) << name;
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ constexpr int kSampleAlpha = 128;
 // The main dialog running modelessly on a fresh headless desktop.
 class DemoSession {
 public:
-    DemoSession() {
+    // `scale`: the device pixels per logical pixel of the virtual screen (2 for a HiDPI one).
+    explicit DemoSession(double scale = 1.0) {
         user::ResetDesktop();
-        auto headless = std::make_unique<host::HeadlessHost>();
+        auto headless = std::make_unique<host::HeadlessHost>(SIZE{1280, 1024}, scale);
         host_ = headless.get();
         host::Install(std::move(headless));
         AfxWinInit();
@@ -223,8 +224,8 @@ BENCHMARK(Suite_ApplySettings_512x512ManyRuns)->Unit(benchmark::kMillisecond);
     user::PumpUntilIdle();
 }
 
-void Suite_DialogFullRepaint(benchmark::State& state) {
-    DemoSession session;
+void DialogFullRepaintAt(benchmark::State& state, double scale) {
+    DemoSession session(scale);
     if (!session.Ok() || !session.DressSample()) {
         state.SkipWithError("the sample could not be dressed");
         return;
@@ -235,7 +236,11 @@ void Suite_DialogFullRepaint(benchmark::State& state) {
     ::GetWindowRect(dlg, &rc);
     state.counters["pixels"] = double((rc.right - rc.left) * (rc.bottom - rc.top));
 }
+void Suite_DialogFullRepaint(benchmark::State& state) { DialogFullRepaintAt(state, 1.0); }
 BENCHMARK(Suite_DialogFullRepaint)->Unit(benchmark::kMicrosecond);
+// The same on a HiDPI screen at scale 2: four times the pixels.
+void Suite_DialogFullRepaint_Scale2(benchmark::State& state) { DialogFullRepaintAt(state, 2.0); }
+BENCHMARK(Suite_DialogFullRepaint_Scale2)->Unit(benchmark::kMicrosecond);
 
 // One mouse move while the transparency slider's thumb is held: the slider reports, the page writes the alpha
 // and the label, and the sample repaints.

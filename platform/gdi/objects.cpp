@@ -235,6 +235,7 @@ const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
         const Bitmap& target = *TargetOf(dc);
         dc.clipDirty = false;
+        dc.grid = target.grid;
         ComputeClip(dc, target);
         if (target.Scaled()) {
             // Kept in both units: the classic calls answer in logical pixels, the pixel engine draws in device ones.
@@ -248,7 +249,7 @@ const Region& EffectiveClip(DeviceContext& dc) {
 
 const Region& LogicalClip(DeviceContext& dc) {
     const Region& device = EffectiveClip(dc);
-    return TargetOf(dc)->Scaled() ? dc.logicalClip : device;
+    return dc.grid.Unit() ? device : dc.logicalClip;
 }
 
 }  // namespace gdi::detail

@@ -115,6 +115,8 @@ struct DeviceContext {
     const Region* effectiveIn = nullptr;
     // On a scaled bitmap: the effective clip in logical pixels; effectiveClip then holds it in device pixels.
     Region logicalClip;
+    // The device pixels of the bitmap drawn on, kept with the clip (both change when the bitmap does).
+    orvel::DeviceGrid grid;
 };
 
 HandleTable<DeviceContext>& DCs();
@@ -141,8 +143,11 @@ const Region& EffectiveClip(DeviceContext& dc);
 // The same in the bitmap's logical pixels (the same region on a bitmap of scale 1).
 const Region& LogicalClip(DeviceContext& dc);
 // The DC's device pixels: its bitmap's.
-inline const orvel::DeviceGrid& GridOf(DeviceContext& dc) { return TargetOf(dc)->grid; }
-inline double ScaleOf(DeviceContext& dc) { return TargetOf(dc)->grid.scale; }
+inline const orvel::DeviceGrid& GridOf(DeviceContext& dc) {
+    if (dc.clipDirty) EffectiveClip(dc);
+    return dc.grid;
+}
+inline double ScaleOf(DeviceContext& dc) { return GridOf(dc).scale; }
 // The index of the device pixel at the centre of logical pixel (x, y), which must lie inside the bitmap.
 inline std::size_t DevicePixelIndex(const Bitmap& b, int x, int y) {
     const int dx = std::min(b.width - 1, int((b.grid.X(x) + b.grid.X(x + 1)) / 2));

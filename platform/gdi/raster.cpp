@@ -40,7 +40,7 @@ void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {
 }
 
 void FillDeviceRegion(DeviceContext& dc, Region area, COLORREF color) {
-    if (TargetOf(dc)->Scaled()) area = DeviceRegion(area, GridOf(dc));
+    if (!GridOf(dc).Unit()) area = DeviceRegion(area, GridOf(dc));
     area &= EffectiveClip(dc);
     Bitmap& target = *TargetOf(dc);
     for (const pixman_box32_t& b : area.Boxes()) FillBox(target, RECT{b.x1, b.y1, b.x2, b.y2}, color);

@@ -50,10 +50,10 @@ void Bind(const char* domain, const std::string& folder) {
 
 }  // namespace
 
-void Start(const char* programDomain) {
+void Start(const char* programDomain, const char* catalogFolder) {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    const std::string folder = CatalogFolder();
+    const std::string folder = catalogFolder ? catalogFolder : CatalogFolder();
     Bind(kLibraryDomain, folder);
     if (programDomain && *programDomain) {
         g_programDomain = programDomain;
@@ -61,6 +61,12 @@ void Start(const char* programDomain) {
         ::textdomain(programDomain);
     }
     g_started = true;
+}
+
+void Stop() {
+    g_started = false;
+    g_programDomain.clear();
+    std::setlocale(LC_ALL, "C");
 }
 
 const char* ProgramDomain() { return g_programDomain.empty() ? nullptr : g_programDomain.c_str(); }

@@ -15,8 +15,12 @@ inline constexpr const char* kLibraryDomain = "orvelbutton";
 
 // Sets the locale from the environment and binds both domains to the folder that holds their catalogs: the
 // build tree's "locale" folder beside the executable, else the installed "../share/locale", else the folder
-// configured at build time. `programDomain` may be null (a program without catalogs).
-void Start(const char* programDomain);
+// configured at build time; or `catalogFolder` where it is given. `programDomain` may be null (a program without
+// catalogs).
+void Start(const char* programDomain, const char* catalogFolder = nullptr);
+
+// Back to the C locale and the English sources (tests).
+void Stop();
 
 // The program's domain as Start() was given it, or nullptr.
 const char* ProgramDomain();
@@ -33,6 +37,13 @@ inline const char* LibraryText(const char* context, const char* msgid) {
 inline const char* ProgramText(const char* msgid) { return Translate(ProgramDomain(), nullptr, msgid); }
 inline const char* ProgramText(const char* context, const char* msgid) {
     return Translate(ProgramDomain(), context, msgid);
+}
+
+// Marks a text for the catalogs without translating it, where something else translates it later (a dialog
+// template made in code, which the dialog manager translates in the template's domain and context).
+constexpr const char* TextToTranslate(const char* context, const char* msgid) {
+    (void)context;
+    return msgid;
 }
 
 // Tests replace the catalogs with a function of their own (nullptr restores gettext). The function's result

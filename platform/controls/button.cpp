@@ -365,6 +365,30 @@ std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPAR
     return std::nullopt;
 }
 
+// The room the text takes and what the button paints around it: the push frame and its inset, a check box's
+// glyph and gap, a group box's title margins (button_paint.cpp draws the same).
+SIZE IdealSize(HWND h, const ButtonState& s, DWORD type) {
+    const std::string text = user::WindowText(h);
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(dc, s.font ? s.font : controls::DefaultControlFont());
+    SIZE size = controls::TextSize(dc, shown);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    RECT client;
+    ::GetClientRect(h, &client);
+    const bool pushLike = (StyleOf(h) & BS_PUSHLIKE) != 0;
+    if (type == BS_GROUPBOX) size.cx += 2 * 8;
+    else if ((IsCheckType(type) || IsRadioType(type)) && !pushLike) size.cx += 13 + 4;
+    else size.cx += 2 * 4 + (type == BS_DEFPUSHBUTTON ? 2 : 0);
+    size.cy = std::max(size.cy, LONG(client.bottom - client.top));
+    return size;
+}
+
 std::optional<LRESULT> OnButtonMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     const DWORD type = TypeOf(h);
     switch (message) {
@@ -385,6 +409,12 @@ std::optional<LRESULT> OnButtonMessage(HWND h, ButtonState& s, UINT message, WPA
             if (updated != style) ::SetWindowLongPtr(h, GWL_STYLE, LONG_PTR(updated));
             if (lParam) RepaintNow(h);
             return 0;
+        }
+        case BCM_GETIDEALSIZE: {
+            auto* size = reinterpret_cast<SIZE*>(lParam);
+            if (!size) return FALSE;
+            *size = IdealSize(h, s, type);
+            return TRUE;
         }
         case BM_CLICK:
             if (!::IsWindowEnabled(h) || type == BS_GROUPBOX) return 0;

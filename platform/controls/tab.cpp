@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kRowTop = 2;       // the selected tab rises this far above the others
 constexpr int kTextPadding = 6;  // on each side of a label
+constexpr int kLeastTextPadding = 2;
 constexpr int kMinTabWidth = 40;
 
 struct TabItem {
@@ -25,6 +26,7 @@ struct TabControl {
     int current = -1;
     HFONT font = nullptr;
     bool focused = false;
+    HWND hwnd = nullptr;
 };
 
 StateMap<TabControl>& States() { return StateMap<TabControl>::Instance(); }
@@ -34,23 +36,40 @@ HFONT FontOf(const TabControl& t) { return t.font ? t.font : DefaultControlFont(
 // The height of the row of tabs, from the top of the control to the top of the page frame.
 int RowHeight(const TabControl& t) { return FontHeight(FontOf(t)) + 7 + kRowTop; }
 
-int LabelWidth(const TabControl& t, const std::string& text) {
+// The width of a label's text alone.
+int TextWidth(const TabControl& t, const std::string& text) {
     HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, FontOf(t));
     RECT rc{0, 0, 0, 0};
     DrawText(dc, text.c_str(), int(text.size()), &rc, DT_SINGLELINE | DT_CALCRECT);
     SelectObject(dc, old);
     DeleteDC(dc);
-    return std::max(kMinTabWidth, int(rc.right - rc.left) + 2 * kTextPadding);
+    return int(rc.right - rc.left);
 }
 
-// Item rectangles as TCM_GETITEMRECT gives them: the unselected size, left to right from x = 2.
+// Item rectangles as TCM_GETITEMRECT gives them: the unselected size, left to right from x = 2. Labels longer
+// than the row has room for (a translation's) give up some of their padding, down to a little on each side.
 std::vector<RECT> ItemRects(const TabControl& t) {
+    std::vector<int> texts, widths;
+    int total = 0, textTotal = 0;
+    for (const TabItem& item : t.items) {
+        texts.push_back(TextWidth(t, item.text));
+        widths.push_back(std::max(kMinTabWidth, texts.back() + 2 * kTextPadding));
+        total += widths.back();
+        textTotal += texts.back();
+    }
+    RECT client{0, 0, 0, 0};
+    if (t.hwnd) GetClientRect(t.hwnd, &client);
+    const int room = client.right - 4;
+    if (!texts.empty() && room > 0 && total > room) {
+        const int padding = std::max(kLeastTextPadding, (room - textTotal) / int(texts.size()) / 2);
+        for (std::size_t i = 0; i < texts.size(); ++i) widths[i] = texts[i] + 2 * padding;
+    }
     std::vector<RECT> rects;
     int x = 2;
     const int bottom = RowHeight(t);
-    for (const TabItem& item : t.items) {
-        const int w = LabelWidth(t, item.text);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int w = widths[i];
         rects.push_back({x, kRowTop, x + w, bottom});
         x += w;
     }
@@ -306,6 +325,7 @@ LRESULT Accessible(HWND hwnd, TabControl& t, user::a11y::Query& q) {
 }
 
 LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    t.hwnd = hwnd;
     switch (message) {
         case WM_PAINT:
             Paint(hwnd, t);

@@ -32,6 +32,7 @@ struct DialogTemplate {
     int fontPointSize = 0;
     std::vector<DialogItemTemplate> items;  // template order: creation, tab and z order
     std::string context;                    // the caption's translation context, as the items'
+    std::string textDomain;                 // where texts with a context are translated; empty: the program's
 };
 
 // The template with this id in the program's resources, or nullptr.

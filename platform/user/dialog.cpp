@@ -127,8 +127,9 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
     } else {
         rc = TopLevelRect(*t, parent);
     }
-    // A script's texts show in the user's language; a template made in code translated its own.
-    const char* domain = res::ProgramTextDomain();
+    // Texts with a context show in the user's language: a script's in the program's text domain, a template
+    // made in code in the domain it names.
+    const char* domain = t->textDomain.empty() ? res::ProgramTextDomain() : t->textDomain.c_str();
     auto shown = [domain](const std::string& context, const std::string& text) {
         return context.empty() ? text.c_str() : orvel::i18n::Translate(domain, context.c_str(), text.c_str());
     };
@@ -145,6 +146,7 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
     ::SendMessage(dlg, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
 
     bool defaultFound = false;
+    std::vector<HWND> translated;
     for (const res::DialogItemTemplate& item : t->items) {
         DWORD itemStyle = item.style | WS_CHILD;
         HWND ctl = ::CreateWindowEx(item.exStyle, item.className.c_str(), shown(item.context, item.text), itemStyle,
@@ -162,16 +164,22 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
         }
         // A control whose creation its own class refused is left out rather than failing the whole dialog.
         if (!ctl) continue;
+        bool textTranslated = shown(item.context, item.text) != item.text.c_str();
         if (StateOf(dlg) && StateOf(dlg)->font)
             ::SendMessage(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(StateOf(dlg)->font), FALSE);
-        for (const std::string& s : item.initialStrings)
-            ::SendMessage(ctl, kComboAddString, 0, reinterpret_cast<LPARAM>(shown(item.context, s)));
+        for (const std::string& s : item.initialStrings) {
+            const char* entry = shown(item.context, s);
+            textTranslated = textTranslated || entry != s.c_str();
+            ::SendMessage(ctl, kComboAddString, 0, reinterpret_cast<LPARAM>(entry));
+        }
+        if (textTranslated) translated.push_back(ctl);
         if (!defaultFound && item.className.size() == 6 && ::strncasecmp(item.className.c_str(), "Button", 6) == 0 &&
             (item.style & 0x0F) == BS_DEFPUSHBUTTON) {
             StateOf(dlg)->defaultId = item.id;
             defaultFound = true;
         }
     }
+    if (!translated.empty()) user::MakeRoomForTranslations(dlg, translated);
 
     // A dialog opened with the mouse starts without keyboard cues; a page shares its top-level window's.
     if (!child) ::SendMessage(dlg, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);

@@ -67,5 +67,8 @@ BOOL IsDialogWindow(HWND hWnd);
 void UpdateDefaultPushButton(HWND hDlg, HWND newFocus);
 // Every shown label of the dialog's controls (pages included) with the control its mnemonic sends the focus to.
 std::vector<std::pair<HWND, HWND>> LabelsAndControls(HWND hDlg);
+// Lets each of the dialog's controls whose text was translated grow into the free space beside it until its text
+// fits (dialog_fit.cpp).
+void MakeRoomForTranslations(HWND hDlg, const std::vector<HWND>& translated);
 
 }  // namespace user

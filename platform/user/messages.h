@@ -462,6 +462,8 @@ constexpr UINT BM_GETSTATE = 0x00F2;
 constexpr UINT BM_SETSTATE = 0x00F3;
 constexpr UINT BM_SETSTYLE = 0x00F4;
 constexpr UINT BM_CLICK = 0x00F5;
+// The size a button needs to show its whole text and glyph (lParam: SIZE*); TRUE when answered.
+constexpr UINT BCM_GETIDEALSIZE = 0x1601;
 constexpr UINT BM_GETIMAGE = 0x00F6;
 constexpr UINT BM_SETIMAGE = 0x00F7;
 

@@ -1,0 +1,16 @@
+// Whether each control's text fits the room its control paints it in, for the checks of translated dialogs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/user/user.h"
+
+namespace i18n_test {
+
+// One line per text of `root`'s descendants that its control would cut: where, what, how wide against how much
+// room. A static that wraps fits when its lines fit its height; a combo box's entries must fit its field.
+// Controls whose ids are in `skip` are left out (a list of installed font names is not ours to fit).
+std::vector<std::string> CutTexts(HWND root, const std::vector<int>& skip = {});
+
+}  // namespace i18n_test

@@ -49,6 +49,7 @@ test_packages=(
   "imagemagick       the end-to-end run's screenshots"
   "openbox           the end-to-end run's window manager"
   "wmctrl            the end-to-end run's close box"
+  "xclip             the end-to-end run's clipboard (large pastes from another program)"
   "clang             the fuzz targets"
   "libclang-rt-14-dev the fuzz targets' libFuzzer"
   "desktop-file-utils checks the launcher entry"

@@ -192,6 +192,10 @@ void Cut(HWND hwnd, Edit& e) {
 void Paste(HWND hwnd, Edit& e) {
     if (ReadOnly(hwnd)) return;
     std::string clip = user::GetClipboardText();
+    if (clip.empty() && user::ClipboardTextRefused()) {
+        MessageBeep(MB_OK);  // nothing of it is pasted
+        return;
+    }
     // A single-line field takes the first line of what was copied.
     const std::size_t eol = clip.find_first_of("\r\n");
     if (eol != std::string::npos) clip.resize(eol);

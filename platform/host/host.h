@@ -132,6 +132,9 @@ public:
 
     virtual void SetClipboardText(const std::string& utf8) = 0;
     virtual std::string GetClipboardText() = 0;
+    // Whether the last GetClipboardText found more text than a paste takes (or an owner that stopped half way):
+    // it then gave nothing, and a paste is refused rather than half done.
+    virtual bool ClipboardRefused() const { return false; }
 
     // Starts a sound at once, stopping the one that is playing; an empty sound only stops.
     virtual void PlaySound(const Sound& sound) = 0;

@@ -21,6 +21,7 @@
 #include "platform/host/text_input.h"
 #include "platform/host/exit_watchdog.h"
 #include "platform/host/video_start.h"
+#include "platform/host/x11_clipboard.h"
 #include "platform/host/x11_extras.h"
 
 namespace host {
@@ -379,13 +380,28 @@ public:
         cursors_.erase(it);
     }
 
-    void SetClipboardText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+    void SetClipboardText(const std::string& utf8) override {
+        SDL_SetClipboardText(utf8.c_str());
+        if (OnX11()) clipboardOwner_ = x11::ClipboardOwner();
+    }
     std::string GetClipboardText() override {
+        clipboardRefused_ = false;
+        // On X the host reads what another program copied itself: SDL gives nothing for a large text. What the
+        // program copied itself SDL answers for.
+        if (OnX11()) {
+            x11::ClipboardText read = x11::ReadClipboardText(kMostPasteBytes, kMostPasteMilliseconds, clipboardOwner_);
+            if (!read.ownOwner) {
+                clipboardRefused_ = read.tooLarge;
+                return std::move(read.text);
+            }
+        }
         char* text = SDL_GetClipboardText();
         std::string out = text ? text : "";
         SDL_free(text);
         return out;
     }
+
+    bool ClipboardRefused() const override { return clipboardRefused_; }
 
     void PlaySound(const Sound& sound) override {
         if (!OpenAudio()) return;
@@ -599,6 +615,12 @@ private:
     SDL_AudioSpec have_{};
     bool presented_ = false;
     bool a11yTried_ = false;
+    // A paste takes at most this much text, and this long, from another program.
+    static constexpr std::size_t kMostPasteBytes = std::size_t(16) << 20;
+    static constexpr int kMostPasteMilliseconds = 5000;
+    static bool OnX11() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0; }
+    unsigned long clipboardOwner_ = 0;  // SDL's window once the program has copied, on X
+    bool clipboardRefused_ = false;
     Uint32 a11yWake_ = 0;
     std::unique_ptr<atspi::Link> a11y_ =
         std::make_unique<atspi::Link>(WakeWith(&a11yWake_), program_invocation_short_name);

@@ -77,6 +77,8 @@ BOOL SetClipboardText(const std::string& utf8) {
 
 std::string GetClipboardText() { return Host()->GetClipboardText(); }
 
+bool ClipboardTextRefused() { return Host()->ClipboardRefused(); }
+
 HWND WindowFromHostWindow(unsigned hostWindow) {
     if (!hostWindow) return nullptr;
     for (HWND t : DesktopState().topLevels)

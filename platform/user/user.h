@@ -179,6 +179,8 @@ BOOL MessageBeep(UINT type);  // silent
 namespace user {
 BOOL SetClipboardText(const std::string& utf8);
 std::string GetClipboardText();
+// Whether the last GetClipboardText was refused (more than a paste takes): a paste is then refused whole.
+bool ClipboardTextRefused();
 }  // namespace user
 
 // ---- Sound ------------------------------------------------------------------------------------------------------

@@ -189,11 +189,7 @@ LRESULT AccessibleGrid(HWND grid, user::a11y::Query& q) {
         case Ask::Describe: {
             bits::Node& node = *q.node;
             if (q.part == 0) {
-                user::a11y::DescribeByDefault(grid, node);
-                node.role = bits::Role::Table;
-                node.states |= bits::Focusable;
-                node.interfaces |= bits::HasSelection;
-                for (int i = 1; i <= view.count; ++i) node.children.push_back(user::a11y::IdOf(grid, i));
+                user::a11y::DescribeSelectable(grid, node, bits::Role::Table, view.count);
                 return TRUE;
             }
             if (q.part > view.count || !view.colors) return FALSE;

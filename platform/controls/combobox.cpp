@@ -566,14 +566,12 @@ LRESULT Accessible(HWND hwnd, ComboBox& c, user::a11y::Query& q) {
         case Ask::Describe: {
             bits::Node& node = *q.node;
             if (q.part == 0) {
-                user::a11y::DescribeByDefault(hwnd, node);
-                node.role = bits::Role::ComboBox;
+                user::a11y::DescribeSelectable(hwnd, node, bits::Role::ComboBox, count);
                 node.name.clear();
-                node.states |= bits::Focusable | bits::Expandable | (c.dropped ? bits::Expanded : 0u);
+                node.states |= bits::Expandable | (c.dropped ? bits::Expanded : 0u);
                 if (c.edit && GetFocus() == c.edit) node.states |= bits::Focused;
-                node.interfaces |= bits::HasSelection | bits::HasAction;
+                node.interfaces |= bits::HasAction;
                 node.actions = {"press"};
-                for (int i = 1; i <= count; ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
                 return TRUE;
             }
             if (q.part > count) return FALSE;

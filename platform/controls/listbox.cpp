@@ -513,11 +513,7 @@ LRESULT Accessible(HWND hwnd, ListBox& l, user::a11y::Query& q) {
         case Ask::Describe: {
             bits::Node& node = *q.node;
             if (q.part == 0) {
-                user::a11y::DescribeByDefault(hwnd, node);
-                node.role = bits::Role::List;
-                node.states |= bits::Focusable;
-                node.interfaces |= bits::HasSelection;
-                for (int i = 1; i <= l.items.Count(); ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
+                user::a11y::DescribeSelectable(hwnd, node, bits::Role::List, l.items.Count());
                 return TRUE;
             }
             const int index = q.part - 1;

@@ -287,12 +287,8 @@ LRESULT Accessible(HWND hwnd, TabControl& t, user::a11y::Query& q) {
         case Ask::Describe: {
             bits::Node& node = *q.node;
             if (q.part == 0) {
-                user::a11y::DescribeByDefault(hwnd, node);
-                node.role = bits::Role::PageTabList;
+                user::a11y::DescribeSelectable(hwnd, node, bits::Role::PageTabList, count);
                 node.name.clear();
-                node.states |= bits::Focusable;
-                node.interfaces |= bits::HasSelection;
-                for (int i = 1; i <= count; ++i) node.children.push_back(user::a11y::IdOf(hwnd, i));
                 return TRUE;
             }
             if (q.part > count) return FALSE;

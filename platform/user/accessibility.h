@@ -70,6 +70,9 @@ inline Query* QueryOf(WPARAM wParam, LPARAM lParam) {
 
 // What DefWindowProc answers: a role from the class and style, the window text as the name.
 void DescribeByDefault(HWND hwnd, Node& node);
+// What a container of selectable parts answers (a list, tab list, combo box, grid): the default, then its role,
+// the focus it takes, the Selection interface and its parts 1..parts as children after its windows.
+void DescribeSelectable(HWND hwnd, Node& node, Role role, int parts);
 // A caption as a reader says it: the mnemonic markers taken out ("&&" stays one "&").
 std::string WithoutMnemonic(std::string_view caption);
 // Offsets in UTF-8 text between bytes and code points, as the bus counts.

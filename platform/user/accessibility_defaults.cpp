@@ -24,6 +24,14 @@ void DescribeByDefault(HWND hwnd, Node& node) {
     if ((w->style & WS_TABSTOP) && w->parent) node.states |= host::a11y::Focusable;
 }
 
+void DescribeSelectable(HWND hwnd, Node& node, Role role, int parts) {
+    DescribeByDefault(hwnd, node);
+    node.role = role;
+    node.states |= host::a11y::Focusable;
+    node.interfaces |= host::a11y::HasSelection;
+    for (int i = 1; i <= parts; ++i) node.children.push_back(IdOf(hwnd, i));
+}
+
 std::string WithoutMnemonic(std::string_view caption) {
     std::string out;
     out.reserve(caption.size());

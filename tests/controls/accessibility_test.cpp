@@ -2,6 +2,7 @@
 // announces, read through the host's provider as the bus bridge reads it.
 #include "controls_fixture.h"
 #include "platform/controls/button.h"
+#include "platform/controls/register.h"
 #include "platform/controls/static.h"
 #include "support/accessibility.h"
 
@@ -23,12 +24,7 @@ protected:
         EXPECT_TRUE(node) << "no node for the window";
         return node.value_or(Node{});
     }
-    std::vector<Event> Heard(Event::Kind kind) {
-        std::vector<Event> out;
-        for (const Event& e : Host().AccessibilityEvents())
-            if (e.kind == kind) out.push_back(e);
-        return out;
-    }
+    std::vector<Event> Heard(Event::Kind kind) { return Reader().Heard(kind); }
 };
 
 // Guards against offsets counted in bytes where the bus counts characters, and against edits from outside
@@ -256,6 +252,25 @@ TEST_F(Accessibility, FocusAndActivationAreAnnounced) {
     EXPECT_EQ(Heard(Event::Kind::WindowDeactivated).back().node, user::a11y::IdOf(Parent()));
     EXPECT_FALSE(Of(Parent()).states & a11y::Active);
     EXPECT_EQ(Of(other).role, Role::Frame);
+}
+
+// Guards against extents handed out in logical pixels on a screen of another density, where a magnifier
+// would look in the wrong place.
+TEST_F(Accessibility, ExtentsAreInDevicePixelsAtTheWindowsScale) {
+    RestartAtScale(1.5);
+    RegisterSystemControlClasses();
+    HWND top = CreateWindowEx(0, WC_STATIC, "Top", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                              nullptr, nullptr, nullptr);
+    HWND button = CreateWindowEx(0, WC_BUTTON, "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 100, 24, top,
+                                 nullptr, nullptr, nullptr);
+    PumpUntilIdle();
+    const RECT extents = Of(button).extents;
+    EXPECT_EQ(extents.left, 165);
+    EXPECT_EQ(extents.top, 165);
+    EXPECT_EQ(extents.right, 315);
+    EXPECT_EQ(extents.bottom, 201);
+    EXPECT_EQ(Provider().NodeAtPoint(NodeId{}, POINT{300, 190}), user::a11y::IdOf(button));
+    EXPECT_EQ(Provider().NodeAtPoint(NodeId{}, POINT{320, 190}), user::a11y::IdOf(top));
 }
 
 }  // namespace

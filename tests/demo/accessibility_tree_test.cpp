@@ -43,12 +43,7 @@ protected:
         return node.value_or(Node{});
     }
     CWnd& PageWnd(int index) { return *Dlg().m_tabPages.m_pPages[index]; }
-    std::vector<Event> EventsOf(Event::Kind kind) {
-        std::vector<Event> out;
-        for (const Event& e : Host().AccessibilityEvents())
-            if (e.kind == kind) out.push_back(e);
-        return out;
-    }
+    std::vector<Event> EventsOf(Event::Kind kind) { return Reader().Heard(kind); }
 };
 
 // Guards against a desktop that assistive tools see as empty: the application holds the shown main dialog.
@@ -168,6 +163,9 @@ TEST_F(DemoAccessibility, TheSampleReadsAsItsKindAndCheck) {
             EXPECT_EQ(bool(node.states & a11y::Checkable), kind.type != TYPE_PUSH);
             EXPECT_EQ(node.actions.size(), 1u);
         }
+    // Its tooltip is its description.
+    Sample().SetTooltipText("Saves the file", RGB(0, 0, 0), RGB(255, 255, 225));
+    EXPECT_EQ(Of(Sample().GetSafeHwnd()).description, "Saves the file");
     // A picture-only button reads by the name it was given.
     Sample().m_strText[0] = Sample().m_strText[1] = Sample().m_strText[2] = Sample().m_strText[3] = "";
     Sample().SetAccessibleName("&Save");
@@ -264,6 +262,10 @@ TEST_F(DemoAccessibility, TheColourChooserIsAModalDialogWithItsParts) {
     });
     ClickCenter(*PageWnd(0).GetDlgItem(IDC_BG_SETCOLOR));
     ASSERT_TRUE(chooser) << "no modal dialog in the tree";
+    bool destroyed = false;
+    for (const Event& e : EventsOf(Event::Kind::WindowDestroyed)) destroyed |= e.node == chooser->id;
+    EXPECT_TRUE(destroyed) << "its closing is heard";
+    EXPECT_EQ(Reader().Describe(NodeId{})->children.size(), 1u);
     EXPECT_TRUE(created);
     EXPECT_EQ(chooser->role, Role::Dialog);
     EXPECT_TRUE(chooser->states & a11y::Active);

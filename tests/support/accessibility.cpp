@@ -32,6 +32,13 @@ std::optional<a11y::Node> AccessibilityReader::Find(a11y::NodeId root,
     return std::nullopt;
 }
 
+std::vector<a11y::Event> AccessibilityReader::Heard(a11y::Event::Kind kind) const {
+    std::vector<a11y::Event> out;
+    for (const a11y::Event& e : host_.AccessibilityEvents())
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
 const char* RoleName(a11y::Role role) {
     static const char* const names[] = {
         "unknown",    "application", "frame",  "dialog",    "panel",      "push button", "toggle button",

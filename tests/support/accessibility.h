@@ -28,6 +28,8 @@ public:
                                          const std::function<bool(const host::a11y::Node&)>& accept) const;
     // One line per node, indented by depth: role, name, states; for failure messages.
     std::string Dump(host::a11y::NodeId root) const;
+    // The events of one kind announced since the host last forgot them, in order.
+    std::vector<host::a11y::Event> Heard(host::a11y::Event::Kind kind) const;
 
 private:
     host::HeadlessHost& host_;

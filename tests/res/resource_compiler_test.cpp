@@ -23,6 +23,18 @@ struct Result {
     std::string output;
 };
 
+// A shell command's status and what it printed.
+Result RunCommand(const std::string& command) {
+    Result r{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe)) r.output += buf;
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
 void PutU32(std::string& s, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
 }
@@ -69,14 +81,7 @@ protected:
         const std::string command = "sh -c \"" + before + "exec '" + ORVEL_RC_PATH + "' '" +
                                     (dir_ / "test.rc").string() + "' '" + (dir_ / "out").string() + "' " + after +
                                     "\" 2>&1 </dev/null";
-        Result r{-1, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return r;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, pipe)) r.output += buf;
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return RunCommand(command);
     }
 
     std::string Generated(const char* name) {
@@ -295,12 +300,8 @@ TEST_F(ResourceCompiler, TheScriptIsFoundFromAnyFolder) {
     for (const std::string& script : {std::string("reliable/../") + dir_.filename().string() + "/test.rc", std::string("gone.rc")}) {
         const std::string command = "cd '" + dir_.parent_path().string() + "' && mkdir -p reliable && '" + ORVEL_RC_PATH +
                                     "' '" + script + "' out 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        std::string output;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-        EXPECT_NE(pclose(pipe), 0) << output;
+        const auto [status, output] = RunCommand(command);
+        EXPECT_NE(status, 0) << output;
         EXPECT_EQ(output.find(":0:"), std::string::npos) << output;
         if (script == "gone.rc") EXPECT_EQ(output, "gone.rc: the script does not exist\n");
         else EXPECT_EQ(output, script + ":3: unknown name IDB_NONE\n");
@@ -308,12 +309,8 @@ TEST_F(ResourceCompiler, TheScriptIsFoundFromAnyFolder) {
 }
 
 TEST_F(ResourceCompiler, HelpIsAskedForAndGiven) {
-    FILE* pipe = popen((std::string("'") + ORVEL_RC_PATH + "' --help").c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) output += buf;
-    EXPECT_EQ(pclose(pipe), 0);
+    const auto [status, output] = RunCommand(std::string("'") + ORVEL_RC_PATH + "' --help");
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(output.rfind("usage: orvel_rc <script> <output folder>", 0), 0u) << output;
     EXPECT_NE(output.find("--depfile"), std::string::npos) << output;
 }

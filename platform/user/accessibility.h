@@ -64,8 +64,11 @@ struct Query {
 
 // Asks a window; false when it is gone or did not take the question.
 bool Ask(HWND hwnd, Query& query);
+// The query a WM_GETOBJECT carries; nullptr for any other WM_GETOBJECT, and for a description asked without a
+// node to fill in.
 inline Query* QueryOf(WPARAM wParam, LPARAM lParam) {
-    return wParam == kAccessibleQuery ? reinterpret_cast<Query*>(lParam) : nullptr;
+    auto* query = wParam == kAccessibleQuery ? reinterpret_cast<Query*>(lParam) : nullptr;
+    return query && (query->node || query->ask != Query::Ask::Describe) ? query : nullptr;
 }
 
 // What DefWindowProc answers: a role from the class and style, the window text as the name.

@@ -219,6 +219,17 @@ DBusMessage* Bridge::Answer(DBusMessage* call, NodeId id, const std::string& ifa
     if (!iface.empty() && iface != kIntrospectable && !Offers(node, iface))
         return lib_.dbus_message_new_error(call, kUnknownMethod, "the object does not have this interface");
     dbus::Reader in(lib_, call);
+    DBusMessage* reply = AnswerMethod(call, id, node, iface, member, in);
+    // Arguments of other types than the method takes read as empty: the answer made from them is not given.
+    if (reply && in.failed() && lib_.dbus_message_get_type(reply) != DBUS_MESSAGE_TYPE_ERROR) {
+        lib_.dbus_message_unref(reply);
+        return lib_.dbus_message_new_error(call, kInvalidArgs, "the arguments are not of the method's types");
+    }
+    return reply;
+}
+
+DBusMessage* Bridge::AnswerMethod(DBusMessage* call, NodeId id, const Node& node, const std::string& iface,
+                                  const std::string& member, dbus::Reader& in) {
     DBusMessage* reply = lib_.dbus_message_new_method_return(call);
     dbus::Writer out(lib_, reply);
     const auto ref = [&](NodeId n) { out.Ref(uniqueName_, NodePath(n)); };
@@ -391,7 +402,7 @@ DBusMessage* Bridge::Answer(DBusMessage* call, NodeId id, const std::string& ifa
     }
     if (is(kAction, "DoAction")) {
         const int index = in.I32();
-        const bool known = actionAt(index) != nullptr;
+        const bool known = !in.failed() && actionAt(index) != nullptr;
         if (known) actions_.emplace_back(id, index);
         out.Bool(known);
         return reply;
@@ -546,9 +557,11 @@ DBusMessage* Bridge::AnswerProperties(DBusMessage* call, NodeId id, const Node& 
         dbus::Reader value = in.Recurse();
         bool done = false;
         if (iface == kValue && wanted == "CurrentValue") {
-            done = provider_ && provider_->SetValue(id, value.Double()) && !value.failed();
+            const double v = value.Double();
+            done = !value.failed() && provider_ && provider_->SetValue(id, v);
         } else if (iface == kApplication && wanted == "Id") {
-            applicationId_ = value.I32();
+            const int v = value.I32();
+            if (!value.failed()) applicationId_ = v;
             done = !value.failed();
         }
         if (!done) return lib_.dbus_message_new_error(call, kInvalidArgs, "the property cannot be set to this");

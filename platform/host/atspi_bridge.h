@@ -44,6 +44,8 @@ private:
     static DBusHandlerResult OnMessage(DBusConnection*, DBusMessage* message, void* self);
     DBusHandlerResult Handle(DBusMessage* call);
     DBusMessage* Answer(DBusMessage* call, a11y::NodeId id, const std::string& iface, const std::string& member);
+    DBusMessage* AnswerMethod(DBusMessage* call, a11y::NodeId id, const a11y::Node& node, const std::string& iface,
+                              const std::string& member, dbus::Reader& in);
     DBusMessage* AnswerProperties(DBusMessage* call, a11y::NodeId id, const a11y::Node& node, const std::string& member);
     bool Describe(a11y::NodeId id, a11y::Node& out);
     void Send(DBusMessage* message);

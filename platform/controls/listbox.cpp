@@ -109,6 +109,7 @@ void Select(HWND hwnd, ListBox& l, int index, bool notify) {
         if (previous >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, false, previous + 1);
         if (index >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, true, index + 1);
         user::a11y::AnnounceSelection(hwnd);
+        if (index >= 0 && l.focused) user::a11y::AnnounceFocus(hwnd, index + 1);
     }
     if (changed && notify && !l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY))
         NotifyCommand(hwnd, LBN_SELCHANGE);
@@ -541,6 +542,10 @@ LRESULT Accessible(HWND hwnd, ListBox& l, user::a11y::Query& q) {
             return TRUE;
         case Ask::PartAt:
             q.index = ItemAt(hwnd, l, q.point) + 1;
+            q.done = true;
+            return TRUE;
+        case Ask::FocusedPart:
+            q.index = l.focused && l.items.Valid(l.current) ? l.current + 1 : 0;
             q.done = true;
             return TRUE;
         default:

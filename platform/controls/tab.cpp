@@ -96,6 +96,7 @@ void AnnounceSelection(HWND hwnd, int previous, int current) {
     if (previous >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, false, previous + 1);
     if (current >= 0) user::a11y::AnnounceState(hwnd, host::a11y::Selected, true, current + 1);
     user::a11y::AnnounceSelection(hwnd);
+    if (current >= 0 && GetFocus() == hwnd) user::a11y::AnnounceFocus(hwnd, current + 1);
 }
 
 // A change of tab by the user: asks the parent, then switches and tells it. Returns whether it switched.
@@ -308,6 +309,10 @@ LRESULT Accessible(HWND hwnd, TabControl& t, user::a11y::Query& q) {
             return TRUE;
         case Ask::PartAt:
             q.index = HitTest(t, q.point) + 1;
+            q.done = true;
+            return TRUE;
+        case Ask::FocusedPart:
+            q.index = t.focused && t.current >= 0 ? t.current + 1 : 0;
             q.done = true;
             return TRUE;
         case Ask::ChildName:

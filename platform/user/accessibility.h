@@ -47,6 +47,7 @@ struct Query {
         PartAt,        // point (client): set index to the part there (1-based), 0 for none
         ToolText,      // to a tooltip: set answer to the text it shows for the window `about`
         ChildName,     // set answer to the name of the child window `about` (a tab control names its page)
+        FocusedPart,   // set index to the part that has the focus within the focused window (1-based), 0: none
     };
     Ask ask = Ask::Describe;
     int part = 0;  // 0: the window itself; n: its part n (NodeId::child)
@@ -90,6 +91,7 @@ HWND WindowOfNode(NodeId id);
 // Each costs one call into the host when nobody listens; nothing is described or built then.
 bool Listening();
 void Announce(const Event& event);
+// Without a part, the focus goes to the part the window says holds it (a tab list's current tab), if any.
 void AnnounceFocus(HWND hwnd, int part = 0);
 void AnnounceState(HWND hwnd, host::a11y::State state, bool on, int part = 0);
 void AnnounceName(HWND hwnd, int part = 0);  // the name as it is now

@@ -26,7 +26,13 @@ Event Of(Event::Kind kind, NodeId node) {
 }  // namespace
 
 void AnnounceFocus(HWND hwnd, int part) {
-    if (Listening() && WindowOf(hwnd)) Announce(Of(Event::Kind::Focus, IdOf(hwnd, part)));
+    if (!Listening() || !WindowOf(hwnd)) return;
+    if (part == 0) {
+        Query q;
+        q.ask = Query::Ask::FocusedPart;
+        if (Ask(hwnd, q) && q.done && q.index > 0) part = q.index;
+    }
+    if (WindowOf(hwnd)) Announce(Of(Event::Kind::Focus, IdOf(hwnd, part)));
 }
 
 void AnnounceState(HWND hwnd, bits::State state, bool on, int part) {

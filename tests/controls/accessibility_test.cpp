@@ -168,6 +168,35 @@ TEST_F(Accessibility, AListsItemsArePartsChosenAsAClickChoosesThem) {
     EXPECT_EQ(Provider().NodeAtPoint(NodeId{}, middle), user::a11y::IdOf(list, 2));
 }
 
+// Guards against a reader that hears "list" and never which item: focus on a list or a tab list goes to its
+// current item, and follows it as the arrows move it.
+TEST_F(Accessibility, FocusOnAListOrATabListNamesItsCurrentItem) {
+    HWND list = MakeChild(WC_LISTBOX, "", WS_BORDER, 10, 10, 150, 100, 3);
+    for (const char* item : {"one", "two", "three"}) SendMessage(list, LB_ADDSTRING, 0, LPARAM(item));
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    HWND tabs = MakeChild(WC_TABCONTROL, "", WS_TABSTOP, 10, 150, 300, 100, 4);
+    for (const char* text : {"First", "Second"}) {
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<LPTSTR>(text);
+        SendMessage(tabs, TCM_INSERTITEM, 9, LPARAM(&item));
+    }
+    SendMessage(tabs, TCM_SETCURSEL, 0, 0);
+    Host().SetAccessibilityListening(true);
+    SetFocus(list);
+    ASSERT_FALSE(Heard(Event::Kind::Focus).empty());
+    EXPECT_EQ(Heard(Event::Kind::Focus).back().node, user::a11y::IdOf(list, 2));
+    Key(VK_DOWN);
+    EXPECT_EQ(Heard(Event::Kind::Focus).back().node, user::a11y::IdOf(list, 3));
+    EXPECT_TRUE(Of(list, 3).states & a11y::Focused);
+
+    SetFocus(tabs);
+    EXPECT_EQ(Heard(Event::Kind::Focus).back().node, user::a11y::IdOf(tabs, 1));
+    Key(VK_RIGHT);
+    EXPECT_EQ(Heard(Event::Kind::Focus).back().node, user::a11y::IdOf(tabs, 2));
+    EXPECT_EQ(Of(tabs, 2).name, "Second");
+}
+
 // Guards against a slider set out of its range, or moved without the parent hearing of it.
 TEST_F(Accessibility, ASlidersValueIsSetInItsRangeAndTold) {
     HWND slider = MakeChild(TRACKBAR_CLASS, "Slider1", WS_TABSTOP, 10, 10, 150, 30, 4);

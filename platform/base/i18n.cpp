@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #ifndef ORVEL_LOCALE_DIR
@@ -83,5 +85,22 @@ const char* Translate(const char* domain, const char* context, const char* msgid
 }
 
 void SetTranslator(Translator translator) { g_translator = translator; }
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out;
+    if (length > 0) {
+        out.resize(std::size_t(length) + 1);
+        std::vsnprintf(out.data(), out.size(), format, again);
+        out.resize(std::size_t(length));
+    }
+    va_end(again);
+    return out;
+}
 
 }  // namespace orvel::i18n

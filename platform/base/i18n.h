@@ -9,6 +9,8 @@
 // English source.
 #pragma once
 
+#include <string>
+
 namespace orvel::i18n {
 
 inline constexpr const char* kLibraryDomain = "orvelbutton";
@@ -38,6 +40,9 @@ inline const char* ProgramText(const char* msgid) { return Translate(ProgramDoma
 inline const char* ProgramText(const char* context, const char* msgid) {
     return Translate(ProgramDomain(), context, msgid);
 }
+
+// printf into a string, for translated formats (which may number their arguments: "%2$s ... %1$s").
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Marks a text for the catalogs without translating it, where something else translates it later (a dialog
 // template made in code, which the dialog manager translates in the template's domain and context).

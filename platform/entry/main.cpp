@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     // Said in the name of the program that runs, which may be any program built on the library.
     const std::string program = AfxGetAppName();
     if (!usableFont) {
-        std::fputs((program + " needs a font to draw its text and found none (" + fontProblem +
-                    "); install the package fonts-liberation2\n")
+        // Translators: the program's name, then what fontconfig offered (in English).
+        std::fputs(orvel::i18n::Format(orvel::i18n::LibraryText("%s needs a font to draw its text and found none "
+                                                                "(%s); install the package fonts-liberation2\n"),
+                                       program.c_str(), fontProblem.c_str())
                        .c_str(),
                    stderr);
         return 1;

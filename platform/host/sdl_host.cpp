@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/base/device_scale.h"
+#include "platform/base/i18n.h"
 #include "platform/host/atspi_link.h"
 #include "platform/host/host.h"
 #include "platform/host/screen_scale.h"
@@ -483,7 +484,7 @@ private:
             audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_,
                                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
         }
-        if (!audio_) std::fputs("no sound device: sounds are off\n", stderr);
+        if (!audio_) std::fputs(orvel::i18n::LibraryText("no sound device: sounds are off\n"), stderr);
         return audio_ != 0;
     }
 
@@ -708,8 +709,11 @@ std::unique_ptr<Host> CreateSdlHost() {
 }
 
 std::string DisplayProblemLine(const std::string& program, const std::string& problem) {
-    return program + " needs an X11 or Wayland display and could not open one (" + problem +
-           "). Start it from a desktop session, or under a virtual display, for example: xvfb-run ./" + program + "\n";
+    // Translators: the program's name, why no display opened (in English, from the system), the program's name.
+    return orvel::i18n::Format(orvel::i18n::LibraryText("%s needs an X11 or Wayland display and could not open one "
+                                                        "(%s). Start it from a desktop session, or under a virtual "
+                                                        "display, for example: xvfb-run ./%s\n"),
+                               program.c_str(), problem.c_str(), program.c_str());
 }
 
 }  // namespace host

@@ -2,7 +2,7 @@
 // themselves through WM_GETOBJECT.
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <strings.h>
 
 #include "platform/base/device_scale.h"
 #include "platform/user/accessibility.h"
@@ -89,7 +89,7 @@ const std::vector<std::pair<HWND, HWND>>& LabelPairs(HWND root) {
 
 bool IsGroupBoxNode(HWND hwnd) {
     const Window* w = WindowOf(hwnd);
-    return w && w->cls->name == "Button" && (w->style & 0x0F) == 0x07;  // BS_GROUPBOX
+    return w && ::strcasecmp(w->cls->name.c_str(), "Button") == 0 && (w->style & 0x0F) == 0x07;  // BS_GROUPBOX
 }
 
 // The text a tooltip shows for the window: its description.

@@ -262,6 +262,32 @@ TEST_F(Accessibility, ShowingHidingAndDestroyingChangeTheChildrenAndAreAnnounced
     EXPECT_FALSE(Provider().Describe(NodeId{user::a11y::IdOf(first).window, 5}, out)) << "a button has no parts";
 }
 
+// Guards against a reader left with an old name or a control it believes usable: a new caption is a name
+// change (as read, the marker gone), an edit's new text is text, and enabling is a state change.
+TEST_F(Accessibility, CaptionsTextAndEnablingChangesAreAnnounced) {
+    HWND label = MakeChild(WC_STATIC, "Old", SS_LEFT, 10, 10, 100, 20, 1);
+    HWND edit = MakeChild(WC_EDIT, "abc", WS_BORDER, 10, 40, 100, 20, 2);
+    Host().SetAccessibilityListening(true);
+    SetWindowText(label, "&New");
+    ASSERT_EQ(Heard(Event::Kind::NameChanged).size(), 1u);
+    EXPECT_EQ(Heard(Event::Kind::NameChanged)[0].node, user::a11y::IdOf(label));
+    EXPECT_EQ(Heard(Event::Kind::NameChanged)[0].text, "New");
+    SetWindowText(label, "&New");
+    EXPECT_EQ(Heard(Event::Kind::NameChanged).size(), 1u) << "the same text is no change";
+
+    SetWindowText(edit, "abXc");
+    EXPECT_TRUE(Heard(Event::Kind::NameChanged).size() == 1u) << "an edit's text is not its name";
+    ASSERT_EQ(Heard(Event::Kind::TextInserted).size(), 1u);
+    EXPECT_EQ(Heard(Event::Kind::TextInserted)[0].offset, 2);
+    EXPECT_EQ(Heard(Event::Kind::TextInserted)[0].text, "X");
+
+    EnableWindow(edit, FALSE);
+    ASSERT_EQ(Heard(Event::Kind::StateChanged).size(), 1u);
+    EXPECT_EQ(Heard(Event::Kind::StateChanged)[0].state, a11y::Enabled);
+    EXPECT_FALSE(Heard(Event::Kind::StateChanged)[0].on);
+    EXPECT_FALSE(Of(edit).states & a11y::Enabled);
+}
+
 // Guards against focus and activation that a reader never hears of.
 TEST_F(Accessibility, FocusAndActivationAreAnnounced) {
     HWND button = MakeChild(WC_BUTTON, "Go", BS_PUSHBUTTON | WS_TABSTOP, 10, 10, 100, 24, 1);

@@ -61,6 +61,22 @@ struct FontDC {
 
 enum class Grow { Right, Left, Both };
 
+// The width a combo box needs to show its widest entry: the entry, the field's frame and inset, the arrow.
+int WidestEntry(HWND h) {
+    const FontDC m(h);
+    int widest = 0;
+    const int count = int(::SendMessage(h, kComboGetCount, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = ::SendMessage(h, kComboGetTextLength, WPARAM(i), 0);
+        if (length <= 0 || length > 1024) continue;
+        std::string item(std::size_t(length) + 1, '\0');
+        ::SendMessage(h, kComboGetText, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+        item.resize(std::size_t(length));
+        widest = std::max(widest, m.Width(item));
+    }
+    return widest + 8 + ::GetSystemMetrics(SM_CXVSCROLL);
+}
+
 // The width the control's text needs, or 0 when it fits as it is; and which way it may grow.
 int NeededWidth(HWND h, Grow& grow) {
     RECT client;
@@ -86,19 +102,7 @@ int NeededWidth(HWND h, Grow& grow) {
         return width > client.right ? width : 0;
     }
     if (cls == "combobox") {
-        const FontDC m(h);
-        int widest = 0;
-        const int count = int(::SendMessage(h, kComboGetCount, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            const LRESULT length = ::SendMessage(h, kComboGetTextLength, WPARAM(i), 0);
-            if (length <= 0 || length > 1024) continue;
-            std::string item(std::size_t(length) + 1, '\0');
-            ::SendMessage(h, kComboGetText, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
-            item.resize(std::size_t(length));
-            widest = std::max(widest, m.Width(item));
-        }
-        // The field's frame and inset, and the arrow beside it.
-        const int needed = widest + 8 + ::GetSystemMetrics(SM_CXVSCROLL);
+        const int needed = WidestEntry(h);
         grow = Grow::Right;
         if (needed > client.right) ::SendMessage(h, kComboSetDroppedWidth, WPARAM(needed), 0);
         return needed > client.right ? needed : 0;
@@ -115,13 +119,32 @@ RECT RectInParent(HWND h) {
 
 bool IsGroupBox(HWND h) { return ClassOf(h) == "button" && (::GetWindowLongPtr(h, GWL_STYLE) & 0x0F) == 0x07; }
 
-// A slider or an edit beside a label can give the label a little of its width (a combo box needs its own for
-// its entries).
-bool Yields(HWND h) {
+// The width a neighbour can give a growing control: a slider or an edit up to a quarter of its own, a push
+// button or a combo box what its own text or entries do not need.
+constexpr int kMostYielded = 4;
+constexpr int kKeptSlack = 4;
+int Slack(HWND h) {
+    RECT client;
+    ::GetClientRect(h, &client);
+    const int width = client.right - client.left;
     const std::string cls = ClassOf(h);
-    return cls == "msctls_trackbar32" || cls == "edit";
+    if (cls == "msctls_trackbar32" || cls == "edit") return width / kMostYielded;
+    const LONG style = LONG(::GetWindowLongPtr(h, GWL_STYLE));
+    int needed = 0;
+    if (cls == "button") {
+        const LONG type = style & 0x0F;
+        const bool pushLike = type <= 1 || type == 0x0B || (style & 0x1000);
+        if (!pushLike) return 0;
+        SIZE ideal{0, 0};
+        if (!::SendMessage(h, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))) return 0;
+        needed = ideal.cx;
+    } else if (cls == "combobox") {
+        needed = WidestEntry(h);
+    } else {
+        return 0;
+    }
+    return std::max(0, width - needed - kKeptSlack);
 }
-constexpr int kMostYielded = 4;  // a yielding neighbour gives at most a quarter of its width
 
 // How far the control may reach on one side before it meets a neighbour, its group box or the dialog's edge;
 // `yielder` is the neighbour that would give up width for it, if any.
@@ -144,15 +167,15 @@ void FreeSpace(HWND dlg, HWND h, const RECT& r, Reach& left, Reach& right) {
             left.limit = std::max(left.limit, int(o.left) + kGroupInset);
             right.limit = std::min(right.limit, int(o.right) - kGroupInset);
         } else if (o.left >= r.right && int(o.left) - kGap < right.limit) {
-            right.limit = int(o.left) - kGap;
-            right.yielder = Yields(s) ? s : nullptr;
+            const int slack = Slack(s);
+            right.limit = int(o.left) - kGap + slack;
+            right.yielder = slack > 0 ? s : nullptr;
             right.yielderEdge = int(o.left);
-            if (right.yielder) right.limit += int(o.right - o.left) / kMostYielded;
         } else if (o.right <= r.left && int(o.right) + kGap > left.limit) {
-            left.limit = int(o.right) + kGap;
-            left.yielder = Yields(s) ? s : nullptr;
+            const int slack = Slack(s);
+            left.limit = int(o.right) + kGap - slack;
+            left.yielder = slack > 0 ? s : nullptr;
             left.yielderEdge = int(o.right);
-            if (left.yielder) left.limit -= int(o.right - o.left) / kMostYielded;
         }
     }
     // A group box's edge may lie closer than the neighbour whose width was counted.

@@ -131,19 +131,12 @@ TEST_F(TranslatedDialogs, TextsAThirdLongerFitButWhereTheLayoutHasNoRoom) {
                                  "CheckBox Size and position",
                                  "&Over sound",
                                  "Pu&shed sound",
-                                 "Follo&w mode",
                                  "Rectan&gle : Use mouse buttons",
                                  "Transparent color &1",
                                  "Transparent color &2",
-                                 "Tran&sparent mode",
                                  "T&ransparency ( 0 invisible )",
-                                 "F&ont",
-                                 "Color",
                                  "Background",
                                  "&Focus rectangle",
-                                 "Focus effe&ct",
-                                 "Backgrou&nd*",
-                                 "Color|Solid",
                                  "&Lum:"};
     std::set<std::string> allowed;
     for (const char* english : tight) {

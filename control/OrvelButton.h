@@ -291,6 +291,11 @@ private:
     };
     PaintedOutline m_lastOutline;
     void RevealParentOutside(CRgn* pRoundedShape);
+    // Whether a state gives the window its shape region (clipping on, a shape and a bitmap DC for it).
+    bool ShapesWindow(int nState);
+    // Whether the cursor at a screen point is over the button for a press held on it: against the shape the
+    // button shows while pushed, whatever the shape of the state painted now.
+    bool IsOverForPress(POINT screen);
     // The mouse-move step: also run by the settings pass with no keys and (0,0).
     bool MouseMoveStep(UINT nFlags, CPoint point);  // true when the step ran to its end
 

@@ -42,7 +42,7 @@ bool COrvelButton::MouseMoveStep(UINT nFlags, CPoint point) {
     if (::GetCapture() == m_hWnd && m_bMouseDown) {
         CPoint screen = point;
         ClientToScreen(&screen);
-        const BOOL over = ::WindowFromPoint(screen) == m_hWnd;
+        const BOOL over = IsOverForPress(screen);
         SendMessage(BM_SETSTATE, over ? TRUE : FALSE, 0);
         return false;
     }
@@ -60,6 +60,24 @@ bool COrvelButton::MouseMoveStep(UINT nFlags, CPoint point) {
         m_bTracking = ::_TrackMouseEvent(&tme);
     }
     return true;
+}
+
+bool COrvelButton::IsOverForPress(POINT screen) {
+    // The window under the cursor cannot answer alone: with states of different shapes the pushed bit would
+    // choose the shape that decides the pushed bit, and a cursor near an edge that only one of the shapes
+    // covers would flip it on every paint. The pushed state's shape is the one stable answer.
+    const HWND under = ::WindowFromPoint(screen);
+    CWnd* pParent = GetParent();
+    if (under != m_hWnd && (pParent == nullptr || under != pParent->GetSafeHwnd())) return false;
+    CPoint point = screen;
+    ScreenToClient(&point);
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) return false;
+    if (!ShapesWindow(STATE_PUSHED)) return true;
+    const bool rounded = m_nCornerWidth != 0 || m_nCornerHeight != 0;
+    const int d = !rounded && GetBitmapFollow(STATE_PUSHED) ? FollowOffset(Get3DEffect(STATE_PUSHED)) : 0;
+    return GetShapeRgn(STATE_PUSHED)->PtInRegion(point.x - d, point.y - d) != FALSE;
 }
 
 void COrvelButton::OnMouseMove(UINT nFlags, CPoint point) {

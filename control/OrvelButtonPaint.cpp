@@ -27,7 +27,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_hWnd != nullptr && ::GetCapture() == m_hWnd && m_bMouseDown) {
         POINT cursor{};
         ::GetCursorPos(&cursor);
-        const bool overThis = ::WindowFromPoint(cursor) == m_hWnd;
+        const bool overThis = IsOverForPress(cursor);
         const bool pushed = (SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
         if (overThis) {
             m_bHover = TRUE;
@@ -71,8 +71,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const int width = visible.right > 0 ? int(visible.right) : 0;
     const int height = visible.bottom > 0 ? int(visible.bottom) : 0;
     CRgn* pShapeRgn = GetShapeRgn(state);
-    const bool shaped = GetClipping(state) && pShapeRgn != nullptr && pShapeRgn->GetSafeHandle() != nullptr &&
-                        GetBitmapDC(state) != nullptr;
+    const bool shaped = ShapesWindow(state);
     const bool faceCovers = !rounded && GetDrawBackground(state) && m_rcClient.left <= 0 && m_rcClient.top <= 0 &&
                             m_rcClient.right >= width && m_rcClient.bottom >= height;
     // Where the face covers every pixel and no shape comes between the layers and the window, the layers go
@@ -139,6 +138,12 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         bmpCompose.DeleteObject();
     }
     if (rounded) ::SelectClipRgn(pWindowDC->GetSafeHdc(), nullptr);
+}
+
+bool COrvelButton::ShapesWindow(int nState) {
+    CRgn* pShapeRgn = GetShapeRgn(nState);
+    return GetClipping(nState) && pShapeRgn != nullptr && pShapeRgn->GetSafeHandle() != nullptr &&
+           GetBitmapDC(nState) != nullptr;
 }
 
 void COrvelButton::RevealParentOutside(CRgn* pRoundedShape) {

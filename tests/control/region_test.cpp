@@ -290,6 +290,70 @@ TEST_F(ShapeTest, TheWindowShapeMovesWithABitmapThatFollowsTheEffect) {
     }
 }
 
+// Counts its paints; a press that keeps it painting past any sane number is let go, so that a fault ends.
+class PaintCountingButton : public COrvelButton {
+public:
+    int paints = 0;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override {
+        if (++paints > 200 && ::GetCapture() == m_hWnd) ::ReleaseCapture();
+        COrvelButton::DrawItem(lpDrawItemStruct);
+    }
+};
+
+TEST_F(ShapeTest, AHeldPressOverStatesOfDifferentShapesSettlesAtOnce) {
+    // Fault guarded: the paint decided the pushed bit by the window under a cursor that did not move. With
+    // the pushed state's shape apart from the normal one, each answer gave the window the other shape and so
+    // the other answer: the button flipped between the two on every paint for as long as it was held.
+    PaintCountingButton& b = AddButtonOf<PaintCountingButton>(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    b.m_bitmap[0].Attach(MakeBitmap(4, 2, {kT, kT, kT, kT, kO, kO, kT, kO}));
+    b.SetBitmapRects(CRect(10, 10, 18, 14), TRUE);
+    for (int i = 0; i < 4; ++i) {
+        b.m_crTransparent1[i] = b.m_crTransparent2[i] = kT;
+        b.m_crClip1[i] = b.m_crClip2[i] = kT;
+        b.m_n3DEffect[i] = EFFECT_FLAT;
+    }
+    b.SetClipping(TRUE, TRUE);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ShareNormalBitmap(b);
+    b.m_rcBitmap[STATE_PUSHED - STATE_NORMAL].SetRect(20, 10, 28, 14);  // pushed: (20,12)-(24,14), (26,12)-(28,14)
+    b.ApplySettings(nullptr, -1, FALSE);
+    b.Invalidate();
+    PumpUntilIdle();
+    const HWND hwnd = b.GetSafeHwnd();
+    const auto pushed = [&] { return (b.SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
+
+    struct Step {
+        const char* name;
+        POINT at;  // client point of the button
+        bool pushed;
+    };
+    const Step steps[] = {
+        {"pressed where only the normal shape reaches", {11, 13}, false},
+        {"moved into the pushed shape", {21, 13}, true},
+        {"moved back out of it", {11, 13}, false},
+    };
+    b.paints = 0;
+    Press(hwnd, steps[0].at.x, steps[0].at.y);
+    for (const Step& step : steps) {
+        if (&step != &steps[0]) {
+            b.paints = 0;
+            MoveTo(hwnd, step.at.x, step.at.y);
+        }
+        // The press takes the focus too: a handful of paints, not one per turn of the loop.
+        EXPECT_LE(b.paints, 6) << step.name;
+        EXPECT_EQ(::GetCapture(), hwnd) << step.name;
+        EXPECT_EQ(pushed(), step.pushed) << step.name;
+        // Whatever else repaints it, the button stays as it was while the cursor stays.
+        b.paints = 0;
+        b.Invalidate();
+        PumpUntilIdle();
+        EXPECT_EQ(b.paints, 1) << step.name;
+        EXPECT_EQ(pushed(), step.pushed) << step.name;
+    }
+    Release(hwnd, steps[2].at.x, steps[2].at.y);
+    EXPECT_EQ(Clicks(b), 0);
+}
+
 TEST_F(ShapeTest, WhenThePaintedOutlineShrinksTheParentShowsAgainWhereTheButtonWas) {
     // Fault guarded: a button that took rounded corners after a square paint left its old square corners on
     // the screen until its parent happened to repaint there.

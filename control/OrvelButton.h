@@ -57,6 +57,13 @@ constexpr UINT TEXTSTYLE_ITALIC = 0x40;
 constexpr UINT TEXTSTYLE_UNDERLINE = 0x80;
 constexpr UINT TEXTSTYLE_STRIKEOUT = 0x100;
 
+// ApplySettings' disable mask: each bit switches one drawing layer off after the pass (-1 switches none).
+constexpr int DISABLE_BACKGROUND = 0x01;  // the background fill of all four states
+constexpr int DISABLE_TEXT = 0x02;
+constexpr int DISABLE_BITMAP = 0x04;
+constexpr int DISABLE_BORDER = 0x08;
+constexpr int DISABLE_FOCUSRECT = 0x10;
+
 // Posted by a radio that becomes checked to the other controls of its dialog group.
 constexpr UINT WM_ORVELBUTTON_UNCHECK = WM_USER + 100;
 

@@ -1,5 +1,6 @@
 // The button's data: construction, the defaults set at attachment, the per-state setters and the getters.
 #include "control/OrvelButton.h"
+#include "control/OrvelButtonStyle.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -153,70 +154,42 @@ void COrvelButton::DetectButtonType() {
 }
 
 void COrvelButton::ResetStyle() {
-    // 1. System colours.
-    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
-    const COLORREF grayText = ::GetSysColor(COLOR_GRAYTEXT);
-    const COLORREF inactiveBorder = ::GetSysColor(COLOR_INACTIVEBORDER);
+    // 1. What the defaults depend on: the system colours, the kind (taken from the window style by
+    //    DetectButtonType just before), the window's font, caption and client rectangle.
+    StyleDefaults defaults{};
+    defaults.crFace = ::GetSysColor(COLOR_BTNFACE);
+    defaults.crText = ::GetSysColor(COLOR_BTNTEXT);
+    defaults.crGrayText = ::GetSysColor(COLOR_GRAYTEXT);
+    defaults.crInactiveBorder = ::GetSysColor(COLOR_INACTIVEBORDER);
+    defaults.bPushLook = m_nButtonType == TYPE_PUSH || m_bPushLike;
+    defaults.nFontHeight = -11;
+    if (HFONT font = HFONT(SendMessage(WM_GETFONT, 0, 0))) {
+        LOGFONT lf{};
+        if (::GetObject(font, sizeof(lf), &lf) != 0) {
+            defaults.strFaceName = lf.lfFaceName;
+            defaults.nFontHeight = lf.lfHeight;
+        }
+    }
+    if (defaults.strFaceName.IsEmpty()) defaults.strFaceName = "MS Sans Serif";  // the dialog font, when none
+    GetWindowText(defaults.strCaption);
+    GetClientRect(&m_rcClient);
+    defaults.rcClient = m_rcClient;
 
-    // 2. Layer switches.
-    m_bDrawBorder = 1;
-    m_bFocusEffect = 1;
-    m_bDrawBitmap = 0;
-    m_bDrawText = 1;
-    m_bDrawFocusRect = 1;
-    m_bBackScreenFollow = 1;
-    for (int i = 0; i < kStates; ++i) m_bDrawBackground[i] = m_bBitmapFollow[i] = m_bTextFollow[i] = 1;
+    // 2. Every member of the style.
+    for (const StyleMember& row : StyleMembers())
+        for (int i = 0; i < (row.bPerState ? kStates : 1); ++i) row.Set(*this, i, row.Default(defaults, i));
+    for (int i = 0; i < kStates; ++i)
+        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = (i == kDisabled) ? defaults.crInactiveBorder : defaults.crFace;
 
-    // 3. The kind was taken from the window style by DetectButtonType just before.
-    const bool pushLook = m_nButtonType == TYPE_PUSH || m_bPushLike;
-
-    // 4. Interaction flags.
+    // 3. Interaction flags.
     m_bHover = m_bTracking = FALSE;
     m_bFocused = m_bMouseDown = m_bChecked = m_bDraggedIn = 0;
 
-    // 5. Shapes.
+    // 4. What the settings pass derives: shapes, and the bitmaps' regions and DCs. Bitmaps themselves stay
+    //    loaded.
     for (int i = 0; i < kStates; ++i) {
         m_rgnShape[i].DeleteObject();
         m_bShapeRgnValid[i] = 0;
-        m_bClipping[i] = 0;
-        m_crClip1[i] = m_crClip2[i] = face;
-    }
-
-    // 6. Geometry and back screen.
-    GetClientRect(&m_rcClient);
-    FreeBackScreen();
-    m_rcCheck.SetRect(0, 0, 13, 13);
-    m_nCornerWidth = m_nCornerHeight = 0;
-
-    // 7. Media.
-    m_nPushedSound = m_nOverSound = 0;
-    m_bSoundEnabled = 0;
-    m_hInstance = AfxGetResourceHandle();
-    m_hCursor = nullptr;
-
-    // 8. Background and borders.
-    for (int i = 0; i < kStates; ++i) {
-        m_crBackground[i] = face;
-        m_bFollowBackground[i] = 1;
-        m_nBorderSize[i] = 2;
-        for (int k = 0; k < 4; ++k) m_crBorder[k][i] = (i == kDisabled) ? inactiveBorder : face;
-    }
-    if (pushLook) {
-        m_n3DEffect[0] = EFFECT_UP;
-        m_n3DEffect[1] = EFFECT_DOWN;
-        m_n3DEffect[2] = EFFECT_UP;
-        m_n3DEffect[3] = EFFECT_UP;
-    } else {
-        for (int i = 0; i < kStates; ++i) m_n3DEffect[i] = EFFECT_FLAT;
-    }
-
-    // 9. Bitmaps. Bitmaps themselves stay loaded; only their derived data is reset.
-    for (int i = 0; i < kStates; ++i) {
-        m_nBitmapPosition[i] = POS_MIDDLE_CENTER;
-        m_rcBitmap[i].SetRectEmpty();
-        m_bTransparentMode[i] = 0;
-        m_crTransparent1[i] = m_crTransparent2[i] = face;
         m_rgnBitmap[i].DeleteObject();
         m_bBitmapRgnValid[i] = 0;
         m_pBitmap[i] = nullptr;
@@ -224,42 +197,14 @@ void COrvelButton::ResetStyle() {
         m_pBitmapRgn[i] = nullptr;
         m_pShapeRgn[i] = nullptr;
         m_sizeBitmap[i] = CSize(0, 0);
-        m_nAlpha[i] = 255;
     }
+    FreeBackScreen();
 
-    // 10. Font of the window, for all four states.
-    CString faceName;
-    int height = -11;
-    if (HFONT font = HFONT(SendMessage(WM_GETFONT, 0, 0))) {
-        LOGFONT lf{};
-        if (::GetObject(font, sizeof(lf), &lf) != 0) {
-            faceName = lf.lfFaceName;
-            height = lf.lfHeight;
-        }
-    }
-    if (faceName.IsEmpty()) faceName = "MS Sans Serif";  // the dialog font, when the window has none
-
-    // 11. Text.
-    CString caption;
-    GetWindowText(caption);
-    for (int i = 0; i < kStates; ++i) {
-        m_strFontName[i] = faceName;
-        m_nFontHeight[i] = height;
-        m_strText[i] = caption;
-        m_nTextPosition[i] = pushLook ? POS_MIDDLE_CENTER : POS_MIDDLE_LEFT;
-        m_rcText[i].SetRectEmpty();
-        m_crText[i] = (i == kDisabled) ? grayText : text;
-        m_nTextStyle[i] = 0;
-    }
-
-    // 12. Focus effect.
-    m_nFocusBackRed = m_nFocusBackGreen = m_nFocusBackBlue = 0;
-    m_nFocusBorderRed = m_nFocusBorderGreen = m_nFocusBorderBlue = 0;
-    m_nFocusTextRed = m_nFocusTextGreen = m_nFocusTextBlue = 0;
-    m_nFocusTextStyle = 0;
-    m_nFocusTextSize = 0;
-    m_rcFocus = m_rcClient;
-    m_rcFocus.DeflateRect(3, 3);
+    // 5. Media.
+    m_nPushedSound = m_nOverSound = 0;
+    m_bSoundEnabled = 0;
+    m_hInstance = AfxGetResourceHandle();
+    m_hCursor = nullptr;
 }
 
 // ---- Setters

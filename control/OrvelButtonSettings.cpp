@@ -49,11 +49,11 @@ void COrvelButton::ApplySettings(HBITMAP hBackScreenSource, int nDisableMask, BO
 
     // 10. Disable mask.
     if (nDisableMask != -1) {
-        if (nDisableMask & 0x01) SetDrawBackground(FALSE, TRUE, FALSE, FALSE, FALSE);
-        if (nDisableMask & 0x02) m_bDrawText = 0;
-        if (nDisableMask & 0x04) m_bDrawBitmap = 0;
-        if (nDisableMask & 0x08) m_bDrawBorder = 0;
-        if (nDisableMask & 0x10) m_bDrawFocusRect = 0;
+        if (nDisableMask & DISABLE_BACKGROUND) SetDrawBackground(FALSE, TRUE, FALSE, FALSE, FALSE);
+        if (nDisableMask & DISABLE_TEXT) m_bDrawText = 0;
+        if (nDisableMask & DISABLE_BITMAP) m_bDrawBitmap = 0;
+        if (nDisableMask & DISABLE_BORDER) m_bDrawBorder = 0;
+        if (nDisableMask & DISABLE_FOCUSRECT) m_bDrawFocusRect = 0;
     }
 
     // 11. Bring the hover state up to date with the real mouse.

@@ -75,7 +75,7 @@ public:
         b.SendMessage(BM_SETSTATE, FALSE, 0);
         b.m_bHover = FALSE;
         b.m_rcCheck.SetRect(0, 0, 13, 13);
-        b.ApplySettings(nullptr, 0x1F, TRUE);
+        b.ApplySettings(nullptr, DISABLE_BACKGROUND | DISABLE_TEXT | DISABLE_BITMAP | DISABLE_BORDER | DISABLE_FOCUSRECT, TRUE);
         b.EnableWindow(FALSE);
         PumpUntilIdle();
         b.EnableWindow(TRUE);

@@ -58,6 +58,7 @@ StyleValue Effect3D(const StyleDefaults& d, int i) {
     if (!d.bPushLook) return (long long)EFFECT_FLAT;
     return (long long)(i == STATE_PUSHED - STATE_NORMAL ? EFFECT_DOWN : EFFECT_UP);
 }
+StyleValue NoText(const StyleDefaults&, int) { return CString(); }
 StyleValue Caption(const StyleDefaults& d, int) { return d.strCaption; }
 StyleValue FaceName(const StyleDefaults& d, int) { return d.strFaceName; }
 StyleValue FontHeight(const StyleDefaults& d, int) { return (long long)d.nFontHeight; }
@@ -78,9 +79,9 @@ constexpr long long kShift = 400;  // focus colour shifts, in per cent either wa
 }  // namespace
 
 // clang-format off
-#define ORVEL_STYLE_ROW(member, type, code, exportAs, low, high, deflt)                                       \
+#define ORVEL_STYLE_ROW(member, type, code, exportAs, low, high, deflt, ...)                                  \
     StyleMember{#member, type, PerState<&COrvelButton::member>(), StyleCode::code, StyleExport::exportAs, low, \
-                high, &Get<&COrvelButton::member>, &Set<&COrvelButton::member>, deflt}
+                high, &Get<&COrvelButton::member>, &Set<&COrvelButton::member>, deflt, __VA_ARGS__}
 
 std::span<const StyleMember> StyleMembers() {
     static const StyleMember kRows[] = {
@@ -90,7 +91,7 @@ std::span<const StyleMember> StyleMembers() {
         ORVEL_STYLE_ROW(m_nBorderSize, "int", Number, AsItDiffers, 0, 2, Fixed<2>),
         ORVEL_STYLE_ROW(m_n3DEffect, "int", Effect, AsItDiffers, EFFECT_FLAT, EFFECT_DOWN, Effect3D),
         ORVEL_STYLE_ROW(m_bFollowBackground, "BYTE", Flag, AsItDiffers, 0, 1, Fixed<1>),
-        ORVEL_STYLE_ROW(m_bDrawBorder, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>),
+        ORVEL_STYLE_ROW(m_bDrawBorder, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>, DISABLE_BORDER),
         // Text.
         ORVEL_STYLE_ROW(m_strText, "CString", Text, AsItDiffers, 0, 0, Caption),
         ORVEL_STYLE_ROW(m_strFontName, "CString", Text, AsItDiffers, 0, 0, FaceName),
@@ -100,7 +101,7 @@ std::span<const StyleMember> StyleMembers() {
         ORVEL_STYLE_ROW(m_nTextPosition, "UINT", Position, AsItDiffers, POS_WRAP_LEFT, POS_BOTTOM_RIGHT, TextPosition),
         ORVEL_STYLE_ROW(m_rcText, "CRect", Rect, TextRect, 0, 0, NoRect),
         ORVEL_STYLE_ROW(m_bTextFollow, "BYTE", Flag, AsItDiffers, 0, 1, Fixed<1>),
-        ORVEL_STYLE_ROW(m_bDrawText, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>),
+        ORVEL_STYLE_ROW(m_bDrawText, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>, DISABLE_TEXT),
         // Bitmaps.
         ORVEL_STYLE_ROW(m_nBitmapPosition, "UINT", Position, AsItDiffers, POS_TOP_LEFT, POS_BOTTOM_RIGHT,
                         Fixed<POS_MIDDLE_CENTER>),
@@ -110,7 +111,7 @@ std::span<const StyleMember> StyleMembers() {
         ORVEL_STYLE_ROW(m_bTransparentMode, "BYTE", Flag, AsItDiffers, 0, 1, Fixed<0>),
         ORVEL_STYLE_ROW(m_nAlpha, "int", Number, AsItDiffers, 0, 255, Fixed<255>),
         ORVEL_STYLE_ROW(m_bBitmapFollow, "BYTE", Flag, AsItDiffers, 0, 1, Fixed<1>),
-        ORVEL_STYLE_ROW(m_bDrawBitmap, "BYTE", Flag, DisableMask, 0, 1, Fixed<0>),
+        ORVEL_STYLE_ROW(m_bDrawBitmap, "BYTE", Flag, DisableMask, 0, 1, Fixed<0>, DISABLE_BITMAP),
         // Shape.
         ORVEL_STYLE_ROW(m_nCornerWidth, "int", Number, AsItDiffers, 0, 90, Fixed<0>),
         ORVEL_STYLE_ROW(m_nCornerHeight, "int", Number, AsItDiffers, 0, 52, Fixed<0>),
@@ -133,7 +134,9 @@ std::span<const StyleMember> StyleMembers() {
         ORVEL_STYLE_ROW(m_nFocusTextStyle, "UINT", TextStyle, AsItDiffers, 0, 0x1E0, Fixed<0>),
         ORVEL_STYLE_ROW(m_nFocusTextSize, "int", Number, AsItDiffers, -100, 100, Fixed<0>),
         ORVEL_STYLE_ROW(m_rcFocus, "CRect", Rect, AsItDiffers, 0, 0, FocusRect),
-        ORVEL_STYLE_ROW(m_bDrawFocusRect, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>),
+        ORVEL_STYLE_ROW(m_bDrawFocusRect, "BYTE", Flag, DisableMask, 0, 1, Fixed<1>, DISABLE_FOCUSRECT),
+        // What assistive tools read for it.
+        ORVEL_STYLE_ROW(m_strAccessibleName, "CString", Text, BySetter, 0, 0, NoText, 0, "SetAccessibleName"),
     };
     return kRows;
 }

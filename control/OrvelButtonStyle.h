@@ -31,7 +31,8 @@ enum class StyleExport {
     BitmapRect,   // compared with where the settings pass places the picture
     Clipping,     // rounded corners clip every state whatever the row says
     CheckRect,    // written where the glyph starts, before the settings pass moves it
-    DisableMask,  // a layer switch, written as the settings pass's disable mask
+    DisableMask,  // a layer switch, written as its bit of the settings pass's disable mask
+    BySetter,     // written as a call of the member's setter
 };
 
 // What the defaults of a freshly attached button depend on.
@@ -54,6 +55,8 @@ struct StyleMember {
     StyleValue (*Get)(const COrvelButton& button, int nIndex);
     void (*Set)(COrvelButton& button, int nIndex, const StyleValue& value);
     StyleValue (*Default)(const StyleDefaults& defaults, int nIndex);
+    int nDisableBit = 0;              // DisableMask: the layer's DISABLE_* bit
+    const char* pszSetter = nullptr;  // BySetter: "SetAccessibleName"
 };
 
 // Every row, in the order the export writes them.

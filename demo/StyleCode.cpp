@@ -1,10 +1,12 @@
 #include "demo/StyleCode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "control/OrvelButtonStyle.h"
 #include "resources/resource.h"
 
 namespace {
@@ -158,6 +160,34 @@ const char* KindName(const COrvelButton& b) {
 
 // ---- Writing the statements
 
+std::string Format(StyleCode code, const StyleValue& value) {
+    if (const CString* text = std::get_if<CString>(&value)) return Text(*text);
+    if (const CRect* rect = std::get_if<CRect>(&value)) return Rect(*rect);
+    const long long n = std::get<long long>(value);
+    switch (code) {
+        case StyleCode::Colour:
+            return Colour(COLORREF(n));
+        case StyleCode::Flag:
+            return Flag(BYTE(n));
+        case StyleCode::Effect:
+            return Effect(int(n));
+        case StyleCode::Position:
+            return Position(UINT(n));
+        case StyleCode::TextStyle:
+            return TextStyle(UINT(n));
+        default:
+            return Code(int(n));
+    }
+}
+
+using StateValues = std::array<StyleValue, 4>;
+
+StateValues ValuesOf(const StyleMember& row, const COrvelButton& button) {
+    StateValues values;
+    for (int i = 0; i < (row.bPerState ? kStates : 1); ++i) values[size_t(i)] = row.Get(button, i);
+    return values;
+}
+
 class CStyleWriter {
 public:
     explicit CStyleWriter(const std::string& name) : m_name(name) {}
@@ -166,10 +196,17 @@ public:
     void Set(const std::string& member, const std::string& value) { Line(m_name + "." + member + " = " + value + ";"); }
     void Call(const std::string& call) { Line(m_name + "." + call + ";"); }
 
-    // A per-state member: when every state differs from its default, one loop gives them all the value most of
-    // them share and single writes follow for the rest; otherwise one write per state that differs.
-    template <class T, class Format>
-    void PerState(const char* member, const char* type, const T (&value)[4], const T (&deflt)[4], Format format) {
+    // A row's values where they differ from the defaults. A per-state member whose every state differs gets one
+    // loop giving them all the value most of them share, and single writes follow for the rest; otherwise one
+    // write per state that differs.
+    void Member(const StyleMember& row, const StateValues& value, const StateValues& deflt) {
+        if (!row.bPerState) {
+            if (value[0] == deflt[0]) return;
+            if (row.exportAs == StyleExport::BySetter)
+                Call(std::string(row.pszSetter) + "(" + Format(row.code, value[0]) + ")");
+            else Set(row.pszName, Format(row.code, value[0]));
+            return;
+        }
         bool bAllDiffer = true, bAnyDiffer = false;
         for (int i = 0; i < kStates; ++i) {
             bAllDiffer = bAllDiffer && !(value[i] == deflt[i]);
@@ -179,7 +216,7 @@ public:
         int nCommon = -1, nBest = 1;
         if (bAllDiffer) {
             for (int i = 0; i < kStates; ++i) {
-                const int n = int(std::count(std::begin(value), std::end(value), value[i]));
+                const int n = int(std::count(value.begin(), value.end(), value[i]));
                 if (n > nBest) {
                     nBest = n;
                     nCommon = i;
@@ -187,17 +224,13 @@ public:
             }
         }
         if (nCommon >= 0)
-            Line(std::string("for (") + type + "& v : " + m_name + "." + member + ") v = " + format(value[nCommon]) +
-                 ";");
+            Line(std::string("for (") + row.pszType + "& v : " + m_name + "." + row.pszName +
+                 ") v = " + Format(row.code, value[nCommon]) + ";");
         for (int i = 0; i < kStates; ++i) {
             const bool bCovered = nCommon >= 0 ? value[i] == value[nCommon] : value[i] == deflt[i];
-            if (!bCovered) Set(std::string(member) + "[" + kStateNames[i] + " - STATE_NORMAL]", format(value[i]));
+            if (!bCovered)
+                Set(std::string(row.pszName) + "[" + kStateNames[i] + " - STATE_NORMAL]", Format(row.code, value[i]));
         }
-    }
-
-    template <class T, class Format>
-    void Scalar(const char* member, const T& value, const T& deflt, Format format) {
-        if (!(value == deflt)) Set(member, format(value));
     }
 
     std::string Text() const { return m_out.str(); }
@@ -207,26 +240,22 @@ private:
     std::ostringstream m_out;
 };
 
-template <class T>
-void Copy(T (&to)[4], const T (&from)[4]) {
-    std::copy(std::begin(from), std::end(from), std::begin(to));
+// The size in dialog units, which a resource script gives, beside the pixels they make.
+std::string SizeOf(const CRect& rc) {
+    const int cxUnits = MulDiv(rc.Width(), 4, 6), cyUnits = MulDiv(rc.Height(), 8, 13);
+    const std::string pixels = std::to_string(rc.Width()) + " x " + std::to_string(rc.Height()) + " pixels";
+    if (MulDiv(cxUnits, 6, 4) != rc.Width() || MulDiv(cyUnits, 13, 8) != rc.Height())
+        return pixels + " (no whole number of dialog units makes it)";
+    return std::to_string(cxUnits) + " x " + std::to_string(cyUnits) + " dialog units (" + pixels + ")";
 }
 
-}  // namespace
-
-CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR strName) {
-    CReferenceButton ref(sample);
-    COrvelButton& d = ref.m_btn;
-    CStyleWriter w(strName);
-    const bool bCheckLook = sample.m_nButtonType != TYPE_PUSH && !sample.m_bPushLike;
-
+void WriteHeading(CStyleWriter& w, COrvelButton& sample, LPCTSTR strName) {
     CRect rcClient;
     sample.GetClientRect(&rcClient);
     CString strCaption;
     sample.GetWindowText(strCaption);
-    w.Line("// " + std::string(strName) + " attached (DDX_Control) to " + KindName(sample) + " of " +
-           std::to_string(rcClient.Width()) + " x " + std::to_string(rcClient.Height()) + " pixels captioned " +
-           Text(strCaption) + " in the dialog font.");
+    w.Line("// " + std::string(strName) + " attached (DDX_Control) to " + KindName(sample) + " of " + SizeOf(rcClient) +
+           " captioned " + Text(strCaption) + " in the dialog font.");
     const bool bBackScreenShows = sample.m_bmpBackScreen.GetSafeHandle() != nullptr &&
                                   std::find(std::begin(sample.m_bDrawBackground), std::end(sample.m_bDrawBackground),
                                             0) != std::end(sample.m_bDrawBackground);
@@ -234,98 +263,86 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
         w.Line(
             "// It shows a back screen where it draws no background: pass the picture of your dialog as the "
             "first argument of ApplySettings.");
+}
 
-    // Background and borders.
-    w.PerState("m_crBackground", "COLORREF", sample.m_crBackground, d.m_crBackground, Colour);
-    w.PerState("m_bDrawBackground", "BYTE", sample.m_bDrawBackground, d.m_bDrawBackground, Flag);
-    w.PerState("m_nBorderSize", "int", sample.m_nBorderSize, d.m_nBorderSize, Code);
-    w.PerState("m_n3DEffect", "int", sample.m_n3DEffect, d.m_n3DEffect, Effect);
-    w.PerState("m_bFollowBackground", "BYTE", sample.m_bFollowBackground, d.m_bFollowBackground, Flag);
-
-    // Text. A check box's text rectangles are laid out by the settings pass; a push look's empty rectangle
-    // becomes the client rectangle there, so that is what the defaults are compared as.
-    w.PerState("m_strText", "CString", sample.m_strText, d.m_strText, Text);
-    w.PerState("m_strFontName", "CString", sample.m_strFontName, d.m_strFontName, Text);
-    w.PerState("m_nFontHeight", "int", sample.m_nFontHeight, d.m_nFontHeight, Code);
-    w.PerState("m_crText", "COLORREF", sample.m_crText, d.m_crText, Colour);
-    w.PerState("m_nTextStyle", "UINT", sample.m_nTextStyle, d.m_nTextStyle, TextStyle);
-    w.PerState("m_nTextPosition", "UINT", sample.m_nTextPosition, d.m_nTextPosition, Position);
-    if (!bCheckLook) {
-        CRect rcDefault[4];
-        for (int i = 0; i < kStates; ++i) rcDefault[i] = d.m_rcText[i].IsRectEmpty() ? d.m_rcClient : d.m_rcText[i];
-        w.PerState("m_rcText", "CRect", sample.m_rcText, rcDefault, Rect);
+// Pictures are loaded by id. States that share the normal state's picture (a disabled one then shows it as a
+// silhouette) are loaded with bAll and no id of their own, the short form LoadBitmaps(id, TRUE) when all three do.
+void WriteBitmaps(CStyleWriter& w, COrvelButton& sample, const SampleSources& sources, COrvelButton& d) {
+    std::string names[kStates];
+    bool bAny = false, bShared = false;
+    for (int i = 0; i < kStates; ++i) {
+        const bool bShown = sample.m_pBitmap[i] != nullptr && sources.nBitmapId[i] != 0;
+        const bool bSharesNormal = i > 0 && bShown && sample.m_pBitmapDC[i] == sample.m_pBitmapDC[0];
+        names[i] = bShown && !bSharesNormal ? IdName(sources.nBitmapId[i]) : "0";
+        bAny = bAny || bShown;
+        bShared = bShared || bSharesNormal;
     }
-    w.PerState("m_bTextFollow", "BYTE", sample.m_bTextFollow, d.m_bTextFollow, Flag);
+    if (!bAny) return;
+    std::string args = names[0] + (bShared ? ", TRUE" : ", FALSE");
+    int nLast = kStates - 1;
+    while (nLast > 0 && names[nLast] == "0" && bShared) --nLast;
+    for (int i = 1; i <= nLast; ++i) args += ", " + names[i];
+    w.Call("LoadBitmaps(" + args + ")");
+    d.m_bDrawBitmap = 1;  // the settings pass switches the layer on for a loaded picture
+}
 
-    // Bitmaps: loaded by id; a rectangle only where it is not the one the settings pass gives the picture at
-    // its size and place.
-    bool bAnyBitmap = false;
-    for (int i = 0; i < kStates; ++i)
-        bAnyBitmap = bAnyBitmap || (sample.m_pBitmap[i] != nullptr && sources.nBitmapId[i] != 0);
-    if (bAnyBitmap) {
-        std::string args;
-        for (int i : {0, -1, 1, 2, 3})
-            args += i < 0 ? ", FALSE" : (i ? ", " : "") + (sample.m_pBitmap[i] ? IdName(sources.nBitmapId[i]) : "0");
-        w.Call("LoadBitmaps(" + args + ")");
-        d.m_bDrawBitmap = 1;  // the settings pass switches the layer on for a loaded picture
-    }
-    w.PerState("m_nBitmapPosition", "UINT", sample.m_nBitmapPosition, d.m_nBitmapPosition, Position);
-    {
-        const int nWidest = *std::max_element(std::begin(sample.m_nBorderSize), std::end(sample.m_nBorderSize));
-        CRect rcContent = sample.m_rcClient;
-        rcContent.DeflateRect(nWidest + 1, nWidest + 1);
-        CRect rcPlaced[4];
-        for (int i = 0; i < kStates; ++i) {
-            if (sample.m_pBitmap[i] == nullptr) {
-                rcPlaced[i] = d.m_rcBitmap[i];
-                continue;
-            }
-            const CRect rcKept = sample.m_rcBitmap[i];
-            sample.m_rcBitmap[i] = CRect(0, 0, sample.m_sizeBitmap[i].cx, sample.m_sizeBitmap[i].cy);
-            sample.PlaceBitmapRect(rcContent, STATE_NORMAL + i);
-            rcPlaced[i] = sample.m_rcBitmap[i];
-            sample.m_rcBitmap[i] = rcKept;
+// Where the settings pass places each state's picture at its size and place; no bitmap keeps the default.
+StateValues PlacedBitmapRects(COrvelButton& sample, const COrvelButton& d) {
+    const int nWidest = *std::max_element(std::begin(sample.m_nBorderSize), std::end(sample.m_nBorderSize));
+    CRect rcContent = sample.m_rcClient;
+    rcContent.DeflateRect(nWidest + 1, nWidest + 1);
+    StateValues placed;
+    for (int i = 0; i < kStates; ++i) {
+        if (sample.m_pBitmap[i] == nullptr) {
+            placed[size_t(i)] = d.m_rcBitmap[i];
+            continue;
         }
-        w.PerState("m_rcBitmap", "CRect", sample.m_rcBitmap, rcPlaced, Rect);
+        const CRect rcKept = sample.m_rcBitmap[i];
+        sample.m_rcBitmap[i] = CRect(0, 0, sample.m_sizeBitmap[i].cx, sample.m_sizeBitmap[i].cy);
+        sample.PlaceBitmapRect(rcContent, STATE_NORMAL + i);
+        placed[size_t(i)] = sample.m_rcBitmap[i];
+        sample.m_rcBitmap[i] = rcKept;
     }
-    w.PerState("m_crTransparent1", "COLORREF", sample.m_crTransparent1, d.m_crTransparent1, Colour);
-    w.PerState("m_crTransparent2", "COLORREF", sample.m_crTransparent2, d.m_crTransparent2, Colour);
-    w.PerState("m_bTransparentMode", "BYTE", sample.m_bTransparentMode, d.m_bTransparentMode, Flag);
-    w.PerState("m_nAlpha", "int", sample.m_nAlpha, d.m_nAlpha, Code);
-    w.PerState("m_bBitmapFollow", "BYTE", sample.m_bBitmapFollow, d.m_bBitmapFollow, Flag);
+    return placed;
+}
 
-    // Shape. Rounded corners clip every state in the settings pass.
-    w.Scalar("m_nCornerWidth", sample.m_nCornerWidth, d.m_nCornerWidth, Code);
-    w.Scalar("m_nCornerHeight", sample.m_nCornerHeight, d.m_nCornerHeight, Code);
-    if (sample.m_nCornerWidth == 0 && sample.m_nCornerHeight == 0)
-        w.PerState("m_bClipping", "BYTE", sample.m_bClipping, d.m_bClipping, Flag);
-    w.PerState("m_crClip1", "COLORREF", sample.m_crClip1, d.m_crClip1, Colour);
-    w.PerState("m_crClip2", "COLORREF", sample.m_crClip2, d.m_crClip2, Colour);
-    w.Scalar("m_bBackScreenFollow", sample.m_bBackScreenFollow, d.m_bBackScreenFollow, Flag);
-    if (bCheckLook) {
-        // The settings pass moves the glyph from where it starts: write where it must start.
-        CRect rcStart = sample.m_rcCheck;
-        const CSize move = sample.GetGlyphMove();
-        rcStart.OffsetRect(-move.cx, -move.cy);
-        w.Scalar("m_rcCheck", rcStart, CRect(0, 0, 13, 13), Rect);
+// One row of the style, against the defaults the settings pass will make of it.
+void WriteMember(CStyleWriter& w, const StyleMember& row, COrvelButton& sample, const COrvelButton& d) {
+    const bool bCheckLook = sample.m_nButtonType != TYPE_PUSH && !sample.m_bPushLike;
+    const bool bRounded = sample.m_nCornerWidth != 0 || sample.m_nCornerHeight != 0;
+    StateValues value = ValuesOf(row, sample), deflt = ValuesOf(row, d);
+    switch (row.exportAs) {
+        case StyleExport::TextRect:
+            // A check look's text rectangles are laid out by the settings pass; a push look's empty one becomes
+            // the client rectangle there.
+            if (bCheckLook) return;
+            for (int i = 0; i < kStates; ++i)
+                if (d.m_rcText[i].IsRectEmpty()) deflt[size_t(i)] = d.m_rcClient;
+            break;
+        case StyleExport::BitmapRect:
+            deflt = PlacedBitmapRects(sample, d);
+            break;
+        case StyleExport::Clipping:
+            if (bRounded) return;  // rounded corners clip every state in the settings pass
+            break;
+        case StyleExport::CheckRect: {
+            if (!bCheckLook) return;
+            // The settings pass moves the glyph from where it starts: write where it must start.
+            CRect rcStart = sample.m_rcCheck;
+            const CSize move = sample.GetGlyphMove();
+            rcStart.OffsetRect(-move.cx, -move.cy);
+            value[0] = rcStart;
+            break;
+        }
+        case StyleExport::DisableMask:
+            return;
+        default:
+            break;
     }
+    w.Member(row, value, deflt);
+}
 
-    // Focus effect.
-    w.Scalar("m_bFocusEffect", sample.m_bFocusEffect, d.m_bFocusEffect, Flag);
-    w.Scalar("m_nFocusBackRed", sample.m_nFocusBackRed, d.m_nFocusBackRed, Code);
-    w.Scalar("m_nFocusBackGreen", sample.m_nFocusBackGreen, d.m_nFocusBackGreen, Code);
-    w.Scalar("m_nFocusBackBlue", sample.m_nFocusBackBlue, d.m_nFocusBackBlue, Code);
-    w.Scalar("m_nFocusBorderRed", sample.m_nFocusBorderRed, d.m_nFocusBorderRed, Code);
-    w.Scalar("m_nFocusBorderGreen", sample.m_nFocusBorderGreen, d.m_nFocusBorderGreen, Code);
-    w.Scalar("m_nFocusBorderBlue", sample.m_nFocusBorderBlue, d.m_nFocusBorderBlue, Code);
-    w.Scalar("m_nFocusTextRed", sample.m_nFocusTextRed, d.m_nFocusTextRed, Code);
-    w.Scalar("m_nFocusTextGreen", sample.m_nFocusTextGreen, d.m_nFocusTextGreen, Code);
-    w.Scalar("m_nFocusTextBlue", sample.m_nFocusTextBlue, d.m_nFocusTextBlue, Code);
-    w.Scalar("m_nFocusTextStyle", sample.m_nFocusTextStyle, d.m_nFocusTextStyle, TextStyle);
-    w.Scalar("m_nFocusTextSize", sample.m_nFocusTextSize, d.m_nFocusTextSize, Code);
-    w.Scalar("m_rcFocus", sample.m_rcFocus, d.m_rcFocus, Rect);
-
-    // Media.
+void WriteMedia(CStyleWriter& w, COrvelButton& sample, const SampleSources& sources) {
     if (sample.m_bSoundEnabled)
         w.Call("SetSounds(" + (sample.m_nPushedSound ? IdName(sample.m_nPushedSound) : "0") + ", " +
                (sample.m_nOverSound ? IdName(sample.m_nOverSound) : "0") + ")");
@@ -337,18 +354,41 @@ CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR 
     if (sources.bTooltip)
         w.Call("SetTooltipText(" + Text(sources.strTooltip) + ", " + Colour(sources.crTooltipText) + ", " +
                Colour(sources.crTooltipBack) + ")");
-    if (!sample.m_strAccessibleName.IsEmpty()) w.Call("SetAccessibleName(" + Text(sample.m_strAccessibleName) + ")");
+}
 
-    // The layers switched off go through the settings pass's disable mask, which acts after it.
+// The layers switched off go through the settings pass's disable mask, which acts after it; the check state
+// is the pass's to give.
+void WriteSettingsPass(CStyleWriter& w, const COrvelButton& sample, const COrvelButton& d) {
+    static const NamedId kDisableBits[] = {{DISABLE_BACKGROUND, "DISABLE_BACKGROUND"},
+                                           {DISABLE_TEXT, "DISABLE_TEXT"},
+                                           {DISABLE_BITMAP, "DISABLE_BITMAP"},
+                                           {DISABLE_BORDER, "DISABLE_BORDER"},
+                                           {DISABLE_FOCUSRECT, "DISABLE_FOCUSRECT"}};
     int nMask = 0;
-    if (!sample.m_bDrawText) nMask |= 0x02;
-    if (!sample.m_bDrawBitmap && d.m_bDrawBitmap) nMask |= 0x04;
-    if (!sample.m_bDrawBorder) nMask |= 0x08;
-    if (!sample.m_bDrawFocusRect) nMask |= 0x10;
-    if (sample.m_bDrawBitmap && !d.m_bDrawBitmap) w.Set("m_bDrawBitmap", "TRUE");
-    char szMask[16];
-    std::snprintf(szMask, sizeof szMask, nMask ? "0x%02X" : "-1", nMask);
-    w.Call(std::string("ApplySettings(NULL, ") + szMask + ", " + Flag(sample.m_bChecked) + ")");
+    for (const StyleMember& row : StyleMembers()) {
+        if (row.exportAs != StyleExport::DisableMask) continue;
+        const bool bOn = std::get<long long>(row.Get(sample, 0)) != 0;
+        const bool bOnByDefault = std::get<long long>(row.Get(d, 0)) != 0;
+        if (!bOn && bOnByDefault) nMask |= row.nDisableBit;
+        if (bOn && !bOnByDefault) w.Set(row.pszName, "TRUE");
+    }
+    std::string mask;
+    for (const NamedId& bit : kDisableBits)
+        if (nMask & int(bit.id)) mask += (mask.empty() ? "" : " | ") + std::string(bit.name);
+    w.Call("ApplySettings(NULL, " + (mask.empty() ? std::string("-1") : mask) + ", " + Flag(sample.m_bChecked) + ")");
     w.Call("InvalidateRect(NULL, TRUE)");
+}
+
+}  // namespace
+
+CString StyleAsCode(COrvelButton& sample, const SampleSources& sources, LPCTSTR strName) {
+    CReferenceButton ref(sample);
+    COrvelButton& d = ref.m_btn;
+    CStyleWriter w(strName);
+    WriteHeading(w, sample, strName);
+    WriteBitmaps(w, sample, sources, d);
+    for (const StyleMember& row : StyleMembers()) WriteMember(w, row, sample, d);
+    WriteMedia(w, sample, sources);
+    WriteSettingsPass(w, sample, d);
     return CString(w.Text().c_str());
 }

@@ -165,7 +165,8 @@ TEST_F(HostileTest, AButtonNeverAttachedCanBeSetUpPaintedAndDestroyed) {
     {
         COrvelButton unattached;
         unattached.SetTexts("x", TRUE);
-        unattached.ApplySettings(nullptr, DISABLE_BACKGROUND | DISABLE_TEXT | DISABLE_BITMAP | DISABLE_BORDER | DISABLE_FOCUSRECT, TRUE);
+        unattached.ApplySettings(
+            nullptr, DISABLE_BACKGROUND | DISABLE_TEXT | DISABLE_BITMAP | DISABLE_BORDER | DISABLE_FOCUSRECT, TRUE);
         EXPECT_EQ(unattached.m_bDrawText, 0);
         EXPECT_EQ(unattached.m_bDrawBorder, 0);
         EXPECT_EQ(unattached.m_bDrawFocusRect, 0);

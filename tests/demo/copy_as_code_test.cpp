@@ -30,8 +30,8 @@ protected:
 
 TEST_F(CopyAsCode, AnUndressedSampleGivesOnlyTheButtonItIsForAndTheSettingsPass) {
     EXPECT_EQ(CopyByButton(),
-              "// m_btnSample attached (DDX_Control) to a PUSHBUTTON of 90 x 52 pixels captioned \"I'm a Orvel "
-              "Button\" in the dialog font.\n"
+              "// m_btnSample attached (DDX_Control) to a PUSHBUTTON of 60 x 32 dialog units (90 x 52 pixels) "
+              "captioned \"I'm a Orvel Button\" in the dialog font.\n"
               "m_btnSample.ApplySettings(NULL, -1, FALSE);\n"
               "m_btnSample.InvalidateRect(NULL, TRUE);\n");
 }
@@ -59,7 +59,7 @@ TEST_F(CopyAsCode, ResourcesGoByTheirNamesAndSwitchedOffLayersByTheDisableMask) 
     EXPECT_TRUE(Has(code, "m_btnSample.SetSounds(0, IDR_WAVE_BLOP);")) << code;
     EXPECT_TRUE(Has(code, "m_btnSample.SetButtonCursor(IDC_CURSOR_HAND);")) << code;
     EXPECT_NE(code.find("m_btnSample.SetTooltipText(\"Save \\\"all\\\"\", RGB("), std::string::npos) << code;
-    EXPECT_TRUE(Has(code, "m_btnSample.ApplySettings(NULL, 0x02, FALSE);")) << code;
+    EXPECT_TRUE(Has(code, "m_btnSample.ApplySettings(NULL, DISABLE_TEXT, FALSE);")) << code;
 }
 
 // Guards against a picture-only button pasted without the name a screen reader reads for it.
@@ -67,6 +67,17 @@ TEST_F(CopyAsCode, AnAccessibleNameGivenIsKept) {
     EXPECT_EQ(CopyByButton().find("SetAccessibleName"), std::string::npos) << "none given, none written";
     Sample().SetAccessibleName("Save \"all\"");
     EXPECT_TRUE(Has(CopyByButton(), "m_btnSample.SetAccessibleName(\"Save \\\"all\\\"\");"));
+}
+
+TEST_F(CopyAsCode, ACheckedSampleIsExportedChecked) {
+    // Fault guarded: the export ended with ApplySettings(NULL, -1, FALSE), which unchecked the user's copy.
+    ShowPageTab(4);
+    Choose(PageAt<CButtonPage>(4).m_cbType, 3);  // "CheckBox"
+    Click(Sample().GetSafeHwnd(), 45, 26);
+    ASSERT_EQ(Sample().m_bChecked, 1);
+    const std::string code = CopyByButton();
+    EXPECT_TRUE(Has(code, "m_btnSample.ApplySettings(NULL, -1, TRUE);")) << code;
+    EXPECT_EQ(Sample().m_bChecked, 1) << "copying leaves the sample as it was";
 }
 
 // The shortcut works in the dialog's own loop, where a person presses it.

@@ -60,8 +60,8 @@ TEST(PublicHeaders, IncludeTheStandardLibraryAndEachOtherOnly) {
                 continue;
             }
             EXPECT_TRUE(IsStandardHeader(inc.name))
-                << file.lexically_relative(kSourceDir).generic_string() << ":" << inc.line << ": a public header includes "
-                << inc.name << ", which a program using the control would need too";
+                << file.lexically_relative(kSourceDir).generic_string() << ":" << inc.line
+                << ": a public header includes " << inc.name << ", which a program using the control would need too";
         }
     }
     // The walk reached the control's header and the framework beneath it, not just the stub.

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "control/OrvelButtonStyle.h"
 #include "demo/pages/PageCommon.h"
 #include "dialog_session.h"
 #include "resources/resource.h"
@@ -75,7 +76,8 @@ public:
         b.SendMessage(BM_SETSTATE, FALSE, 0);
         b.m_bHover = FALSE;
         b.m_rcCheck.SetRect(0, 0, 13, 13);
-        b.ApplySettings(nullptr, DISABLE_BACKGROUND | DISABLE_TEXT | DISABLE_BITMAP | DISABLE_BORDER | DISABLE_FOCUSRECT, TRUE);
+        b.ApplySettings(nullptr,
+                        DISABLE_BACKGROUND | DISABLE_TEXT | DISABLE_BITMAP | DISABLE_BORDER | DISABLE_FOCUSRECT, TRUE);
         b.EnableWindow(FALSE);
         PumpUntilIdle();
         b.EnableWindow(TRUE);
@@ -366,90 +368,44 @@ private:
     }
     int State() { return Uniform(0, 3); }
 
+    // A value for a row of the style: as often from the range the pages keep to as not.
+    StyleValue ValueFor(const StyleMember& row) {
+        switch (row.code) {
+            case StyleCode::Text:
+                return CString((Uniform(0, 3) ? Text() : std::string("Liberation Serif")).c_str());
+            case StyleCode::Rect:
+                return Rect();
+            case StyleCode::Colour:
+                return (long long)Colour();
+            default:
+                return (long long)Value(int(row.nLow), int(row.nHigh));
+        }
+    }
+
     Dressing OneWrite() {
-        const int s = State();
-        switch (Uniform(0, 21)) {
+        // Most writes go to one row of the style, in one state.
+        const std::span<const StyleMember> rows = StyleMembers();
+        if (Uniform(0, 3) != 0) {
+            const StyleMember& row = rows[size_t(Uniform(0, int(rows.size()) - 1))];
+            const int s = row.bPerState ? State() : 0;
+            const StyleValue v = ValueFor(row);
+            return [&row, s, v](COrvelButton& b) { row.Set(b, s, v); };
+        }
+        // The rest through the setters, and to what the style table does not hold.
+        switch (Uniform(0, 6)) {
             case 0: {
-                const int v = Value(0, 2);
-                return [s, v](COrvelButton& b) { b.m_nBorderSize[s] = v; };
-            }
-            case 1: {
-                const int v = Value(0, 255);
-                return [s, v](COrvelButton& b) { b.m_nAlpha[s] = v; };
-            }
-            case 2: {
-                const CRect r = Rect();
-                return [s, r](COrvelButton& b) { b.m_rcBitmap[s] = r; };
-            }
-            case 3: {
-                const CRect r = Rect();
-                return [s, r](COrvelButton& b) { b.m_rcText[s] = r; };
-            }
-            case 4: {
-                const int w = Value(0, 90), h = Value(0, 52);
-                return [w, h](COrvelButton& b) {
-                    b.m_nCornerWidth = w;
-                    b.m_nCornerHeight = h;
-                };
-            }
-            case 5: {
                 const std::string t = Text();
                 const BOOL all = Uniform(0, 1);
                 return [t, all](COrvelButton& b) { b.SetTexts(t.c_str(), all); };
             }
-            case 6: {
-                const int v = Value(-48, 48);
-                return [s, v](COrvelButton& b) { b.m_nFontHeight[s] = v; };
-            }
-            case 7: {
-                const std::string t = Uniform(0, 1) ? std::string("Liberation Serif") : Text().substr(0, 2000);
-                return [s, t](COrvelButton& b) { b.m_strFontName[s] = t.c_str(); };
-            }
-            case 8: {
-                const int v = Value(EFFECT_FLAT, EFFECT_DOWN);
-                return [s, v](COrvelButton& b) { b.m_n3DEffect[s] = v; };
-            }
-            case 9: {
+            case 1: {
                 const int v = Value(TYPE_PUSH, TYPE_RADIO);
                 return [v](COrvelButton& b) { b.m_nButtonType = v; };
             }
-            case 10: {
-                const UINT v = UINT(Value(0x10, 0x2A));
-                return [s, v](COrvelButton& b) { b.m_nTextPosition[s] = v; };
-            }
-            case 11: {
-                const UINT v = UINT(Value(0x20, 0x2A));
-                return [s, v](COrvelButton& b) { b.m_nBitmapPosition[s] = v; };
-            }
-            case 12: {
-                const UINT v = UINT(Value(0, 0x1E0));
-                return [s, v](COrvelButton& b) {
-                    b.m_nTextStyle[s] = v;
-                    b.m_nFocusTextStyle = v;
-                };
-            }
-            case 13: {
-                const int v = Value(-400, 400), w = Value(-400, 400);
-                return [v, w](COrvelButton& b) {
-                    b.m_nFocusBackRed = v;
-                    b.m_nFocusBorderBlue = w;
-                    b.m_nFocusTextGreen = v;
-                };
-            }
-            case 14: {
-                const int v = Value(-100, 100);
-                return [v](COrvelButton& b) { b.m_nFocusTextSize = v; };
-            }
-            case 15: {
-                const COLORREF c = Colour(), d = Colour();
-                return [s, c, d](COrvelButton& b) {
-                    b.m_crBackground[s] = c;
-                    b.m_crText[s] = d;
-                };
-            }
-            case 16: {
+            case 2: {
                 const COLORREF c = Colour(), d = Colour();
                 const BOOL on = Uniform(0, 1);
+                const int s = State();
                 return [s, c, d, on](COrvelButton& b) {
                     b.m_crClip1[s] = c;
                     b.m_crTransparent2[s] = d;
@@ -457,29 +413,20 @@ private:
                     b.SetTransparentModes(!on, TRUE);
                 };
             }
-            case 17: {
+            case 3: {
                 const UINT id = Uniform(0, 3) ? UINT(IDB_PICTURE_161 + Uniform(0, 2)) : UINT(Value(0, 0xFFFF));
                 return [id](COrvelButton& b) { b.LoadBitmaps(id, TRUE); };
             }
-            case 18: {
-                const CRect r = Rect();
-                return [r](COrvelButton& b) { b.m_rcFocus = r; };
-            }
-            case 19: {
+            case 4: {
                 const int w = Value(1, 90), h = Value(1, 52);
                 return [w, h](COrvelButton& b) { b.m_rcClient.SetRect(0, 0, w, h); };
             }
-            case 20: {
-                const BYTE bits = BYTE(Uniform(0, 255));
+            case 5: {
+                const BYTE bits = BYTE(Uniform(0, 7));
                 return [bits](COrvelButton& b) {
-                    b.m_bDrawBitmap = bits & 1;
-                    b.m_bDrawText = (bits >> 1) & 1;
-                    b.m_bDrawBorder = (bits >> 2) & 1;
-                    b.m_bDrawFocusRect = (bits >> 3) & 1;
-                    b.m_bFocusEffect = (bits >> 4) & 1;
-                    b.m_bChecked = (bits >> 5) & 1;
-                    b.m_bPushLike = (bits >> 6) & 1;
-                    b.m_bLeftText = (bits >> 7) & 1;
+                    b.m_bChecked = bits & 1;
+                    b.m_bPushLike = (bits >> 1) & 1;
+                    b.m_bLeftText = (bits >> 2) & 1;
                 };
             }
             default: {

@@ -298,6 +298,11 @@ private:
     };
     PaintedOutline m_lastOutline;
     void RevealParentOutside(CRgn* pRoundedShape);
+    // The paint's first step: while a press is held, the pushed bit follows the cursor; true when it changed,
+    // and the paint that follows draws.
+    bool SyncHeldPress();
+    // The paint's window shape: the state's shape region when it shapes the window, else the full rectangle.
+    void ShapeWindow(int nState, bool bShaped);
     // Whether a state gives the window its shape region (clipping on, a shape and a bitmap DC for it).
     bool ShapesWindow(int nState);
     // Whether the cursor at a screen point is over the button for a press held on it: against the shape the

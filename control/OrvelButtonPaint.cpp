@@ -24,25 +24,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
     // 1. While the mouse is held on the button, keep the pushed bit equal to whether the cursor is over it.
     //    The system answers a changed pushed bit with a new draw request, so this one draws nothing.
-    if (m_hWnd != nullptr && ::GetCapture() == m_hWnd && m_bMouseDown) {
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        const bool overThis = IsOverForPress(cursor);
-        const bool pushed = (SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-        if (overThis) {
-            m_bHover = TRUE;
-            if (!pushed) {
-                SendMessage(BM_SETSTATE, TRUE, 0);
-                return;
-            }
-        } else {
-            m_bHover = FALSE;
-            if (pushed) {
-                SendMessage(BM_SETSTATE, FALSE, 0);
-                return;
-            }
-        }
-    }
+    if (SyncHeldPress()) return;
 
     // 2. State resolution, first match wins.
     const UINT itemState = lpDrawItemStruct->itemState;
@@ -70,7 +52,6 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const CRect visible = VisibleClient();
     const int width = visible.right > 0 ? int(visible.right) : 0;
     const int height = visible.bottom > 0 ? int(visible.bottom) : 0;
-    CRgn* pShapeRgn = GetShapeRgn(state);
     const bool shaped = ShapesWindow(state);
     const bool faceCovers = !rounded && GetDrawBackground(state) && m_rcClient.left <= 0 && m_rcClient.top <= 0 &&
                             m_rcClient.right >= width && m_rcClient.bottom >= height;
@@ -110,19 +91,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_bDrawBorder && !rounded) DrawBorder(pDC, m_rcClient, state);
 
     // 10. The window takes the shape of the state being shown, or its full rectangle back.
-    if (shaped) {
-        HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
-        ::CombineRgn(windowRgn, HRGN(pShapeRgn->GetSafeHandle()), windowRgn, RGN_OR);
-        // A shape cut from a bitmap that follows the 3D effect moves with the picture.
-        if (!rounded && GetBitmapFollow(state)) {
-            const int d = FollowOffset(Get3DEffect(state));
-            ::OffsetRgn(windowRgn, d, d);
-        }
-        // The window owns the region from here on.
-        if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
-    } else if (m_hWnd != nullptr) {
-        ::SetWindowRgn(m_hWnd, nullptr, FALSE);
-    }
+    ShapeWindow(state, shaped);
 
     // 11. One blit; drawn in place, the window's DC gets back the state its caller gave it.
     if (direct) pWindowDC->RestoreDC(savedWindowDC);
@@ -138,6 +107,47 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         bmpCompose.DeleteObject();
     }
     if (rounded) ::SelectClipRgn(pWindowDC->GetSafeHdc(), nullptr);
+}
+
+bool COrvelButton::SyncHeldPress() {
+    if (m_hWnd != nullptr && ::GetCapture() == m_hWnd && m_bMouseDown) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        const bool overThis = IsOverForPress(cursor);
+        const bool pushed = (SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        if (overThis) {
+            m_bHover = TRUE;
+            if (!pushed) {
+                SendMessage(BM_SETSTATE, TRUE, 0);
+                return true;
+            }
+        } else {
+            m_bHover = FALSE;
+            if (pushed) {
+                SendMessage(BM_SETSTATE, FALSE, 0);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void COrvelButton::ShapeWindow(int state, bool shaped) {
+    const bool rounded = m_nCornerWidth != 0 || m_nCornerHeight != 0;
+    CRgn* pShapeRgn = GetShapeRgn(state);
+    if (shaped) {
+        HRGN windowRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ::CombineRgn(windowRgn, HRGN(pShapeRgn->GetSafeHandle()), windowRgn, RGN_OR);
+        // A shape cut from a bitmap that follows the 3D effect moves with the picture.
+        if (!rounded && GetBitmapFollow(state)) {
+            const int d = FollowOffset(Get3DEffect(state));
+            ::OffsetRgn(windowRgn, d, d);
+        }
+        // The window owns the region from here on.
+        if (!::SetWindowRgn(m_hWnd, windowRgn, FALSE)) ::DeleteObject(windowRgn);
+    } else if (m_hWnd != nullptr) {
+        ::SetWindowRgn(m_hWnd, nullptr, FALSE);
+    }
 }
 
 bool COrvelButton::ShapesWindow(int nState) {

@@ -276,6 +276,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The name assistive tools read for the look of nState: the one given, its caption, else the normal one.
+    CString AccessibleName(int nState) const;
+    // Tells assistive tools of a name that changed since they last heard it (a new caption, or a look whose
+    // caption differs); from the paint, where the change first shows.
+    void TellNameIfChanged(int nState);
+    CString m_strToldName;
+    BOOL m_bNameTold = FALSE;
+
     // Index of a state code into the per-state arrays, or -1 for any other code.
     static int StateIndex(int nState);
     // How far a layer that follows the 3D effect moves, on both axes: up-left when raised, down-right when sunken.

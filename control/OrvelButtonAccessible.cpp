@@ -25,14 +25,32 @@ BOOL COrvelButton::OnAccessibleQuery(user::a11y::Query& query) {
     }
     node.interfaces |= a11y::HasAction;
 
-    // The name: the one given, else the caption of the look it shows now, else its normal caption.
+    // The name of the look it shows now.
     int nState = STATE_NORMAL;
     if (!IsWindowEnabled()) nState = STATE_DISABLED;
     else if ((SendMessage(BM_GETSTATE, 0, 0) & BST_PUSHED) || m_bChecked) nState = STATE_PUSHED;
     else if (m_bHover) nState = STATE_OVER;
-    CString strName = m_strAccessibleName;
-    if (strName.IsEmpty()) strName = m_strText[nState - STATE_NORMAL];
-    if (strName.IsEmpty()) strName = m_strText[0];
-    node.name = user::a11y::WithoutMnemonic(static_cast<LPCTSTR>(strName));
+    node.name = static_cast<LPCTSTR>(AccessibleName(nState));
     return TRUE;
+}
+
+CString COrvelButton::AccessibleName(int nState) const {
+    CString strName = m_strAccessibleName;
+    const int nIndex = StateIndex(nState);
+    if (strName.IsEmpty() && nIndex >= 0) strName = m_strText[nIndex];
+    if (strName.IsEmpty()) strName = m_strText[0];
+    return CString(user::a11y::WithoutMnemonic(static_cast<LPCTSTR>(strName)).c_str());
+}
+
+void COrvelButton::TellNameIfChanged(int nState) {
+    if (!user::a11y::Listening()) {
+        m_bNameTold = FALSE;  // whoever listens later asks for the name first
+        return;
+    }
+    const CString strName = AccessibleName(nState);
+    if (m_bNameTold && strName == m_strToldName) return;
+    const BOOL bFirst = !m_bNameTold;
+    m_strToldName = strName;
+    m_bNameTold = TRUE;
+    if (!bFirst) user::a11y::AnnounceName(m_hWnd);
 }

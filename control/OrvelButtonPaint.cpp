@@ -36,6 +36,7 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     m_nHiddenCues = m_bFollowCues ? (itemState & (ODS_NOFOCUSRECT | ODS_NOACCEL)) : 0;
     const int state = m_nState;
     const bool rounded = m_nCornerWidth != 0 || m_nCornerHeight != 0;
+    TellNameIfChanged(state);
 
     // 3. The window's DC; rounded corners clip the picture to the state's shape.
     CDC* pWindowDC = CDC::FromHandle(lpDrawItemStruct->hDC);

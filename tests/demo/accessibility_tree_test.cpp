@@ -172,6 +172,21 @@ TEST_F(DemoAccessibility, TheSampleReadsAsItsKindAndCheck) {
     EXPECT_EQ(Of(Sample().GetSafeHwnd()).name, "Save");
 }
 
+// Guards against a reader left with the caption the sample had: a new caption is a new name once it shows.
+TEST_F(DemoAccessibility, ANewCaptionOnTheSampleIsANameChange) {
+    Host().SetAccessibilityListening(true);
+    Sample().InvalidateRect(nullptr, TRUE);
+    PumpUntilIdle();
+    EXPECT_TRUE(EventsOf(Event::Kind::NameChanged).empty()) << "a repaint alone changes no name";
+    for (CString& text : Sample().m_strText) text = "&Renamed";
+    Sample().InvalidateRect(nullptr, TRUE);
+    PumpUntilIdle();
+    const std::vector<Event> names = EventsOf(Event::Kind::NameChanged);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].node, user::a11y::IdOf(Sample().GetSafeHwnd()));
+    EXPECT_EQ(names[0].text, "Renamed");
+}
+
 // The two things a screen reader's user does most: toggle "Bold" through its action, set the width through
 // the slider's value. Guards against actions that change the control but not what it stands for.
 TEST_F(DemoAccessibility, ActionOnBoldAndValueOnWidthChangeTheSample) {

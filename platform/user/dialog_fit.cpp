@@ -1,8 +1,8 @@
 // Room for translated texts. A dialog made from a script in another language can hold texts longer than the
 // English its layout was drawn for. A control whose translated text no longer fits grows into the free space
 // beside it, as far as it needs: to the right for a text that starts at the left, to the left for one that ends at
-// the right, both ways for a centred one; never over another control, out of the dialog, or out of the group box
-// it sits in. Only translated controls are looked at, so the English layout stays exactly as it is.
+// the right, both ways for a centred one (a group box's title to the right); never over another control, out of
+// the dialog, or out of the group box it sits in. Only translated controls are looked at, so the English layout stays exactly as it is.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -84,11 +84,12 @@ int NeededWidth(HWND h, Grow& grow) {
     const std::string cls = ClassOf(h);
     const LONG style = LONG(::GetWindowLongPtr(h, GWL_STYLE));
     if (cls == "button") {
-        if ((style & 0x0F) == 0x07) return 0;  // a group box holds others: it keeps its size
         SIZE ideal{0, 0};
         if (!::SendMessage(h, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))) return 0;
         const bool checkOrRadio = ((style & 0x0F) >= 2 && (style & 0x0F) <= 6) || (style & 0x0F) == 9;
-        grow = checkOrRadio && !(style & 0x1000) ? ((style & 0x20) ? Grow::Left : Grow::Right) : Grow::Both;
+        const bool groupBox = (style & 0x0F) == 0x07;  // its title starts at the left
+        grow =
+            groupBox || (checkOrRadio && !(style & 0x1000)) ? ((style & 0x20) ? Grow::Left : Grow::Right) : Grow::Both;
         return ideal.cx > client.right ? ideal.cx : 0;
     }
     if (cls == "static") {

@@ -359,6 +359,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!sized) changed |= SWP_NOSIZE;
     wp.flags = changed;
     if (show || hide) AnnounceShown(hwnd, show, show ? NodeIndexOf(hwnd) : nodeIndex);
+    if ((moved || sized) && nowVisible && user::a11y::Listening()) {
+        user::a11y::Event bounds;
+        bounds.kind = user::a11y::Event::Kind::BoundsChanged;
+        bounds.node = user::a11y::IdOf(hwnd);
+        user::a11y::Announce(bounds);
+    }
     if (moved || sized || show || hide || restack) SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&wp));
     return TRUE;
 }

@@ -262,8 +262,9 @@ TEST_F(Accessibility, ShowingHidingAndDestroyingChangeTheChildrenAndAreAnnounced
     EXPECT_FALSE(Provider().Describe(NodeId{user::a11y::IdOf(first).window, 5}, out)) << "a button has no parts";
 }
 
-// Guards against a reader left with an old name or a control it believes usable: a new caption is a name
-// change (as read, the marker gone), an edit's new text is text, and enabling is a state change.
+// Guards against a reader left with an old name or a control it believes usable, or a magnifier left where a
+// control was: a new caption is a name change (as read, the marker gone), an edit's new text is text, a move
+// is a bounds change, and enabling is a state change.
 TEST_F(Accessibility, CaptionsTextAndEnablingChangesAreAnnounced) {
     HWND label = MakeChild(WC_STATIC, "Old", SS_LEFT, 10, 10, 100, 20, 1);
     HWND edit = MakeChild(WC_EDIT, "abc", WS_BORDER, 10, 40, 100, 20, 2);
@@ -280,6 +281,10 @@ TEST_F(Accessibility, CaptionsTextAndEnablingChangesAreAnnounced) {
     ASSERT_EQ(Heard(Event::Kind::TextInserted).size(), 1u);
     EXPECT_EQ(Heard(Event::Kind::TextInserted)[0].offset, 2);
     EXPECT_EQ(Heard(Event::Kind::TextInserted)[0].text, "X");
+
+    MoveWindow(edit, 20, 40, 120, 20, TRUE);
+    ASSERT_EQ(Heard(Event::Kind::BoundsChanged).size(), 1u);
+    EXPECT_EQ(Heard(Event::Kind::BoundsChanged)[0].node, user::a11y::IdOf(edit));
 
     EnableWindow(edit, FALSE);
     ASSERT_EQ(Heard(Event::Kind::StateChanged).size(), 1u);

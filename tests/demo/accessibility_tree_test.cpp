@@ -208,6 +208,7 @@ TEST_F(DemoAccessibility, ActionOnBoldAndValueOnWidthChangeTheSample) {
     CRect rc;
     Sample().GetClientRect(&rc);
     EXPECT_EQ(rc.Width(), 60);
+    EXPECT_EQ(Of(Sample().GetSafeHwnd()).extents.right - Of(Sample().GetSafeHwnd()).extents.left, 60);
     EXPECT_EQ(Of(button.m_sliderWidth.GetSafeHwnd()).value.current, 60);
     EXPECT_STREQ(static_cast<LPCTSTR>(user::WindowText(button.m_stWidth.GetSafeHwnd()).c_str()), "60");
 }

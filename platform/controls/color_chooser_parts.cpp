@@ -190,6 +190,9 @@ LRESULT AccessibleGrid(HWND grid, user::a11y::Query& q) {
             bits::Node& node = *q.node;
             if (q.part == 0) {
                 user::a11y::DescribeSelectable(grid, node, bits::Role::Table, view.count);
+                // Named by the heading above it, which the label rule would give the spectrum beside it.
+                const int label = GetDlgCtrlID(grid) == kIdBasicGrid ? kIdBasicLabel : kIdCustomLabel;
+                node.name = user::a11y::WithoutMnemonic(user::WindowText(GetDlgItem(DialogOf(grid), label)));
                 return TRUE;
             }
             if (q.part > view.count || !view.colors) return FALSE;

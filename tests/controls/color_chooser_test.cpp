@@ -5,6 +5,7 @@
 #include "platform/controls/color_chooser_parts.h"
 #include "platform/framework/afxwin.h"
 #include "platform/user/dialog.h"
+#include "support/accessibility.h"
 
 namespace controls_test {
 namespace {
@@ -94,6 +95,41 @@ TEST_F(ColorChooserTest, ColourPickedOnTheSpectrumIsConfirmedWithOk) {
     EXPECT_NE(expected, RGB(192, 192, 192));
     EXPECT_TRUE(IsWindowEnabled(host));
     EXPECT_EQ(Chooser(), nullptr);
+}
+
+// Guards against pickers that assistive tools read but cannot use: the spectrum and the luminance bar are
+// sliders whose values pick as a drag does, a swatch chosen from outside is picked as a click picks it.
+TEST_F(ColorChooserTest, ItsPickersAndSwatchesWorkFromAssistiveTools) {
+    request.Flags = CC_RGBINIT | CC_FULLOPEN;
+    request.rgbResult = RGB(192, 192, 192);
+    COLORREF swatch = 0;
+    Open([&] {
+        desktop::AccessibilityReader reader(Host());
+        host::a11y::Provider& provider = reader.Provider();
+        const auto spectrum = reader.Describe(Part(kIdSpectrum));
+        const auto luminance = reader.Describe(Part(kIdLuminance));
+        const auto grid = reader.Describe(Part(kIdBasicGrid));
+        ASSERT_TRUE(spectrum && luminance && grid);
+        EXPECT_EQ(spectrum->role, host::a11y::Role::Slider);
+        EXPECT_EQ(luminance->value.maximum, kHlsMax);
+        EXPECT_EQ(grid->role, host::a11y::Role::Table);
+        EXPECT_EQ(grid->name, "Basic colors:");
+        ASSERT_TRUE(provider.SetValue(spectrum->id, 80));
+        EXPECT_EQ(Field(kIdHue), 80);
+        ASSERT_TRUE(provider.SetValue(luminance->id, 200));
+        EXPECT_EQ(Field(kIdLum), 200);
+        EXPECT_EQ(reader.Describe(Part(kIdLuminance))->value.current, 200);
+        ASSERT_TRUE(provider.SelectChild(grid->id, 3));
+        const auto cell = reader.Describe(grid->children[3]);
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->states & host::a11y::Selected);
+        swatch = RGB(Field(kIdRed), Field(kIdGreen), Field(kIdBlue));
+        EXPECT_EQ(cell->name, "red " + std::to_string(GetRValue(swatch)) + ", green " +
+                                  std::to_string(GetGValue(swatch)) + ", blue " + std::to_string(GetBValue(swatch)));
+        ClickCentre(Part(IDOK));
+    });
+    EXPECT_EQ(chooserResult, TRUE);
+    EXPECT_EQ(request.rgbResult, swatch);
 }
 
 TEST_F(ColorChooserTest, CancelReturnsIdCancelThroughTheFramework) {

@@ -290,6 +290,8 @@ LRESULT Accessible(HWND hwnd, TabControl& t, user::a11y::Query& q) {
             if (q.part == 0) {
                 user::a11y::DescribeSelectable(hwnd, node, bits::Role::PageTabList, count);
                 node.name.clear();
+                // The tabs are read before the page they show.
+                std::rotate(node.children.begin(), node.children.end() - count, node.children.end());
                 return TRUE;
             }
             if (q.part > count) return FALSE;

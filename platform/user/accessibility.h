@@ -2,7 +2,8 @@
 //
 // The tree is the window tree: the application's children are its shown top-level windows, a window's children
 // are its shown child windows in reading (creation) order, then the parts it draws itself (page tabs, list
-// items, swatches). Nothing is kept: a node is described afresh each time it is asked for.
+// items, swatches), unless the window orders them otherwise. Nothing is kept: a node is described afresh each
+// time it is asked for.
 //
 // Each window answers WM_GETOBJECT with lParam pointing at a Query (wParam kAccessibleQuery). Before asking, the
 // window floor fills in what it knows of any window: id, parent, children, extents, and the states it keeps

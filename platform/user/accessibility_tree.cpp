@@ -175,6 +175,18 @@ void AddLabels(HWND hwnd, Node& node) {
     if (IsGroupBoxNode(best)) node.labelledBy.push_back(IdOf(best));
 }
 
+// Where a node stands among its parent window's children, as the parent orders them (a window may put the
+// parts it draws before its child windows); -1 when it is not among them.
+int IndexAmongChildren(HWND parent, NodeId id) {
+    Node siblings;
+    for (HWND c : ShownChildren(parent)) siblings.children.push_back(IdOf(c));
+    Query q;
+    q.node = &siblings;
+    Ask(parent, q);
+    const auto it = std::find(siblings.children.begin(), siblings.children.end(), id);
+    return it == siblings.children.end() ? -1 : int(it - siblings.children.begin());
+}
+
 bool DescribeWindow(HWND hwnd, Node& node) {
     Window* w = WindowOf(hwnd);
     if (!w || w->destroying) return false;
@@ -182,7 +194,7 @@ bool DescribeWindow(HWND hwnd, Node& node) {
     node.id = IdOf(hwnd);
     HWND parent = w->parent;
     node.parent = parent ? IdOf(parent) : NodeId{};
-    node.indexInParent = std::max(0, IndexIn(ShownChildren(parent), hwnd));
+    node.indexInParent = std::max(0, parent ? IndexAmongChildren(parent, IdOf(hwnd)) : IndexIn(ShownChildren(nullptr), hwnd));
     for (HWND c : ShownChildren(hwnd)) node.children.push_back(IdOf(c));
     node.extents = RECT{0, 0, w->width(), w->height()};
     const user::detail::State& s = DesktopState();
@@ -225,7 +237,7 @@ bool DescribePart(HWND hwnd, int part, Node& node) {
     node = Node{};
     node.id = IdOf(hwnd, part);
     node.parent = IdOf(hwnd);
-    node.indexInParent = int(ShownChildren(hwnd).size()) + part - 1;
+    node.indexInParent = std::max(0, IndexAmongChildren(hwnd, IdOf(hwnd, part)));
     if (!(w->style & WS_DISABLED)) node.states |= bits::Enabled;
     if (w->style & WS_VISIBLE) node.states |= bits::Visible;
     if (AncestryOf(*w).shown) node.states |= bits::Showing;

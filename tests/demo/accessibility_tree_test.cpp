@@ -134,6 +134,11 @@ TEST_F(DemoAccessibility, TheTabListHasAPageTabPerPageAndTheShownPageIsNamedByIt
             names.push_back(tab->name);
         }
     EXPECT_EQ(names, (std::vector<std::string>{"Background & Borders", "Text", "Bitmap", "Focus", "Button"}));
+    // The tabs come first, then the page they show; each node knows its place.
+    ASSERT_EQ(tabs.children.size(), 6u);
+    EXPECT_EQ(tabs.children.back(), user::a11y::IdOf(PageWnd(2).GetSafeHwnd()));
+    for (std::size_t i = 0; i < tabs.children.size(); ++i)
+        EXPECT_EQ(Reader().Describe(tabs.children[i])->indexInParent, int(i));
     EXPECT_EQ(Of(PageWnd(2).GetSafeHwnd()).name, "Bitmap");
     // Choosing a tab from outside switches the page as a click does.
     ASSERT_TRUE(Reader().Provider().SelectChild(tabs.id, 4));

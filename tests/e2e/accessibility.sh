@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program as assistive tools see it: under a session bus of its own with the accessibility bus
 # launcher, the program starts with accessibility switched off, joins the bus when it is switched on, and
-# pyatspi (Debian's, from /usr/bin/python3) reads the main dialog's tree and the shown page's, follows the
+# pyatspi (Debian's, from /usr/bin/python3) reads the main dialog's tree and each page's, follows the
 # focus along Tab, toggles "Bold" through the Action interface and sets the Width slider through Value (the
 # sample changes), and sees the colour chooser open as a modal dialog (accessibility_check.py says how).
 # Usage: accessibility.sh <OrvelButtonDemo> <output dir>. Exit 77 (skipped) where Xvfb, xdotool, ImageMagick,

@@ -130,13 +130,28 @@ expected = [("check box", "Normal"), ("check box", "Over"), ("check box", "Pushe
 for role, name in expected:
     if find(dialog, role, name) is None:
         fail("the main dialog has no %s named %r (its tree is in tree.txt)" % (role, name))
-nameless = [describe(n) for n in walk(dialog) if n.getRoleName() in CONTROLS and not n.name.strip()]
-if nameless:
-    fail("controls without a name: " + ", ".join(nameless))
 sample = find(dialog, "push button", "I'm a Orvel Button")
 if sample is None:
     fail("the sample button is not in the tree under its caption")
-print("tree: %d nodes under the main dialog, every control named" % sum(1 for _ in walk(dialog)))
+
+
+def page_controls():
+    """The names of the showing controls, and those of them without a name."""
+    nodes = [n for n in walk(dialog) if n.getRoleName() in CONTROLS]
+    return frozenset(describe(n) for n in nodes), [describe(n) for n in nodes if not n.name.strip()]
+
+
+# Each of the five pages in turn (Ctrl+Tab), and back to the first: every control on it has a name.
+counts = []
+for page in range(5):
+    shown, nameless = page_controls()
+    if nameless:
+        fail("controls without a name on page %d: %s" % (page + 1, ", ".join(nameless)))
+    counts.append(len(shown))
+    keys("ctrl+Tab")
+    until("Ctrl+Tab shows another page", lambda: page_controls()[0] != shown)
+print("tree: every control named on the main dialog and its five pages (%s controls showing)" %
+      ", ".join(str(c) for c in counts))
 
 # 3. Tab moves the reported focus control by control.
 seen = []
@@ -169,23 +184,17 @@ print("Bold through Action (%s): the sample changed" % names[0])
 
 # 5. The Width slider on the Button page, set through the Value interface, changes the sample's width.
 keys("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")
-until("the Button page shows", lambda: find(dialog, "label", "Width"))
-width = find(dialog, "slider", prefix="Width")
-if width is None:
-    # Until the window floor describes trackbars as sliders with a value, there is nothing to set here.
-    print("NOT CHECKED: the Button page has no slider named Width yet (its trackbars are not described as sliders)")
-else:
-    try:
-        value = width.queryValue()
-    except NotImplementedError:
-        fail("the Width slider has no Value interface")
-    old_width = extents(sample)[2]
-    target = value.currentValue + 20 if value.currentValue + 20 <= value.maximumValue else value.currentValue - 20
-    value.currentValue = target
-    until("the slider reports the value set (%g)" % target,
-          lambda: abs(width.queryValue().currentValue - target) < 0.5)
-    until("the sample's width changes once Width is set", lambda: extents(sample)[2] != old_width)
-    print("Width through Value: %g, the sample %d -> %d pixels wide" % (target, old_width, extents(sample)[2]))
+width = until("the Button page shows a Width slider", lambda: find(dialog, "slider", prefix="Width"))
+try:
+    value = width.queryValue()
+except NotImplementedError:
+    fail("the Width slider has no Value interface")
+old_width = extents(sample)[2]
+target = value.currentValue + 20 if value.currentValue + 20 <= value.maximumValue else value.currentValue - 20
+value.currentValue = target
+until("the slider reports the value set (%g)" % target, lambda: abs(width.queryValue().currentValue - target) < 0.5)
+until("the sample's width changes once Width is set", lambda: extents(sample)[2] != old_width)
+print("Width through Value: %g, the sample %d -> %d pixels wide" % (target, old_width, extents(sample)[2]))
 
 # 6. "Set Color" on the Background page opens the colour chooser, a modal dialog; its Cancel closes it.
 keys("ctrl+Tab")

@@ -6,7 +6,48 @@ Writer::Writer(const Library& lib, DBusMessage* message) : lib_(lib), stack_(1) 
     lib_.dbus_message_iter_init_append(message, &Top());
 }
 
-Writer& Writer::Str(const std::string& s) {
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `p` (RFC 3629: no overlong forms, no surrogates, nothing past
+// U+10FFFF), or 0.
+std::size_t SequenceAt(const unsigned char* p, std::size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return b ? 1 : 0;
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) n = 2;
+    else if (b >= 0xE0 && b <= 0xEF) n = 3, low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+    else if (b >= 0xF0 && b <= 0xF4) n = 4, low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+    else return 0;
+    if (left < n || p[1] < low || p[1] > high) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+}  // namespace
+
+std::string ValidUtf8(const std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::string out;
+    bool changed = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = SequenceAt(p + i, s.size() - i);
+        if (n == 0) {
+            if (!changed) out.assign(s, 0, i), changed = true;
+            if (p[i] != 0) out += "\xEF\xBF\xBD";  // U+FFFD for each byte that starts nothing; NULs are dropped
+            ++i;
+            continue;
+        }
+        if (changed) out.append(s, i, n);
+        i += n;
+    }
+    return changed ? out : s;
+}
+
+Writer& Writer::Str(const std::string& text) {
+    // libdbus ends the process on a string that is not UTF-8; texts come from windows and the clipboard.
+    const std::string s = ValidUtf8(text);
     const char* c = s.c_str();
     lib_.dbus_message_iter_append_basic(&Top(), DBUS_TYPE_STRING, &c);
     return *this;

@@ -9,6 +9,10 @@
 
 namespace host::dbus {
 
+// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD, and NULs dropped: what the
+// bus takes as a string.
+std::string ValidUtf8(const std::string& s);
+
 // Appends to a message's body. Containers nest: Open* starts one, Close ends the innermost.
 class Writer {
 public:

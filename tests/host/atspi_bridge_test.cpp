@@ -43,7 +43,7 @@ public:
         }
         if (id == NodeId{7, 0}) {
             out.role = a11y::Role::Dialog;
-            out.name = "Settings";
+            out.name = dialogName;
             out.children = {NodeId{9, 0}, NodeId{11, 0}};
             out.states = a11y::Enabled | a11y::Showing | a11y::Visible | a11y::Active;
             out.extents = RECT{100, 50, 400, 350};
@@ -89,6 +89,7 @@ public:
     bool DeleteText(NodeId, int, int) override { return false; }
     bool SelectChild(NodeId, int) override { return false; }
 
+    std::string dialogName = "Settings";
     bool checked = false;
     bool buttonGone = false;
     double value = 90;
@@ -286,6 +287,10 @@ TEST_F(BridgeOnABus, WhatIsGoneOrWrongIsAnErrorNotACrash) {
     EXPECT_EQ(ErrorOf(Call(kSlider, "org.a11y.atspi.Text", "GetText", [](auto& w) { w.I32(0).I32(-1); })), "error");
     EXPECT_EQ(ErrorOf(Call(kRoot, kAccessible, "GetChildAtIndex", [](auto& w) { w.I32(5); })), "error");
     EXPECT_EQ(ErrorOf(Call(kRoot, kAccessible, "GetChildAtIndex", [](auto& w) { w.Str("five"); })), "error");
+    // A window's text that is not UTF-8 (libdbus would end the process on it) goes out repaired.
+    tree_.dialogName = std::string("Caf\xC3 \xFF\xED\xA0\x80ok \xE2\x82\xAC");
+    EXPECT_EQ(Property("/org/a11y/atspi/accessible/7_0", kAccessible, "Name", "s"),
+              "Caf\uFFFD \uFFFD\uFFFD\uFFFD\uFFFDok \u20AC");
     // The cache every client asks for first is there, and empty.
     DBusMessage* items = Call("/org/a11y/atspi/cache", "org.a11y.atspi.Cache", "GetItems");
     ASSERT_EQ(ErrorOf(items), "");

@@ -52,11 +52,9 @@ std::optional<LRESULT> PartMessage(HWND part, UINT message, WPARAM wParam, LPARA
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_UPDATEUISTATE:
-            return RepaintForCues(part, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            InvalidateRect(part, nullptr, TRUE);
-            return 0;
+            return FocusAndCueMessage(part, nullptr, message, wParam, lParam);
         default:
             return std::nullopt;
     }

@@ -42,6 +42,20 @@ bool ShiftKeyDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 HFONT DefaultControlFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
+std::optional<LRESULT> FocusAndCueMessage(HWND control, bool* focused, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_UPDATEUISTATE:
+            return RepaintForCues(control, wParam, lParam);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            if (focused != nullptr) *focused = message == WM_SETFOCUS;
+            ::InvalidateRect(control, nullptr, TRUE);
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<LRESULT> FontAndTextMessage(HWND control, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFONT:

@@ -101,6 +101,9 @@ HFONT DefaultControlFont();
 // the font is kept (and the control repainted when WM_SETFONT asks), the text is kept by the default procedure
 // and repainted. nullopt for any other message.
 std::optional<LRESULT> FontAndTextMessage(HWND control, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_UPDATEUISTATE, WM_SETFOCUS and WM_KILLFOCUS for a control whose picture shows the focus and the keyboard
+// cues: it repaints, and keeps whether it has the focus in `focused` (when given). nullopt for any other message.
+std::optional<LRESULT> FocusAndCueMessage(HWND control, bool* focused, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Solid fills and the classic edges, in system colours.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);

@@ -332,8 +332,7 @@ std::optional<LRESULT> OnWindowMessage(HWND hwnd, ListBox& l, UINT message, WPAR
             return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            l.focused = message == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, TRUE);
+            FocusAndCueMessage(hwnd, &l.focused, message, wParam, lParam);
             if (!l.combo && (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY))
                 NotifyCommand(hwnd, l.focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
             return 0;

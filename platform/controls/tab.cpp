@@ -349,12 +349,9 @@ LRESULT TabMessage(HWND hwnd, TabControl& t, UINT message, WPARAM wParam, LPARAM
             return DLGC_WANTARROWS;
         }
         case WM_UPDATEUISTATE:
-            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            t.focused = message == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
+            return *FocusAndCueMessage(hwnd, &t.focused, message, wParam, lParam);
         case WM_ENABLE:
         case WM_SIZE:
             InvalidateRect(hwnd, nullptr, TRUE);

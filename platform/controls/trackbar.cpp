@@ -316,13 +316,10 @@ LRESULT TrackbarMessage(HWND hwnd, Trackbar& t, UINT message, WPARAM wParam, LPA
             if (user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam)) return Accessible(hwnd, t, *q);
             return 0;
         case WM_UPDATEUISTATE:
-            return RepaintForCues(hwnd, wParam, lParam);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            t.focused = message == WM_SETFOCUS;
-            if (!t.focused) EndTracking(hwnd, t, true);
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
+            if (message == WM_KILLFOCUS) EndTracking(hwnd, t, true);
+            return *FocusAndCueMessage(hwnd, &t.focused, message, wParam, lParam);
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;

@@ -81,7 +81,10 @@ bool SpansWithin(const Band& inner, const Band& outer) {
 }
 
 // Writes a region band by band, straight into the block that pixman keeps after a region's header (and
-// frees with free()).
+// frees with free()). pixman's header declares that block (pixman_region32_data_t: size, numRects, then the
+// boxes) but documents no call that hands one over, so this relies on that layout and on pixman freeing the
+// block with free(), as pixman 0.3x does. The regions built here pass pixman_region32_selfcheck in the tests
+// (tests/gdi/region_walks_test.cpp), and the sanitizer build would report a free that did not match.
 class BandWriter {
 public:
     explicit BandWriter(std::size_t expected) { Resize(std::max<std::size_t>(expected, 16)); }

@@ -2,7 +2,8 @@
 // English its layout was drawn for. A control whose translated text no longer fits grows into the free space
 // beside it, as far as it needs: to the right for a text that starts at the left, to the left for one that ends at
 // the right, both ways for a centred one (a group box's title to the right); never over another control, out of
-// the dialog, or out of the group box it sits in. Only translated controls are looked at, so the English layout stays exactly as it is.
+// the dialog, or out of the group box it sits in. Only translated controls are looked at, so the English layout
+// stays exactly as it is.
 #include <algorithm>
 #include <string>
 #include <vector>

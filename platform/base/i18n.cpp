@@ -53,8 +53,12 @@ void Bind(const char* domain, const std::string& folder) {
 }  // namespace
 
 void Start(const char* programDomain, const char* catalogFolder) {
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    // Only the messages follow the user's locale. The catalogs are bound to UTF-8 whatever the character type
+    // is, and the rest stays as the program has always run: numbers in the C format that the number fields and
+    // the exported code rely on, and the C character type, under which SDL writes a window's WM_NAME as plain
+    // STRING (in a UTF-8 locale it writes an encoding that tools reading WM_NAME cannot match) and libX11 and the
+    // input methods behave as the host was tested with.
+    std::setlocale(LC_MESSAGES, "");
     const std::string folder = catalogFolder ? catalogFolder : CatalogFolder();
     Bind(kLibraryDomain, folder);
     if (programDomain && *programDomain) {

@@ -4,9 +4,8 @@
 // program's (its dialogs, which the resource compiler extracts, and its own code strings). A program built on
 // the library gets the library's translations whether or not it has catalogs of its own.
 //
-// Start() follows the user's locale for everything but numbers, which keep the C format that file names, the
-// exported code and the number fields rely on. Until Start() runs, and in the C locale, every text is its
-// English source.
+// Start() follows the user's locale for messages (LC_MESSAGES, LANGUAGE); numbers and the character type stay
+// as the program has always run them. Until Start() runs, and in the C locale, every text is its English source.
 #pragma once
 
 #include <string>
@@ -15,7 +14,7 @@ namespace orvel::i18n {
 
 inline constexpr const char* kLibraryDomain = "orvelbutton";
 
-// Sets the locale from the environment and binds both domains to the folder that holds their catalogs: the
+// Sets the messages' locale from the environment and binds both domains to the folder that holds their catalogs: the
 // build tree's "locale" folder beside the executable, else the installed "../share/locale", else the folder
 // configured at build time; or `catalogFolder` where it is given. `programDomain` may be null (a program without
 // catalogs).

@@ -20,8 +20,8 @@ grep -q '^Aufruf: OrvelButtonDemo \[OPTION\]' "$out/help-de.txt" || fail "--help
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$exe" --help >"$out/help-c.txt" 2>&1
 grep -q '^Usage: OrvelButtonDemo \[OPTION\]' "$out/help-c.txt" || fail "--help under LANG=C is not English"
 
-# In a UTF-8 locale SDL writes WM_NAME in the locale's encoding, which xdotool's --name does not read: the windows
-# are found by their class and told apart by _NET_WM_NAME.
+# The windows are found by their class and told apart by _NET_WM_NAME, which holds a title in UTF-8 whatever the
+# locale (WM_NAME, which xdotool's --name reads, cannot hold a translated title's umlauts).
 titled_now() {
   local id
   for id in $(xdotool search --onlyvisible --classname OrvelButtonDemo 2>/dev/null); do

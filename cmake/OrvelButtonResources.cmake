@@ -3,8 +3,8 @@
 # Compiles a program's resource script (dialogs, bitmaps, sounds, cursors, icons) with the resource compiler and
 # compiles the tables into <target>, an executable or an object library: the library carries no program's data,
 # and a program without a script has no resources (its dialogs are built in code). One script per program.
-# The same tables are also an object library of their own, <target>_resources, for other executables that need
-# the program's resources without its code (tests); it is compiled only when something links it.
+# The tables are an object library of their own, <target>_resources, which other executables that need the
+# program's resources without its code (tests) link too.
 # With TEXT_DOMAIN the dialogs' texts are shown in the user's language, translated in that gettext domain (which
 # the program's catalogs provide); POT also writes the script's translation template to <file>.
 function(orvel_add_resources target script)
@@ -29,10 +29,18 @@ function(orvel_add_resources target script)
     DEPFILE "${out_dir}/resources.d"
     COMMENT "Compiling the resource script ${script}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${sources})
-  add_library(${target}_resources OBJECT EXCLUDE_FROM_ALL ${sources})
+  # The tables are compiled once, as an object library, and their objects go into <target>: linked directly by
+  # an executable, or, for an object library, handed on to whatever links it.
+  add_library(${target}_resources OBJECT ${sources})
   # Only the headers: the executable that takes these tables links the library itself.
   target_include_directories(${target}_resources PRIVATE
     $<TARGET_PROPERTY:OrvelButton::OrvelButton,INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_features(${target}_resources PRIVATE cxx_std_20)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "OBJECT_LIBRARY")
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_resources>)
+    add_dependencies(${target} ${target}_resources)
+  else()
+    target_link_libraries(${target} PRIVATE ${target}_resources)
+  endif()
 endfunction()

@@ -85,10 +85,6 @@ void CBackgroundPage::OnUp() { Apply3DEffect(EFFECT_UP); }
 void CBackgroundPage::OnDown() { Apply3DEffect(EFFECT_DOWN); }
 
 void CBackgroundPage::OnFollow() {
-    // The toggle's own click handling has already flipped its check state.
-    const BOOL bFollow = m_btnFollow.m_bChecked;
-    COrvelButton& sample = m_pMainDlg->m_btnSample;
-    SetForTickedStates(*m_pMainDlg, sample.m_bFollowBackground, bFollow);
-    SetToggleCaption(m_btnFollow, bFollow);
+    ApplyToggle(*m_pMainDlg, m_btnFollow, m_pMainDlg->m_btnSample.m_bFollowBackground);
     FinishEdit();
 }

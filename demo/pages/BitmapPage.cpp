@@ -252,10 +252,7 @@ void CBitmapPage::OnTransColor2() {
 }
 
 void CBitmapPage::OnTransparentMode() {
-    const BOOL bOn = m_btnTransparentMode.m_bChecked;
-    SetToggleCaption(m_btnTransparentMode, bOn);
-    COrvelButton& sample = m_pMainDlg->m_btnSample;
-    SetForTickedStates(*m_pMainDlg, sample.m_bTransparentMode, bOn);
+    ApplyToggle(*m_pMainDlg, m_btnTransparentMode, m_pMainDlg->m_btnSample.m_bTransparentMode);
     RepaintSample();
 }
 
@@ -271,9 +268,6 @@ LRESULT CBitmapPage::OnSliderChanged(WPARAM wParam, LPARAM lParam) {
 // ---- Follow mode ----
 
 void CBitmapPage::OnFollow() {
-    const BOOL bFollow = m_btnFollow.m_bChecked;
-    SetToggleCaption(m_btnFollow, bFollow);
-    COrvelButton& sample = m_pMainDlg->m_btnSample;
-    SetForTickedStates(*m_pMainDlg, sample.m_bBitmapFollow, bFollow);
+    ApplyToggle(*m_pMainDlg, m_btnFollow, m_pMainDlg->m_btnSample.m_bBitmapFollow);
     RepaintSample();
 }

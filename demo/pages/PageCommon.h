@@ -53,6 +53,13 @@ COLORREF SwatchColor(COrvelButton& swatch);
 // Shows "Yes" or "No" on a toggle in all four states.
 void SetToggleCaption(COrvelButton& toggle, BOOL bOn);
 
+// A Yes/No toggle bound to a per-state flag of the sample: its own click has flipped its check state; its caption
+// follows, and the ticked states take the value. The caller repaints.
+inline void ApplyToggle(CDemoDlg& dlg, COrvelButton& toggle, BYTE (&member)[4]) {
+    SetToggleCaption(toggle, toggle.m_bChecked);
+    SetForTickedStates(dlg, member, toggle.m_bChecked);
+}
+
 // A value label shows a new number at once; pszFormat takes the number once (for a unit after it).
 void ShowNumber(CStatic& label, int nValue, LPCTSTR pszFormat = "%d");
 

@@ -229,10 +229,7 @@ LRESULT CTextPage::OnRectPickerChanged(WPARAM, LPARAM) {
 }
 
 void CTextPage::OnFollow() {
-    const BOOL bFollow = m_btnFollow.m_bChecked;
-    SetToggleCaption(m_btnFollow, bFollow);
-    COrvelButton& sample = m_pMainDlg->m_btnSample;
-    SetForTickedStates(*m_pMainDlg, sample.m_bTextFollow, bFollow);
+    ApplyToggle(*m_pMainDlg, m_btnFollow, m_pMainDlg->m_btnSample.m_bTextFollow);
     RepaintSample();
 }
 

@@ -39,6 +39,8 @@ public:
     // What is left to write because the socket did not take it yet, in bytes.
     long WaitingToWrite();
     int Descriptor();
+    // True while the bridge answers a call: a provider call it made is running, and the bridge must stay.
+    bool Answering() const { return dispatching_; }
 
 private:
     static DBusHandlerResult OnMessage(DBusConnection*, DBusMessage* message, void* self);

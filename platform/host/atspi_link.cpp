@@ -78,6 +78,9 @@ void Link::DropBridge(const char* why) {
 }
 
 void Link::OnWake() {
+    // Inside an answer (a provider call that runs a loop of its own), the bridge stays as it is until the answer
+    // is given; the outer wake goes on from there.
+    if (bridge_ && bridge_->Answering()) return;
     std::deque<DBusConnection*> handed;
     {
         std::lock_guard lock(mutex_);
@@ -90,19 +93,34 @@ void Link::OnWake() {
         bridge_->SetProvider(provider_);
     }
     if (!bridge_) return;
-    if (!bridge_->Pump()) return DropBridge("the accessibility bus went away");
+    if (!bridge_->Pump() || dropAsked_) {
+        dropAsked_ = false;
+        return DropBridge(bridge_->WaitingToWrite() > kMostUnwritten ? "the accessibility bus stopped reading"
+                                                                     : "the accessibility bus went away");
+    }
     Tell(bridge_->WaitingToWrite() > 0 ? 'w' : 'r');
     // Last, with the thread waiting again: an action may run a modal dialog's loop, which must go on answering.
     a11y::Provider* provider = provider_;
     for (const auto& [id, index] : bridge_->TakeActions())
         if (provider) provider->DoAction(id, index);
+    // A connection handed over while an answer held the bridge: take it now.
+    bool waiting;
+    {
+        std::lock_guard lock(mutex_);
+        waiting = !handed_.empty();
+    }
+    if (waiting) wake_();
 }
 
 void Link::Notify(const a11y::Event& event) {
     if (!bridge_) return;
     bridge_->Notify(event);
     const long waiting = bridge_->WaitingToWrite();
-    if (waiting > kMostUnwritten) return DropBridge("the accessibility bus stopped reading");
+    if (waiting > kMostUnwritten) {
+        if (!bridge_->Answering()) return DropBridge("the accessibility bus stopped reading");
+        dropAsked_ = true;  // once the answer is given
+        return;
+    }
     // The socket did not take it all: the thread also waits until it can write, and wakes us to.
     if (waiting > 0) Tell('w');
 }

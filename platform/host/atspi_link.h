@@ -52,6 +52,7 @@ private:
     std::function<void()> wake_;
     std::string name_;
     bool begun_ = false;
+    bool dropAsked_ = false;  // the bus stopped reading while the bridge was answering: drop it after
     const dbus::Library* lib_ = nullptr;
     a11y::Provider* provider_ = nullptr;
     std::unique_ptr<Bridge> bridge_;

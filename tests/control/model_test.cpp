@@ -105,26 +105,22 @@ TEST_F(ModelTest, AttachmentDerivesKindAndLookFromTheWindowStyle) {
     }
 }
 
-TEST_F(ModelTest, AttachmentSetsTheDocumentedDefaults) {
+// The constant defaults are rows of the style table; what attachment takes from the window and the system is
+// checked here: the caption, the font, the size, the system's face and grey-text colours, and a button that
+// shows its caption and border, is silent and has no picture until it is given one.
+TEST_F(ModelTest, AttachmentTakesItsDefaultsFromTheWindowAndTheSystem) {
     COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42), "Caption");
     EXPECT_EQ(b.m_rcClient, CRect(0, 0, 60, 32));
     EXPECT_EQ(b.m_rcFocus, CRect(3, 3, 57, 29));
-    EXPECT_EQ(b.m_rcCheck, CRect(0, 0, 13, 13));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(b.m_strText[i], CString("Caption"));
         EXPECT_EQ(b.m_nFontHeight[i], -11);
         EXPECT_EQ(b.m_crBackground[i], kFace);
-        EXPECT_EQ(b.m_nBorderSize[i], 2);
-        EXPECT_EQ(b.m_nAlpha[i], 255);
-        EXPECT_EQ(b.m_nBitmapPosition[i], POS_MIDDLE_CENTER);
-        EXPECT_TRUE(b.m_rcText[i].IsRectEmpty());
-        EXPECT_EQ(b.m_crBorder[0][i], i == 3 ? ::GetSysColor(COLOR_INACTIVEBORDER) : kFace);
     }
     EXPECT_EQ(b.m_crText[3], ::GetSysColor(COLOR_GRAYTEXT));
-    EXPECT_TRUE(b.m_bDrawText && b.m_bDrawBorder && b.m_bDrawFocusRect && b.m_bFocusEffect);
+    EXPECT_TRUE(b.m_bDrawText && b.m_bDrawBorder && b.m_bDrawFocusRect);
     EXPECT_FALSE(b.m_bDrawBitmap);
     EXPECT_FALSE(b.m_bSoundEnabled);
-    EXPECT_EQ(b.m_hCursor, nullptr);
     EXPECT_EQ(b.m_ToolTip.GetSafeHwnd(), nullptr);
 }
 

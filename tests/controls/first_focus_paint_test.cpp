@@ -1,4 +1,7 @@
 // The control that holds the focus when a dialog opens must show it from the first paint.
+#include <functional>
+#include <string>
+
 #include "controls_fixture.h"
 #include "platform/user/dialog.h"
 #include "support/dialog_item.h"
@@ -22,6 +25,30 @@ protected:
             for (int x = 0; x < rc.right; ++x) out.push_back(ClientPixel(h, x, y));
         return out;
     }
+
+    // Opens the dialog and, once it is idle, reads the control that should have the focus (found in the open
+    // dialog by `first`), moves the focus to the dialog's control `other` and back, and closes it. The focused
+    // control must have the focus at the opening and look then as it does after the focus came back.
+    void ExpectFocusShownAtOpening(const res::DialogTemplate& t, DLGPROC proc, std::function<HWND(HWND)> first,
+                                   UINT other) {
+        std::vector<COLORREF> atOpen, afterRefocus;
+        HWND focusAtOpen = nullptr, control = nullptr;
+        RunWhenModalIdle([&] {
+            HWND dlg = GetActiveWindow();
+            control = first(dlg);
+            focusAtOpen = GetFocus();
+            atOpen = Pixels(control);
+            SetFocus(GetDlgItem(dlg, int(other)));
+            SetFocus(control);
+            PumpUntilIdle();
+            afterRefocus = Pixels(control);
+            EndDialog(dlg, IDOK);
+        });
+        DialogBoxIndirectParam(nullptr, &t, Parent(), proc, 0);
+        EXPECT_EQ(focusAtOpen, control);
+        ASSERT_FALSE(atOpen.empty());
+        EXPECT_EQ(atOpen, afterRefocus);
+    }
 };
 
 // A repaint at the focus change, done while the dialog still had its own paint to come, was covered by the
@@ -35,23 +62,9 @@ TEST_F(FirstFocusPaint, ModalDialogShowsTheFocusOnItsFirstControl) {
         t.fontFace = "MS Sans Serif";
         t.fontPointSize = 8;
         t.items = {PushButton(10, 10, kind), PushButton(11, 40)};
-        std::vector<COLORREF> atOpen, afterRefocus;
-        HWND focusAtOpen = nullptr, first = nullptr;
-        RunWhenModalIdle([&] {
-            HWND dlg = GetActiveWindow();
-            first = GetDlgItem(dlg, 10);
-            focusAtOpen = GetFocus();
-            atOpen = Pixels(first);
-            SetFocus(GetDlgItem(dlg, 11));
-            SetFocus(first);
-            PumpUntilIdle();
-            afterRefocus = Pixels(first);
-            EndDialog(dlg, IDOK);
-        });
-        DialogBoxIndirectParam(nullptr, &t, Parent(), &QuietProc, 0);
-        EXPECT_EQ(focusAtOpen, first) << "kind " << kind;
-        ASSERT_FALSE(atOpen.empty());
-        EXPECT_EQ(atOpen, afterRefocus) << "kind " << kind;
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        ExpectFocusShownAtOpening(
+            t, &QuietProc, [](HWND dlg) { return GetDlgItem(dlg, 10); }, 11);
     }
 }
 
@@ -99,23 +112,8 @@ TEST_F(FirstFocusPaint, ModalDialogShowsTheFocusOnAControlInsideAPage) {
     tab.cx = 150;
     tab.cy = 100;
     t.items = {tab, PushButton(12, 105)};
-    std::vector<COLORREF> atOpen, afterRefocus;
-    HWND focusAtOpen = nullptr, first = nullptr;
-    RunWhenModalIdle([&] {
-        HWND dlg = GetActiveWindow();
-        first = GetDlgItem(g_page, 10);
-        focusAtOpen = GetFocus();
-        atOpen = Pixels(first);
-        SetFocus(GetDlgItem(dlg, 12));
-        SetFocus(first);
-        PumpUntilIdle();
-        afterRefocus = Pixels(first);
-        EndDialog(dlg, IDOK);
-    });
-    DialogBoxIndirectParam(nullptr, &t, Parent(), &HostProc, 0);
-    EXPECT_EQ(focusAtOpen, first);
-    ASSERT_FALSE(atOpen.empty());
-    EXPECT_EQ(atOpen, afterRefocus);
+    ExpectFocusShownAtOpening(
+        t, &HostProc, [](HWND) { return GetDlgItem(g_page, 10); }, 12);
 }
 
 }  // namespace

@@ -43,21 +43,16 @@ TEST_F(ModalDialog, EnterEndsWithIdOk) {
     EXPECT_FALSE(dlg.m_hWnd) << "the object is unbound once the dialog is gone";
 }
 
-TEST_F(ModalDialog, EscapeEndsWithIdCancel) {
-    CountingDialog dlg;
-    dlg.InitModalIndirect(&t_);
-    RunWhenModalIdle([&] { QueueKey(VK_ESCAPE); });
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(dlg.cancels, 1);
-}
-
-// Guards against keys that a step inside the loop pumps itself bypassing the dialog's keyboard handling.
-TEST_F(ModalDialog, KeysPumpedFromInsideTheLoopAreTheDialogs) {
-    CountingDialog dlg;
-    dlg.InitModalIndirect(&t_);
-    RunWhenModalIdle([&] { Key(VK_ESCAPE); });
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(dlg.cancels, 1);
+// Esc cancels whether the loop reads it or a step inside the loop pumps it itself: guards against pumped keys
+// bypassing the dialog's keyboard handling.
+TEST_F(ModalDialog, EscapeEndsWithIdCancelQueuedOrPumpedInsideTheLoop) {
+    for (const bool pumped : {false, true}) {
+        CountingDialog dlg;
+        dlg.InitModalIndirect(&t_);
+        RunWhenModalIdle([&] { pumped ? Key(VK_ESCAPE) : QueueKey(VK_ESCAPE); });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << (pumped ? "pumped" : "queued");
+        EXPECT_EQ(dlg.cancels, 1) << (pumped ? "pumped" : "queued");
+    }
 }
 
 // Guards against Enter always meaning IDOK: with the focus on another push button, Enter presses that one.

@@ -226,6 +226,7 @@ public:
             SDL_SetWindowModalFor(window, owner);
         if (d.kind == WindowKind::Normal || d.kind == WindowKind::Dialog)
             x11::FixFrame(window, d.kind == WindowKind::Dialog, d.modal);
+        x11::FixTitle(window, d.title);
         if (d.visible) ShowWindow(id, true);
         return id;
     }
@@ -238,7 +239,10 @@ public:
     }
 
     void SetWindowTitle(WindowId id, const std::string& title) override {
-        if (SDL_Window* w = Find(id)) SDL_SetWindowTitle(w, title.c_str());
+        if (SDL_Window* w = Find(id)) {
+            SDL_SetWindowTitle(w, title.c_str());
+            x11::FixTitle(w, title);
+        }
     }
 
     void SetWindowIcon(WindowId id, PixelsRef argb) override {

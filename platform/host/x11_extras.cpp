@@ -52,6 +52,21 @@ int RequestFailedAtQuit(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void FixTitle(SDL_Window* window, const std::string& utf8) {
+    void* xlib = Xlib();
+    if (!xlib) return;
+    auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
+    auto changeProperty = reinterpret_cast<int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int)>(
+        dlsym(xlib, "XChangeProperty"));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!internAtom || !changeProperty || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    changeProperty(info.info.x11.display, info.info.x11.window, XA_WM_NAME,
+                   internAtom(info.info.x11.display, "UTF8_STRING", False), 8, PropModeReplace,
+                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+}
+
 void FixFrame(SDL_Window* window, bool dialog, bool modal) {
     void* xlib = Xlib();
     if (!xlib) return;

@@ -13,6 +13,11 @@ namespace host::x11 {
 // window is first shown.
 void FixFrame(SDL_Window* window, bool dialog, bool modal);
 
+// The window's WM_NAME as UTF8_STRING. Under a UTF-8 locale (the program sets the user's) SDL writes it typed
+// with the locale's encoding name, "UTF-8", which no other client can read; _NET_WM_NAME is left as SDL made it.
+// Call after SDL has set the title.
+void FixTitle(SDL_Window* window, const std::string& utf8);
+
 // From now on a lost connection to the X server ends the process at once, with one line on stderr and status 1,
 // instead of running exit handlers that would talk to the dead connection; and a request about a window the
 // server has already destroyed is let pass instead of ending the program.

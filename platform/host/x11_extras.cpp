@@ -52,33 +52,42 @@ int RequestFailedAtQuit(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+// An SDL window's X connection and window, with the two calls that change its properties; empty off X.
+struct PropertyAccess {
+    Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+    int (*changeProperty)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+    Display* display = nullptr;
+    Window window = 0;
+
+    explicit PropertyAccess(SDL_Window* sdlWindow) {
+        void* xlib = Xlib();
+        if (!xlib) return;
+        internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(xlib, "XInternAtom"));
+        changeProperty = reinterpret_cast<decltype(changeProperty)>(dlsym(xlib, "XChangeProperty"));
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!internAtom || !changeProperty || !SDL_GetWindowWMInfo(sdlWindow, &info) ||
+            info.subsystem != SDL_SYSWM_X11)
+            return;
+        display = info.info.x11.display;
+        window = info.info.x11.window;
+    }
+};
+
 void FixTitle(SDL_Window* window, const std::string& utf8) {
-    void* xlib = Xlib();
-    if (!xlib) return;
-    auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
-    auto changeProperty = reinterpret_cast<int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int)>(
-        dlsym(xlib, "XChangeProperty"));
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!internAtom || !changeProperty || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return;
-    changeProperty(info.info.x11.display, info.info.x11.window, XA_WM_NAME,
-                   internAtom(info.info.x11.display, "UTF8_STRING", False), 8, PropModeReplace,
-                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+    const PropertyAccess x(window);
+    if (!x.display) return;
+    x.changeProperty(x.display, x.window, XA_WM_NAME, x.internAtom(x.display, "UTF8_STRING", False), 8,
+                     PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
 }
 
 void FixFrame(SDL_Window* window, bool dialog, bool modal) {
-    void* xlib = Xlib();
-    if (!xlib) return;
-    auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(xlib, "XInternAtom"));
-    auto changeProperty = reinterpret_cast<int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int)>(
-        dlsym(xlib, "XChangeProperty"));
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!internAtom || !changeProperty || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return;
-    Display* display = info.info.x11.display;
-    const Window xwindow = info.info.x11.window;
+    const PropertyAccess x(window);
+    if (!x.display) return;
+    const auto internAtom = x.internAtom;
+    const auto changeProperty = x.changeProperty;
+    Display* display = x.display;
+    const Window xwindow = x.window;
     // Motif hints, field by field: which of the next two are given, the functions, the decorations. SDL already
     // gives the size hints of a window that cannot be resized (least = most).
     constexpr long kFunctionsAndDecorations = 1 | 2, kMove = 4, kClose = 32, kBorder = 2, kTitle = 8, kMenu = 16;

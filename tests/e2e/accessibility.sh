@@ -20,10 +20,15 @@ launcher=/usr/libexec/at-spi-bus-launcher
 
 # The rest runs on a session bus of its own, which ends with the script.
 # The launcher, however it is started, keeps the switch in memory only (not in the user's settings), and starts
-# switched off.
+# switched off. Its bus's socket goes into a runtime folder of this run's own, short enough for a socket's
+# path: in the shared default (the user's ~/.cache/at-spi) another session's launcher would replace it.
 if [ -z "${ORVEL_A11Y_SESSION:-}" ]; then
   trap - EXIT
-  exec env ORVEL_A11Y_SESSION=1 GSETTINGS_BACKEND=memory dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d /tmp/orvel-a11y.XXXXXX) || fail "no runtime folder in /tmp"
+  env ORVEL_A11Y_SESSION=1 GSETTINGS_BACKEND=memory XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@"
+  status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 
 "$launcher" --launch-immediately >"$out/launcher.log" 2>&1 &

@@ -92,6 +92,14 @@ protected:
     fs::path dir_;
 };
 
+// The hostile cases run with 2 GB of address space, so that one the caps miss fails at once instead of taking the
+// machine's memory; the address sanitizer's shadow memory needs more than that.
+#if defined(__SANITIZE_ADDRESS__)
+const char* const kMemoryBound = "";
+#else
+const char* const kMemoryBound = "ulimit -v 2000000; ";
+#endif
+
 const char* const kGoodScript =
     "INCLUDE \"ids.h\"\n"
     "BITMAP IDB_ONE \"one.bmp\"\n"
@@ -268,7 +276,7 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
     Write("many.ico", many);
     Write("empty.wav", std::string("RIFF\4\0\0\0WAVE", 12));
     for (const auto& c : cases) {
-        Result r = Compile(c.script, "ulimit -v 2000000; ");
+        Result r = Compile(c.script, kMemoryBound);
         EXPECT_EQ(r.status, 1) << c.fault << "\n" << r.output;
         const std::string where = (dir_ / "test.rc").string() + ":" + std::to_string(c.line) + ": ";
         EXPECT_EQ(r.output.rfind(where, 0), 0u) << c.fault << ": " << r.output;

@@ -11,10 +11,16 @@
 namespace host {
 namespace {
 
-// libwayland's last complaint, kept for the program's line instead of printed on its own.
+// libwayland's last complaint while SDL starts, kept for the program's line instead of printed on its own; once
+// started, what it says goes to stderr as libwayland's own handler would put it.
 char g_waylandSaid[256];
+bool g_starting = false;
 
 void KeepWaylandLine(const char* format, va_list args) {
+    if (!g_starting) {
+        std::vfprintf(stderr, format, args);
+        return;
+    }
     std::vsnprintf(g_waylandSaid, sizeof g_waylandSaid, format, args);
     for (char* c = g_waylandSaid; *c; ++c)
         if (*c == '\n') *c = ' ';
@@ -62,7 +68,10 @@ bool StartVideo(bool driverChosen, std::string& problem) {
     if (wayland && *wayland) {
         QuietWayland();
         g_waylandSaid[0] = '\0';
-        if (Start("wayland")) return true;
+        g_starting = true;
+        const bool started = Start("wayland");
+        g_starting = false;
+        if (started) return true;
         if (!problem.empty()) problem += "; ";
         problem += std::string("no Wayland compositor answers on WAYLAND_DISPLAY=") + wayland;
         if (g_waylandSaid[0]) problem += ": " + Trimmed(g_waylandSaid);

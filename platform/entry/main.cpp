@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/base/i18n.h"
 #include "platform/framework/app.h"
@@ -19,21 +18,18 @@ int main(int argc, char** argv) {
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
     const char* snapshot = std::getenv("ORVEL_SNAPSHOT");
     const bool forSnapshot = snapshot && *snapshot;
-    // The fonts' configuration loads while the display opens: both are most of a start. The dialog face is then
-    // made ready for the first paint, still before any window exists (nothing else uses gdi until the join). A
-    // missing font is said first, as the one thing to mend.
-    bool usableFont = false;
-    std::string fontProblem;
+    // No second thread runs before the display is open: once a process has one, the C library locks every
+    // character read of the keyboard's compose table, which Xlib reads a character at a time (half a megabyte)
+    // as SDL opens its input method. The fonts' configuration loads after that, and the dialog face is made
+    // ready for the first paint. A missing font is said first, as the one thing to mend.
     gdi::SettleShapingLanguage();
-    std::thread fonts([&usableFont, &fontProblem] {
-        usableFont = gdi::HasUsableFont(&fontProblem);
-        if (usableFont) gdi::PrepareDialogFace();
-    });
     std::string problem;
     std::unique_ptr<host::Host> screen;
     if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);
     else screen = host::OpenSdlHost(problem);
-    fonts.join();
+    std::string fontProblem;
+    const bool usableFont = gdi::HasUsableFont(&fontProblem);
+    if (usableFont && screen) gdi::PrepareDialogFace();
     // Said in the name of the program that runs, which may be any program built on the library.
     const std::string program = AfxGetAppName();
     if (!usableFont) {

@@ -7,8 +7,8 @@ namespace gdi {
 
 void SettleShapingLanguage() {
     // HarfBuzz reads the locale's name the first time a buffer's language is guessed and keeps it. Reading it
-    // here, before any other thread runs, takes the name the program starts with; read later, on the fonts
-    // thread, it would race with the display's set-up, which switches the locale while it opens an input method.
+    // here, before the display's set-up (which switches the locale while it opens an input method) and before
+    // any other thread runs, takes the name the program starts with.
     hb_language_get_default();
 }
 

@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "platform/base/device_scale.h"
 #include "platform/base/i18n.h"
@@ -666,15 +665,7 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     PrepareStart();
     problem.clear();
-    // Xft.dpi comes over a short connection of its own, which costs a few round trips: read it while SDL opens
-    // its own connection.
-    int xftDpi = -1;
-    std::thread dpiReader;
-    const char* chosenDriver = SDL_getenv("SDL_VIDEODRIVER");
     const std::optional<ScaleChoice> chosenScale = ScaleFromEnvironment();
-    if ((!chosenDriver || SDL_strcmp(chosenDriver, "x11") == 0) && SDL_getenv("DISPLAY") && !chosenScale &&
-        x11::PrepareXlibForThreads())
-        dpiReader = std::thread([&xftDpi] { xftDpi = x11::XftDpiWhileSdlStarts(); });
     x11::HandleDisplayErrorsAtQuit();
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -684,8 +675,6 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
         problem = "no X11 or Wayland session was found";
         SDL_Quit();
     }
-    if (dpiReader.joinable()) dpiReader.join();
-    x11::CloseXftDpiConnection();
     if (!problem.empty()) return nullptr;
     // On X SDL would put the window surface on a software OpenGL texture: Mesa loaded and a window made and
     // replaced for it, which is most of a start. Our pictures go straight to the window instead. Wayland has no
@@ -700,7 +689,10 @@ std::unique_ptr<Host> OpenSdlHost(std::string& problem) {
         if (!chosenScale->problem.empty())
             std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, chosenScale->problem.c_str());
     } else if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-        scale = ScaleFromDpi(xftDpi >= 0 ? xftDpi : x11::XftDpi()).value_or(1.0);
+        // Over a short connection of its own, opened while SDL's is open (a server that resets with its last
+        // client never sees none), and after SDL_Init: a thread beside SDL_Init would slow the compose table's
+        // reading (see the program's entry).
+        scale = ScaleFromDpi(x11::XftDpi()).value_or(1.0);
     }
     return std::make_unique<SdlHost>(scale);
 }

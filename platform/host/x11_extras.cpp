@@ -141,12 +141,8 @@ std::string RootWindowText(SDL_Window* window, const char* property) {
 
 namespace {
 
-// The connection XftDpiWhileSdlStarts leaves open, and the call that closes it.
-Display* g_dpiDisplay = nullptr;
-int (*g_closeDpiDisplay)(Display*) = nullptr;
-
-// Xft.dpi over a connection of its own; with keepOpen the connection is left for CloseXftDpiConnection.
-int XftDpiOver(void* xlib, bool keepOpen = false) {
+// Xft.dpi over a connection of its own.
+int XftDpiOver(void* xlib) {
     if (!xlib) return 0;
     auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
     auto resources = reinterpret_cast<char* (*)(Display*)>(dlsym(xlib, "XResourceManagerString"));
@@ -160,12 +156,7 @@ int XftDpiOver(void* xlib, bool keepOpen = false) {
         for (const char* line = text; line && *line;
              line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
             if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
-    if (keepOpen) {
-        g_dpiDisplay = display;
-        g_closeDpiDisplay = close;
-    } else {
-        close(display);
-    }
+    close(display);
     return dpi;
 }
 
@@ -175,20 +166,6 @@ void* LinkedXlib() { return dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD); }
 }  // namespace
 
 int XftDpi() { return XftDpiOver(Xlib()); }
-
-bool PrepareXlibForThreads() {
-    void* xlib = LinkedXlib();
-    if (!xlib) return false;
-    auto initThreads = reinterpret_cast<int (*)()>(dlsym(xlib, "XInitThreads"));
-    return initThreads && initThreads() != 0;
-}
-
-int XftDpiWhileSdlStarts() { return XftDpiOver(LinkedXlib(), true); }
-
-void CloseXftDpiConnection() {
-    if (g_dpiDisplay) g_closeDpiDisplay(g_dpiDisplay);
-    g_dpiDisplay = nullptr;
-}
 
 void HandleDisplayErrorsAtQuit() {
     void* xlib = LinkedXlib();

@@ -38,15 +38,4 @@ std::string RootWindowText(SDL_Window* window, const char* property);
 // The X server's Xft.dpi resource, the desktop's chosen text resolution; 0 when it is not set or not on X.
 int XftDpi();
 
-// Xlib made safe for a second thread (what SDL does first on X anyway), so that XftDpiWhileSdlStarts may run
-// beside SDL_Init; false where SDL did not bring Xlib along.
-bool PrepareXlibForThreads();
-
-// Xft.dpi as XftDpi reads it, over the display DISPLAY names, whichever video driver SDL then chooses. Only after
-// PrepareXlibForThreads said true. Its connection stays open until CloseXftDpiConnection, called once SDL_Init
-// has returned: closed while SDL is still connecting, it could leave a server that resets with its last client
-// (Xvfb as xvfb-run starts it) with no client at all, and the server would reset under SDL's connection.
-int XftDpiWhileSdlStarts();
-void CloseXftDpiConnection();
-
 }  // namespace host::x11

@@ -69,6 +69,12 @@ public:
         const std::size_t n = Boxes().size();
         return n == 0 ? 1 : n == 1 ? 2 : 3;
     }
+    // Whether the region is one rectangle holding every pixel of `rc`.
+    bool IsRectangleAround(const RECT& rc) const {
+        if (pixman_region32_n_rects(raw()) != 1) return false;
+        const pixman_box32_t* e = pixman_region32_extents(raw());
+        return e->x1 <= rc.left && e->y1 <= rc.top && e->x2 >= rc.right && e->y2 >= rc.bottom;
+    }
     bool Contains(int x, int y) const { return pixman_region32_contains_point(raw(), x, y, nullptr); }
     bool Contains(POINT p) const { return Contains(p.x, p.y); }
     // Whether every pixel of `o` is in this region: one walk over the bands of both, making no region.
@@ -81,7 +87,11 @@ public:
 
     // The set operations. Equal operands (a window's shape against its own visible area, say) are answered
     // from the comparison, which is far quicker than pixman's band walk over regions of many boxes.
+    // A single rectangle around the other operand (a window's visible area around a clip region inside it) is
+    // answered without a band walk too.
     Region& operator&=(const Region& o) {
+        if (o.RectAround(*this)) return *this;
+        if (RectAround(o)) return *this = o;
         if (!(*this == o)) pixman_region32_intersect(&r_, &r_, o.raw());
         return *this;
     }
@@ -96,7 +106,8 @@ public:
         return *this;
     }
     friend Region operator&(const Region& a, const Region& b) {
-        if (a == b) return a;
+        if (a == b || b.RectAround(a)) return a;
+        if (a.RectAround(b)) return b;
         Region r;
         pixman_region32_intersect(&r.r_, a.raw(), b.raw());
         return r;
@@ -145,6 +156,14 @@ public:
     }
 
 private:
+    // Whether this region is one rectangle that holds every pixel of `o` (an empty `o` included).
+    bool RectAround(const Region& o) const {
+        if (pixman_region32_n_rects(raw()) != 1) return false;
+        if (o.Empty()) return true;
+        const pixman_box32_t* a = pixman_region32_extents(raw());
+        const pixman_box32_t* b = pixman_region32_extents(o.raw());
+        return a->x1 <= b->x1 && a->y1 <= b->y1 && a->x2 >= b->x2 && a->y2 >= b->y2;
+    }
     static long long Limit(long long v) {
         constexpr long long kLimit = 1LL << 30;
         return v < -kLimit ? -kLimit : v > kLimit ? kLimit : v;

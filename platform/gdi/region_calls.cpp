@@ -264,7 +264,21 @@ std::vector<RECT> RegionRects(HRGN rgn) {
 
 namespace {
 
-int VisibleComplexity(DeviceContext& dc) { return LogicalClip(dc).Complexity(); }
+int VisibleComplexity(DeviceContext& dc) {
+    // A clip region that lies inside a visible area of one rectangle, and inside the bitmap, is all visible: its
+    // complexity is its own, and the effective clip waits until something draws (a clip selected and then
+    // moved is then worked out once).
+    if (dc.clipDirty && dc.state.clip && dc.visible) {
+        const Bitmap& target = *TargetOf(dc);
+        if (dc.state.clip->Empty()) return NULLREGION;
+        RECT bounds = dc.state.clip->Bounds();
+        OffsetRect(&bounds, dc.origin.x, dc.origin.y);
+        if (!target.Scaled() && bounds.left >= 0 && bounds.top >= 0 && bounds.right <= target.logicalWidth &&
+            bounds.bottom <= target.logicalHeight && dc.visible->IsRectangleAround(bounds))
+            return dc.state.clip->Complexity();
+    }
+    return LogicalClip(dc).Complexity();
+}
 
 Region CurrentClipOrEverything(const DeviceContext& dc) { return dc.state.clip ? *dc.state.clip : Region(kEverything); }
 

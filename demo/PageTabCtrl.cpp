@@ -20,6 +20,9 @@ CPageTabCtrl::~CPageTabCtrl() {
 void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg) {
     // The pages' controls join the main dialog's tab order, so the keyboard reaches them.
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // Each page is a dialog that erases and paints all of itself, so the tab's body is not painted under it
+    // first.
+    ModifyStyle(0, WS_CLIPCHILDREN);
 
     CRect rcClient;
     GetClientRect(&rcClient);

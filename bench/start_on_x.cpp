@@ -16,7 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -38,6 +40,17 @@ std::string g_skipReason = "not run";
 }  // namespace
 
 const std::string& StartOnXSkipReason() { return g_skipReason; }
+
+namespace {
+std::vector<double> g_residentMb;  // one a start
+}  // namespace
+
+double StartOnXResidentMb() {
+    if (g_residentMb.empty()) return 0;
+    std::vector<double> sorted = g_residentMb;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+}
 
 #ifdef ORVEL_BENCH_XLIB
 
@@ -159,6 +172,15 @@ double OneStart(Display* display, char* const* args) {
         samples.push_back({(before + after) / 2, picture});
         if (after - lastChange > kQuietMs) break;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    // What the program holds once its picture has settled, as the peers script reads it.
+    if (FILE* proc = std::fopen(("/proc/" + std::to_string(child) + "/status").c_str(), "r")) {
+        char line[256];
+        long kb = 0;
+        while (std::fgets(line, sizeof line, proc))
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+        std::fclose(proc);
+        if (kb > 0) g_residentMb.push_back(double(kb) / 1024.0);
     }
     kill(child, SIGTERM);
     int status = 0;

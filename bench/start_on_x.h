@@ -5,3 +5,6 @@
 
 // Why the start on X has no figure ("not measured: ..."), or empty where it was measured.
 const std::string& StartOnXSkipReason();
+// The median resident memory of the program's starts on X, read once each start's picture has settled, in MB;
+// 0 where it was not measured.
+double StartOnXResidentMb();

@@ -469,6 +469,11 @@ void PrintTable(const std::map<std::string, double>& ns) {
                 Ratio(repaint, floorDialog).c_str(),
                 (std::string("<= 30x memcpy: ") + verdict(repaint > 0 && floorDialog > 0, repaint <= 30 * floorDialog))
                     .c_str());
+    const double repaint2 = Find(ns, "Suite_DialogFullRepaint_Scale2");
+    std::printf("%-34s %12s %12s %12s  %s\n", "  the same at device scale 2", Figure(repaint2).c_str(), "",
+                (Ratio(repaint2, repaint) + " of 1").c_str(),
+                (std::string("<= 4.5x the repaint at 1: ") + verdict(repaint2 > 0 && repaint > 0, repaint2 <= 4.5 * repaint))
+                    .c_str());
     std::printf("%-34s %12s %12s %12s\n", "memcpy, dialog surface", Figure(floorDialog).c_str(), "", "1.00x");
     std::printf("%-34s %12s %12s %12s\n", "transparency slider step", Figure(slider).c_str(),
                 Ratio(slider, cairo).c_str(), Ratio(slider, floorDialog).c_str());
@@ -485,6 +490,10 @@ void PrintTable(const std::map<std::string, double>& ns) {
     const double startOnX = Find(ns, "Suite_StartOnX/iterations:4/manual_time");
     std::printf("%-34s %12s %12s %12s  %s\n", "start to first frame on X", Figure(startOnX).c_str(), "", "",
                 startOnX > 0 ? "<= 1.0x FLTK's start (peers script)" : StartOnXSkipReason().c_str());
+    char rss[32] = "-";
+    if (StartOnXResidentMb() > 0) std::snprintf(rss, sizeof rss, "%.1f MB", StartOnXResidentMb());
+    std::printf("%-34s %12s %12s %12s  %s\n", "  resident memory after that start", rss, "", "",
+                startOnX > 0 ? "<= 1.5x FLTK's (peers script)" : "");
     std::printf("\n(The slider step's second ratio is to the copy of the dialog's surface.)\n");
 
     // A window shaped by a region of many boxes (shaped_window_bench.cpp): each figure against making the

@@ -19,10 +19,25 @@ endforeach()
 add_library(orvelbutton STATIC ${ORVEL_ENTRY_SOURCES} ${floor_objects})
 add_library(OrvelButton::OrvelButton ALIAS orvelbutton)
 set_target_properties(orvelbutton PROPERTIES EXPORT_NAME OrvelButton POSITION_INDEPENDENT_CODE ON)
-target_include_directories(orvelbutton PUBLIC
-  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>
-  $<INSTALL_INTERFACE:include/orvelbutton>)
 target_compile_features(orvelbutton PUBLIC cxx_std_20)
+
+# A program reaches the headers through one prefix, #include <orvelbutton/OrvelButton.h>, in this tree as
+# installed: the public headers are staged under include/orvelbutton/ of the build (cmake/stage_headers.cmake,
+# on every build, touching only what changed) and installed from there, so a program needs no include folder
+# that one of its own headers could shadow. The floors themselves keep including from the source tree.
+set(ORVEL_STAGED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+set(floor_include_dirs ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+add_custom_target(orvelbutton_headers
+  COMMAND ${CMAKE_COMMAND} "-Dcompiler=${CMAKE_CXX_COMPILER}" "-Dinclude_dirs=${floor_include_dirs}"
+    "-Dstub=${PROJECT_SOURCE_DIR}/cmake/public_headers.cpp"
+    "-Droots=${PROJECT_BINARY_DIR}/generated/;${PROJECT_SOURCE_DIR}/" "-Dout=${ORVEL_STAGED_INCLUDE_DIR}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/stage_headers.cmake
+  COMMENT "Staging the public headers under include/orvelbutton"
+  VERBATIM)
+add_dependencies(orvelbutton orvelbutton_headers)
+target_include_directories(orvelbutton PRIVATE ${floor_include_dirs})  # its own entry sources
+target_include_directories(orvelbutton PUBLIC
+  $<BUILD_INTERFACE:${ORVEL_STAGED_INCLUDE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 # The libraries beneath: exactly those the floors link, each of which must have come through orvel_dependency
 # so that the package and orvelbutton.pc can ask for it again.

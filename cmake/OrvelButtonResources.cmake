@@ -32,10 +32,13 @@ function(orvel_add_resources target script)
   # The tables are compiled once, as an object library, and their objects go into <target>: linked directly by
   # an executable, or, for an object library, handed on to whatever links it.
   add_library(${target}_resources OBJECT ${sources})
-  # Only the headers: the executable that takes these tables links the library itself.
+  # Only the headers (<orvelbutton/...>): the executable that takes these tables links the library itself.
   target_include_directories(${target}_resources PRIVATE
     $<TARGET_PROPERTY:OrvelButton::OrvelButton,INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_features(${target}_resources PRIVATE cxx_std_20)
+  if(TARGET orvelbutton_headers)  # built from the tree: the headers are staged by the build
+    add_dependencies(${target}_resources orvelbutton_headers)
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "OBJECT_LIBRARY")
     target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_resources>)

@@ -1,4 +1,4 @@
-#include "control/OrvelButton.h"
+#include <orvelbutton/OrvelButton.h>
 #include "resource.h"
 
 class CButtonsDialog : public CDialog {

@@ -2,6 +2,8 @@
 // Names, widths and values follow the classic Windows API so that code written against it reads the same.
 #pragma once
 
+#include "platform/base/cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 

@@ -3,6 +3,8 @@
 // (orvel_add_resources), and a program without a script has no resources.
 #pragma once
 
+#include "platform/base/cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 // A program of one file, built with nothing but `pkg-config --cflags --libs orvelbutton` and without a resource
 // script: its dialog is built in code. It ends with 0 only when the dialog opened.
-#include "control/OrvelButton.h"
+#include <orvelbutton/OrvelButton.h>
 
 namespace {
 

@@ -54,7 +54,7 @@ std::string Header(const std::string& scriptName) {
 std::string EmitData(const Script& script, const std::string& scriptName) {
     std::ostringstream o;
     o << Header(scriptName)
-      << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\nnamespace {\n\n";
+      << "#include <orvelbutton/platform/res/generated_tables.h>\n\nnamespace res::generated {\nnamespace {\n\n";
     for (const auto& f : script.files) {
         o << "// " << Literal(f.name) << "\nalignas(4) constexpr std::uint8_t k" << TypeName(f.kind) << f.id << "[] = {";
         for (std::size_t i = 0; i < f.bytes.size(); ++i) {
@@ -76,7 +76,7 @@ std::string EmitData(const Script& script, const std::string& scriptName) {
 
 std::string EmitDialogs(const Script& script, const std::string& scriptName, const std::string& textDomain) {
     std::ostringstream o;
-    o << Header(scriptName) << "#include \"platform/res/generated_tables.h\"\n\nnamespace res::generated {\n\n"
+    o << Header(scriptName) << "#include <orvelbutton/platform/res/generated_tables.h>\n\nnamespace res::generated {\n\n"
       << "const std::vector<DialogTemplate>& Dialogs() {\n    static const std::vector<DialogTemplate> dialogs = {\n";
     for (const auto& d : script.dialogs) {
         o << "        {.id = " << d.id << ", .style = " << Hex(d.style) << ", .exStyle = " << Hex(d.exStyle)
@@ -89,18 +89,15 @@ std::string EmitDialogs(const Script& script, const std::string& scriptName, con
               << ", .className = " << Literal(c.className) << ", .style = " << Hex(c.style)
               << ", .exStyle = " << Hex(c.exStyle) << ", .text = " << Literal(c.text) << ", .x = " << c.x
               << ", .y = " << c.y << ", .cx = " << c.cx << ", .cy = " << c.cy;
-            if (!c.items.empty()) {
-                o << ", .initialStrings = {";
-                for (std::size_t i = 0; i < c.items.size(); ++i) o << (i ? ", " : "") << Literal(c.items[i]);
-                o << "}";
-            }
-            if (translated && (IsShownText(c, c.text) || !c.items.empty()))
-                o << ", .context = " << Literal(TextContext(d, c));
-            o << "},\n";
+            // Every member is named, even when empty, so that -Wmissing-field-initializers has nothing to say.
+            o << ", .initialStrings = {";
+            for (std::size_t i = 0; i < c.items.size(); ++i) o << (i ? ", " : "") << Literal(c.items[i]);
+            o << "}, .context = "
+              << Literal(translated && (IsShownText(c, c.text) || !c.items.empty()) ? TextContext(d, c) : std::string())
+              << "},\n";
         }
-        o << "         }";
-        if (translated && !d.caption.empty()) o << ", .context = " << Literal(TextContext(d));
-        o << "},\n";
+        o << "         }, .context = " << Literal(translated && !d.caption.empty() ? TextContext(d) : std::string())
+          << "},\n";
     }
     o << "    };\n    return dialogs;\n}\n\n"
       << "namespace {\n\n// Hands this program's tables to the loaders before main runs.\n"

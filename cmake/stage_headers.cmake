@@ -70,6 +70,7 @@ endforeach()
 # The entry header: what a program includes.
 set(entry "// COrvelButton and the framework it runs on: what a program that uses the control includes.
 #pragma once
+#include \"platform/base/cxx20.h\"
 #include \"control/OrvelButton.h\"
 ")
 list(APPEND staged OrvelButton.h)

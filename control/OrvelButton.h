@@ -3,8 +3,6 @@
 // picture off screen in one blit, and behaves as a push button, a check box or a radio button.
 #pragma once
 
-#include "platform/base/cxx20.h"
-
 #include <memory>
 #include <vector>
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The library as another program sees it. Installs the development component into a temporary prefix, then
-#   1. builds examples/buttons against it with find_package, and again from the tree with add_subdirectory,
+#   1. stages it with DESTDIR and checks that every file lands under the DESTDIR once, at the prefix;
+#   2. builds examples/buttons against it with find_package, and again from the tree with add_subdirectory,
 #      runs both on the virtual screen (ORVEL_SNAPSHOT) and compares their pictures pixel for pixel with each
-#      other and with the committed reference;
+#      other and with the committed reference; the program's own code is built with -Wall -Wextra -Wpedantic
+#      -Werror, with g++ and (where installed) clang++ against the package;
 #      run without fonts or without a display, it says so naming itself;
-#   2. builds a one-file program with `pkg-config --cflags --libs orvelbutton` alone and runs it: it opens a
-#      dialog made in code, with no resource script.
+#   3. builds a one-file program with `pkg-config --cflags --libs orvelbutton` alone, with the same warnings as
+#      errors under both compilers, and with headers of its own named like the library's earlier on its include
+#      path; runs it: it opens a dialog made in code, with no resource script.
 # Usage: check_library.sh <build dir> <source dir> [sanitizer flags the build used]
 set -euo pipefail
 build=$1
@@ -16,36 +19,56 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 jobs=$(nproc 2>/dev/null || echo 2)
 fail() { echo "FAIL: $*"; exit 1; }
+warnings="-Wall -Wextra -Wpedantic -Werror"
+compilers=(c++)
+# A sanitizer build links the sanitizers of the compiler it was made with: only that one then.
+[ -z "$sanitize" ] && command -v clang++ >/dev/null 2>&1 && compilers+=(clang++)
 
 cmake --install "$build" --prefix "$prefix" --component Development >/dev/null
-for f in include/orvelbutton/control/OrvelButton.h include/orvelbutton/platform/base/version.h \
-         lib/liborvelbutton.a bin/orvel_rc lib/pkgconfig/orvelbutton.pc \
+for f in include/orvelbutton/OrvelButton.h include/orvelbutton/control/OrvelButton.h \
+         include/orvelbutton/platform/base/version.h lib/liborvelbutton.a bin/orvel_rc lib/pkgconfig/orvelbutton.pc \
          lib/cmake/OrvelButton/OrvelButtonConfig.cmake lib/cmake/OrvelButton/OrvelButtonConfigVersion.cmake; do
   [ -s "$prefix/$f" ] || fail "$f is not in the Development component"
 done
 [ ! -e "$prefix/bin/OrvelButtonDemo" ] || fail "the program is in the Development component"
+[ "$(ls "$prefix/include")" = orvelbutton ] || fail "the include folder holds more than orvelbutton/: $(ls "$prefix/include")"
 
-flags=(-G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize")
+# Staged as a distribution packages it: every file under DESTDIR at the prefix, each once.
+stage=$work/stage
+DESTDIR=$stage cmake --install "$build" --prefix /opt/orvel --component Development >"$work/staged.log"
+outside=$(find "$stage" -type f -not -path "$stage/opt/orvel/*")
+[ -z "$outside" ] || fail "DESTDIR staging put files outside the prefix: $outside"
+[ "$(cd "$stage/opt/orvel" && find . -type f | sort)" = "$(cd "$prefix" && find . -type f | sort)" ] ||
+  fail "DESTDIR staging laid down other files than the install to a prefix"
+twice=$(grep -oE '(Installing|Up-to-date): .*' "$work/staged.log" | sed -E 's/^[^:]*: //' | sort | uniq -d)
+[ -z "$twice" ] || fail "DESTDIR staging installed files twice: $twice"
+
+flags=(-G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
+  "-DORVEL_EXAMPLE_FLAGS=$warnings")
 example=$source/examples/buttons
-cmake -S "$example" -B "$work/by-package" "${flags[@]}" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/by-package" -j "$jobs" >/dev/null || fail "the example does not build against the package"
+for compiler in "${compilers[@]}"; do
+  cmake -S "$example" -B "$work/by-package-$compiler" "${flags[@]}" -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work/by-package-$compiler" -j "$jobs" >"$work/build.log" 2>&1 ||
+    fail "the example does not build against the package with $compiler and $warnings: $(grep -m5 -E 'error|warning' "$work/build.log")"
+done
 cmake -S "$example" -B "$work/by-subdirectory" "${flags[@]}" -DORVEL_SOURCE_DIR="$source" >/dev/null
-cmake --build "$work/by-subdirectory" -j "$jobs" --target buttons >/dev/null ||
-  fail "the example does not build with add_subdirectory"
+cmake --build "$work/by-subdirectory" -j "$jobs" --target buttons >"$work/build.log" 2>&1 ||
+  fail "the example does not build with add_subdirectory: $(grep -m5 -E 'error|warning' "$work/build.log")"
 
-ORVEL_SNAPSHOT=$work/by-package.png "$work/by-package/buttons" || fail "the example built against the package failed"
+ORVEL_SNAPSHOT=$work/by-package.png "$work/by-package-c++/buttons" || fail "the example built against the package failed"
 ORVEL_SNAPSHOT=$work/by-subdirectory.png "$work/by-subdirectory/buttons" ||
   fail "the example built with add_subdirectory failed"
 # Without fonts or without a display it says so in its own name, not in the demo's.
 printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
   "$work/font-cache" >"$work/no-fonts.conf"
-said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$work/by-package/buttons" 2>&1) &&
+said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$work/by-package-c++/buttons" 2>&1) &&
   fail "the example without fonts exited with 0: $said"
 case $(head -n 1 <<<"$said") in  # the first line: a sanitizer may add a report of its own
   "buttons needs a font to draw its text and found none"*) ;;
   *) fail "the example without fonts said: $said" ;;
 esac
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/by-package/buttons" 2>&1) &&
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/by-package-c++/buttons" 2>&1) &&
   fail "the example without a display exited with 0: $said"
 case $(head -n 1 <<<"$said") in
   "buttons needs an X11 or Wayland display"*"xvfb-run ./buttons") ;;
@@ -65,9 +88,20 @@ if ! same "$work/by-package.png" "$reference"; then
 fi
 
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-# shellcheck disable=SC2046,SC2086  # pkg-config's output is a list of words
-c++ -std=c++20 $sanitize -o "$work/hello" "$source/tests/install/pkgconfig_program.cpp" \
-  $(pkg-config --cflags --libs orvelbutton) || fail "the one-file program does not build with pkg-config's flags"
+# Headers of the program's own named like the library's, found first: neither side may shadow the other.
+mkdir -p "$work/own/platform/base" "$work/own/control"
+echo '#error "the program's own platform/base/types.h was taken for the library's"' >"$work/own/platform/base/types.h"
+echo '#error "the program's own control/OrvelButton.h was taken for the library's"' >"$work/own/control/OrvelButton.h"
+for compiler in "${compilers[@]}"; do
+  # shellcheck disable=SC2046,SC2086  # pkg-config's output is a list of words
+  $compiler -std=c++20 $warnings $sanitize -I"$work/own" -o "$work/hello" "$source/tests/install/pkgconfig_program.cpp" \
+    $(pkg-config --cflags --libs orvelbutton) || fail "the one-file program does not build with pkg-config's flags and $compiler"
+done
+# shellcheck disable=SC2046,SC2086
+c++ -std=c++17 -fsyntax-only $(pkg-config --cflags orvelbutton) "$source/tests/install/pkgconfig_program.cpp" \
+  >"$work/cxx17.log" 2>&1 && fail "the one-file program compiled as C++17"
+grep -m1 -E 'error' "$work/cxx17.log" | grep -q 'OrvelButton needs C++20' ||
+  fail "before C++20 the first error is not the plain one: $(grep -m1 error "$work/cxx17.log")"
 ORVEL_SNAPSHOT=$work/hello.png "$work/hello" || fail "the one-file program did not open its dialog"
 [ "$(identify -format %wx%h "$work/hello.png")" = "180x65" ] ||
   fail "the one-file program's picture is not its dialog"

@@ -12,14 +12,16 @@ res::DialogTemplate HelloTemplate() {
     t.caption = "Hello";
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
-    t.items.push_back({.id = IDOK,
-                       .className = "Button",
-                       .style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                       .text = "Hello, COrvelButton",
-                       .x = 10,
-                       .y = 10,
-                       .cx = 100,
-                       .cy = 20});
+    res::DialogItemTemplate hello;
+    hello.id = IDOK;
+    hello.className = "Button";
+    hello.style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+    hello.text = "Hello, COrvelButton";
+    hello.x = 10;
+    hello.y = 10;
+    hello.cx = 100;
+    hello.cy = 20;
+    t.items.push_back(hello);
     return t;
 }
 

@@ -47,8 +47,12 @@ bool COrvelButton::MouseMoveStep(UINT nFlags, CPoint point) {
         return false;
     }
 
-    // 4. Until the hover notification arrives, every move plays the over sound.
-    if (m_bSoundEnabled && !m_bHover) PlayStateSound(STATE_OVER);
+    // 4. Until the hover notification arrives, every move over the button plays the over sound; the settings
+    //    pass runs this step too, wherever the mouse is, and a mouse elsewhere must not make it sound.
+    if (m_bSoundEnabled && !m_bHover) {
+        CPoint cursor;
+        if (::GetCursorPos(&cursor) && ::WindowFromPoint(cursor) == m_hWnd) PlayStateSound(STATE_OVER);
+    }
 
     // 5. Ask for hover and leave notifications.
     if (!m_bTracking) {

@@ -172,6 +172,22 @@ TEST_F(InputTest, ARadioGroupIsSettledWhenTheParentHearsOfTheClick) {
     EXPECT_EQ(seen, (std::vector<std::string>{"lcR", "Lcr"}));
 }
 
+TEST_F(InputTest, TheSettingsPassSoundsOnlyWithTheMouseOverTheButton) {
+    // Fault guarded: the settings pass plays the over sound of a button the mouse is nowhere near, so a program
+    // sounded once at start-up.
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(10, 10, 70, 42));
+    b.SetSounds(185, 187);
+    ::SetCursorPos(5, 5);
+    PumpUntilIdle();
+    b.ApplySettings(nullptr, -1, FALSE);
+    PumpUntilIdle();
+    EXPECT_TRUE(Sounds().empty());
+    ::SetCursorPos(CenterOf(b).x, CenterOf(b).y);
+    b.ApplySettings(nullptr, -1, FALSE);
+    ASSERT_FALSE(Sounds().empty());
+    EXPECT_EQ(Sounds().back().label, "#187");
+}
+
 TEST_F(InputTest, CheckBoxAnswersItsCheckMessagesWithAnyNonZeroValueChecking) {
     COrvelButton& b = AddButton(BS_AUTOCHECKBOX, CRect(10, 10, 70, 42));
     b.SendMessage(BM_SETCHECK, BST_INDETERMINATE, 0);

@@ -54,6 +54,7 @@ test_packages=(
   "libclang-rt-14-dev the fuzz targets' libFuzzer"
   "desktop-file-utils checks the launcher entry"
   "appstream         checks the software-centre metadata"
+  "lintian           checks the Debian packages"
   "weston            the end-to-end run's Wayland compositor"
   "dbus-daemon       the accessibility run's session bus"
   "dbus-bin          the accessibility run's dbus-run-session and dbus-send"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The Debian package: cpack makes it from the program's part of the install; dpkg-deb reads its fields and
-# contents; unpacked into a scratch root (dpkg -x) it holds the stripped program, its launcher entry and
-# metainfo (both valid), every icon size, the manual page, the copyright and the licence, and no development
-# files. Usage: check_package.sh <build dir> <version>. Exit 77 (skipped) where a packaging tool is missing.
+# The Debian packages: packaging/build-debs.sh makes them from a Release build of its own under /usr, twice, and
+# the two runs must give the same bytes (SOURCE_DATE_EPOCH). Then, for orvelbuttondemo, dpkg-deb reads its
+# fields and contents; unpacked into a scratch root (dpkg -x) it holds the stripped program, its launcher entry
+# and metainfo (both valid), every icon size, the manual page under both names, the changelog, the copyright and
+# the licence, and no development files. liborvelbutton-dev holds the headers under one prefix, the archive and
+# the package files in the multiarch libdir, and depends on the development packages orvelbutton.pc requires.
+# lintian finds no error and no warning in either.
+# Usage: check_package.sh <source dir> <version>. Exit 77 (skipped) where a packaging tool is missing.
 set -uo pipefail
-build=$1
+source=$1
 version=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps readelf desktop-file-validate appstreamcli; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-buildflags readelf desktop-file-validate appstreamcli lintian; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (tools/setup.sh installs dpkg-dev, binutils, desktop-file-utils and appstream)"
+    echo "skipped: $tool is not installed (tools/setup.sh installs dpkg-dev, binutils, desktop-file-utils, appstream and lintian)"
     exit 77
   fi
 done
@@ -16,11 +20,19 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$scratch/cpack.log")"
-deb=$(ls "$scratch"/out/*.deb 2>/dev/null)
-[ "$(wc -w <<<"$deb")" -eq 1 ] || fail "cpack made $(wc -w <<<"$deb") packages, not one: $deb"
-[ "$(basename "$deb")" = "orvelbuttondemo_${version}_$(dpkg --print-architecture).deb" ] || fail "package named $deb"
+"$source/packaging/build-debs.sh" "$scratch/out" "$scratch/build" >"$scratch/build.log" 2>&1 ||
+  fail "build-debs.sh: $(tail -n 20 "$scratch/build.log")"
+arch=$(dpkg --print-architecture)
+deb=$scratch/out/orvelbuttondemo_${version}_$arch.deb
+dev=$scratch/out/liborvelbutton-dev_${version}_$arch.deb
+[ -f "$deb" ] && [ -f "$dev" ] || fail "build-debs.sh made: $(ls "$scratch/out")"
+[ "$(ls "$scratch"/out/*.deb | wc -l)" -eq 2 ] || fail "build-debs.sh made more than two packages: $(ls "$scratch/out")"
+mkdir "$scratch/first" && cp "$deb" "$dev" "$scratch/first/"
+"$source/packaging/build-debs.sh" "$scratch/out" "$scratch/build" >"$scratch/build.log" 2>&1 ||
+  fail "build-debs.sh, a second time: $(tail -n 20 "$scratch/build.log")"
+for p in "$deb" "$dev"; do
+  cmp -s "$p" "$scratch/first/$(basename "$p")" || fail "$(basename "$p") differs between two runs on one commit"
+done
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = orvelbuttondemo ] || fail "Package: $(field Package)"
@@ -69,4 +81,28 @@ cmp -s "$usr/share/doc/orvelbuttondemo/LICENSE" "$(dirname "$0")/../../LICENSE" 
 grep -q '^License: Expat' "$usr/share/doc/orvelbuttondemo/copyright" || fail "no copyright file"
 
 grep -E '\./usr/(include|lib)/' "$scratch/contents" && fail "development files in the program's package"
-echo "PASS: $(basename "$deb"): Depends: $depends"
+[ -L "$usr/share/man/man1/OrvelButtonDemo.1.gz" ] || fail "no manual page under the program's own name"
+zcat "$usr/share/doc/orvelbuttondemo/changelog.gz" | head -n 1 | grep -q "^orvelbuttondemo ($version) " ||
+  fail "no changelog for $version"
+
+# The development package.
+[ "$(dpkg-deb --field "$dev" Section)" = libdevel ] || fail "liborvelbutton-dev's Section: $(dpkg-deb --field "$dev" Section)"
+devdepends=$(dpkg-deb --field "$dev" Depends)
+for dep in libsdl2-dev libpixman-1-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev; do
+  grep -qE "(^|, )$dep( |,|$)" <<<"$devdepends" || fail "liborvelbutton-dev's Depends lacks $dep: $devdepends"
+done
+devroot=$scratch/devroot
+dpkg -x "$dev" "$devroot" || fail "dpkg -x liborvelbutton-dev"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for f in usr/include/orvelbutton/OrvelButton.h usr/lib/$multiarch/liborvelbutton.a usr/lib/$multiarch/pkgconfig/orvelbutton.pc \
+         usr/lib/$multiarch/cmake/OrvelButton/OrvelButtonConfig.cmake usr/bin/orvel_rc usr/share/doc/liborvelbutton-dev/copyright; do
+  [ -s "$devroot/$f" ] || fail "liborvelbutton-dev lacks $f"
+done
+readelf -S "$devroot/usr/bin/orvel_rc" | grep -q '\.symtab' && fail "orvel_rc is not stripped"
+[ "$(ls "$devroot/usr/include")" = orvelbutton ] || fail "liborvelbutton-dev's include folder: $(ls "$devroot/usr/include")"
+
+for p in "$deb" "$dev"; do
+  said=$(lintian --tag-display-limit 0 "$p" 2>&1 | grep -E '^[EW]: ')
+  [ -z "$said" ] || fail "lintian on $(basename "$p"): $said"
+done
+echo "PASS: $(basename "$deb") (Depends: $depends) and $(basename "$dev") (Depends: $devdepends)"

@@ -1,6 +1,8 @@
 // The state bitmaps: loading, who owns them, the bitmap steps of the settings pass and the bitmap layer.
 #include "control/OrvelButton.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HasHandle(const CGdiObject& object) { return object.GetSafeHandle() != nullptr; }
@@ -190,14 +192,18 @@ void COrvelButton::DrawBitmap(CDC* pDC, int nState) {
         // its key colour into the pixels at the region's edge.
         pDC->SetStretchBltMode(m_bTransparentMode[s] ? COLORONCOLOR : HALFTONE);
         const CSize size = m_sizeBitmap[s];
-        if (alpha >= 255) {
+        // A picture with an opacity of its own (PNG, 32-bit BMP with alpha) is blended by it, on top of the
+        // state's constant opacity.
+        const CBitmap* pPicture = pSource->GetCurrentBitmap();
+        const bool ownAlpha = pPicture != nullptr && pPicture->HasAlpha();
+        if (alpha >= 255 && !ownAlpha) {
             pDC->StretchBlt(r.left, r.top, r.Width(), r.Height(), pSource, 0, 0, size.cx, size.cy, SRCCOPY);
         } else if (alpha > 0) {
             BLENDFUNCTION blend{};
             blend.BlendOp = AC_SRC_OVER;
             blend.BlendFlags = 0;
-            blend.SourceConstantAlpha = BYTE(alpha);
-            blend.AlphaFormat = 0;
+            blend.SourceConstantAlpha = BYTE(std::min(alpha, 255));
+            blend.AlphaFormat = ownAlpha ? AC_SRC_ALPHA : 0;
             pDC->AlphaBlend(r.left, r.top, r.Width(), r.Height(), pSource, 0, 0, size.cx, size.cy, blend);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/drawing/dc.h"
 #include "platform/drawing/temp_maps.h"
+#include "platform/gdi/device.h"
 
 using namespace framework_detail;
 
@@ -119,6 +120,8 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC* dc) {
     lf.lfHeight = -MulDiv(std::abs(int(font->lfHeight)), dpi > 0 ? dpi : 96, 720);
     return CreateFontIndirect(&lf);
 }
+
+BOOL CBitmap::HasAlpha() const { return gdi::BitmapHasAlpha(static_cast<HBITMAP>(GetSafeHandle())) ? TRUE : FALSE; }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(::CreateCompatibleBitmap(CDC::SafeHdc(dc), width, height));

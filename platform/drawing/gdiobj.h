@@ -83,6 +83,9 @@ public:
     }
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
+    // Whether the picture has an opacity of its own per pixel (a PNG or 32-bit BMP with alpha), which
+    // AlphaBlend with AC_SRC_ALPHA draws.
+    BOOL HasAlpha() const;
     DWORD GetBitmapBits(DWORD count, LPVOID bits) const {
         return DWORD(::GetBitmapBits(static_cast<HBITMAP>(GetSafeHandle()), LONG(count), bits));
     }

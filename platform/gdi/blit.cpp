@@ -271,6 +271,7 @@ struct TransferJob {
     std::uint8_t code;  // the ROP3 code
     bool halftone;
     bool pad;  // the read runs past the source's edge by rounding: read through a transform that continues it
+    bool sourceAlpha = false;  // a blend by the source's own opacity (AC_SRC_ALPHA on a picture that has one)
 };
 
 // An unscaled copy between two colour bitmaps: the rows of each clip box, copied as they are. For a clip of
@@ -297,7 +298,33 @@ void CopyRows(const TransferJob& t) {
     });
 }
 
+// A blend by the source's own premultiplied opacity, and the constant one on top, nearest-sampled when stretched.
+void BlendBySourceAlpha(const TransferJob& t) {
+    Bitmap& target = t.target;
+    Bitmap& source = t.source;
+    const Geometry& g = t.g;
+    ImageRef picture(pixman_image_create_bits(PIXMAN_a8r8g8b8, source.width, source.height, source.pixels.data(),
+                                              source.width * 4));
+    const bool unscaled = g.scaleX == 1.0 && g.scaleY == 1.0 && !t.pad;
+    if (!unscaled) SetSourceTransform(picture.image, g);
+    const int srcX = unscaled ? int(g.srcX) - g.dest.left : -g.dest.left;
+    const int srcY = unscaled ? int(g.srcY) - g.dest.top : -g.dest.top;
+    ImageRef mask;
+    if (t.alpha != 255) {
+        const pixman_color_t a{0, 0, 0, std::uint16_t(t.alpha * 257)};
+        mask.image = pixman_image_create_solid_fill(&a);
+    }
+    ForEachClipBox(*t.dst, t.area, [&](const RECT& box) {
+        pixman_image_composite32(PIXMAN_OP_OVER, picture.image, mask.image, target.image, srcX + box.left,
+                                 srcY + box.top, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    });
+}
+
 void TransferToColour(const TransferJob& t) {
+    if (t.sourceAlpha) {
+        BlendBySourceAlpha(t);
+        return;
+    }
     DeviceContext* const dst = t.dst;
     Bitmap& target = t.target;
     Bitmap& source = t.source;
@@ -433,7 +460,8 @@ void TransferToMono(const TransferJob& t) {
     });
 }
 
-BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mode mode, BYTE alpha) {
+BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mode mode, BYTE alpha,
+              bool sourceAlpha = false) {
     DeviceContext* dst = DeviceContextOf(destDC);
     DeviceContext* src = DeviceContextOf(srcDC);
     if (!dst || !src) return FALSE;
@@ -489,7 +517,8 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
     const bool halftone = dst->state.stretchMode == HALFTONE || (logicallyUnscaled && !sameScale);
     const std::uint8_t code = RopCode(rop);
 
-    const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone, pad};
+    const bool byOwnAlpha = sourceAlpha && mode == Mode::Blend && source.alpha && &source != &target;
+    const TransferJob job{dst, src, target, source, g, srcDevice, area, mode, alpha, code, halftone, pad, byOwnAlpha};
     if (IsPlainRowCopy(job)) CopyRows(job);
     else if (!target.IsMono()) TransferToColour(job);
     else TransferToMono(job);
@@ -528,5 +557,5 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     if (blend.BlendOp != AC_SRC_OVER) return FALSE;
     if (!WithinReach(x, y, width, height) || !WithinReach(srcX, srcY, srcWidth, srcHeight)) return FALSE;
     return Transfer(dest, RECT{x, y, x + width, y + height}, src, RECT{srcX, srcY, srcX + srcWidth, srcY + srcHeight},
-                    SRCCOPY, Mode::Blend, blend.SourceConstantAlpha);
+                    SRCCOPY, Mode::Blend, blend.SourceConstantAlpha, (blend.AlphaFormat & AC_SRC_ALPHA) != 0);
 }

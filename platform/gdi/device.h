@@ -82,6 +82,11 @@ HBITMAP CreateColorBitmap(int width, int height, std::span<const COLORREF> pixel
 // The same, taking the colours' buffer over for the bitmap's pixels instead of copying it.
 HBITMAP CreateColorBitmap(int width, int height, std::vector<COLORREF>&& pixels);
 HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits);
+// A colour bitmap with an opacity per pixel (colours and alpha apart, not premultiplied), drawn with its alpha by
+// AlphaBlend with AC_SRC_ALPHA and as its premultiplied colours by everything else.
+HBITMAP CreateAlphaBitmap(int width, int height, std::span<const COLORREF> colors, std::span<const std::uint8_t> alpha);
+// Whether a bitmap carries an opacity per pixel.
+bool BitmapHasAlpha(HBITMAP bitmap);
 
 // Icons and cursors: premultiplied-free ARGB pixels (0xAARRGGBB, alpha 0 or 255 for classic masks),
 // top row first. `systemCursor` is non-zero for a cursor that the host draws itself (the IDC_ value).

@@ -411,6 +411,27 @@ HBITMAP CreateColorBitmap(int width, int height, std::vector<COLORREF>&& pixels)
     return ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, std::move(pixels))));
 }
 
+HBITMAP CreateAlphaBitmap(int width, int height, std::span<const COLORREF> colors, std::span<const std::uint8_t> alpha) {
+    const std::size_t count = std::size_t(width > 0 ? width : 0) * std::size_t(height > 0 ? height : 0);
+    if (width <= 0 || height <= 0 || !SizeAllowed(width, height) || colors.size() < count || alpha.size() < count)
+        return nullptr;
+    std::vector<std::uint32_t> pixels(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t a = alpha[i];
+        auto premultiplied = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        pixels[i] = (a << 24) | (premultiplied(GetRValue(colors[i])) << 16) | (premultiplied(GetGValue(colors[i])) << 8) |
+                    premultiplied(GetBValue(colors[i]));
+    }
+    HBITMAP h = ToHandle<HBITMAP>(Bitmaps().Add(std::make_unique<Bitmap>(width, height, std::move(pixels))));
+    if (Bitmap* b = GetBitmap(h)) b->alpha = true;
+    return h;
+}
+
+bool BitmapHasAlpha(HBITMAP bitmap) {
+    const Bitmap* b = GetBitmap(bitmap);
+    return b != nullptr && b->alpha;
+}
+
 HBITMAP CreateMonoBitmap(int width, int height, std::span<const std::uint8_t> bits) {
     if (width <= 0 || height <= 0 || bits.size() < std::size_t(width) * std::size_t(height)) return nullptr;
     HBITMAP h = NewBitmap(width, height, 1);

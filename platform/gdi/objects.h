@@ -40,6 +40,9 @@ struct Bitmap : ObjectBase {
     int logicalHeight = 0;
     int bitsPerPixel = 32;
     std::vector<std::uint32_t> pixels;  // 32-bit: x8r8g8b8
+    // A picture with its own opacity: the high byte of each pixel is its alpha and the colour is premultiplied
+    // by it. Only AlphaBlend with AC_SRC_ALPHA reads it; every other call sees the colours.
+    bool alpha = false;
     std::vector<std::uint8_t> bits;     // 1-bit: one byte per pixel, 0 or 1
     pixman_image_t* image = nullptr;    // 32-bit only, over `pixels`
     std::uintptr_t selectedBy = 0;      // the memory DC that holds it, if any

@@ -23,10 +23,17 @@ struct DecodedBitmap {
     int paletteSize = 0;             // colours in the file's palette (0 for 24 and 32 bits)
     std::vector<COLORREF> colors;    // top row first, width * height, when bitsPerPixel is 32
     std::vector<std::uint8_t> bits;  // top row first, width * height, when bitsPerPixel is 1
+    std::vector<std::uint8_t> alpha;  // the opacity of each colour (0 to 255), or empty: opaque
 };
-// A BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER or a later header), BI_RGB, 1/4/8/24/32 bits,
-// bottom-up or top-down. 1-bit pictures stay mono: a pixel is 1 where its palette colour is light.
+// A BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER or a later header), BI_RGB, 1/4/8/24/32 bits, or
+// BI_BITFIELDS / BI_ALPHABITFIELDS at 32 bits; bottom-up or top-down. 1-bit pictures stay mono: a pixel is 1
+// where its palette colour is light. A 32-bit picture has an opacity when its masks name one, or when a plain
+// one's fourth bytes are not all zero.
 std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file);
+// A PNG file, any colour type and depth, with its opacity when it has one (libpng).
+std::optional<DecodedBitmap> DecodePng(std::span<const std::uint8_t> file);
+// A picture of either kind, told apart by its signature.
+std::optional<DecodedBitmap> DecodePicture(std::span<const std::uint8_t> file);
 
 struct DecodedWave {
     int channels = 0;

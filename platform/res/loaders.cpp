@@ -26,9 +26,11 @@ std::optional<UINT> ResourceId(LPCTSTR name) {
 }
 
 HBITMAP BitmapFromResource(UINT id) {
-    auto decoded = res::DecodeBmp(res::FindData(res::Type::Bitmap, id));
+    auto decoded = res::DecodePicture(res::FindData(res::Type::Bitmap, id));
     if (!decoded) return nullptr;
     if (decoded->bitsPerPixel == 1) return gdi::CreateMonoBitmap(decoded->width, decoded->height, decoded->bits);
+    if (!decoded->alpha.empty())
+        return gdi::CreateAlphaBitmap(decoded->width, decoded->height, decoded->colors, decoded->alpha);
     return gdi::CreateColorBitmap(decoded->width, decoded->height, std::move(decoded->colors));
 }
 

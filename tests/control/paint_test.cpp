@@ -385,6 +385,31 @@ TEST_F(BitmapPaintTest, AlphaBlendsTheBitmapOverTheBackground) {
     EXPECT_EQ(Render(b)->At(30, 16), kWhite);
 }
 
+TEST_F(BitmapPaintTest, APictureWithItsOwnOpacityShowsTheButtonThroughIt) {
+    // Fault guarded: the transparent pixels of a picture with alpha painted black.
+    COrvelButton& b = AddButton(BS_PUSHBUTTON, CRect(0, 0, 60, 32), "");
+    const std::vector<COLORREF> colours{kBlue, kBlue, kRed, kRed};
+    const std::vector<std::uint8_t> alpha{255, 0, 255, 0};  // the right column transparent
+    b.m_bitmap[0].Attach(gdi::CreateAlphaBitmap(2, 2, colours, alpha));
+    ASSERT_TRUE(b.m_bitmap[0].HasAlpha());
+    b.m_bDrawBorder = 0;
+    b.m_bDrawText = 0;
+    b.SetBackgroundColor(kWhite, TRUE);
+    b.SetBitmapRects(CRect(10, 10, 30, 30), TRUE);  // stretched ten times
+    b.ApplySettings(nullptr, -1, FALSE);
+    for (const int opacity : {255, 128}) {
+        SCOPED_TRACE(opacity);
+        b.m_nAlpha[0] = opacity;
+        auto picture = Render(b);
+        EXPECT_EQ(picture->At(24, 15), kWhite);  // through the transparent half
+        EXPECT_EQ(picture->At(24, 25), kWhite);
+        EXPECT_EQ(picture->Count(kBlack), 0);
+        const COLORREF opaque = picture->At(14, 15);
+        if (opacity == 255) EXPECT_EQ(opaque, kBlue);
+        else EXPECT_NEAR(GetRValue(opaque), 127, 2);
+    }
+}
+
 TEST_F(BitmapPaintTest, DisabledStateWithoutItsOwnBitmapShowsAnEmbossedSilhouette) {
     COrvelButton& b = BitmapButton(kRed, 20, 10);
     b.ApplySettings(nullptr, -1, FALSE);

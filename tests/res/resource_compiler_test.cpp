@@ -131,6 +131,17 @@ TEST_F(ResourceCompiler, AGoodScriptBecomesTables) {
     EXPECT_NE(data.find("{Type::Wave, 7, kWave7, 46}"), std::string::npos);
 }
 
+TEST_F(ResourceCompiler, TakesPicturesWithAlphaInEitherFormat) {
+    const auto pictures = std::filesystem::path(__FILE__).parent_path() / "pictures";
+    for (const char* name : {"rgba.png", "rgba_v5.bmp"})
+        std::filesystem::copy_file(pictures / name, dir_ / name, std::filesystem::copy_options::overwrite_existing);
+    Result r = Compile("BITMAP 1 \"rgba.png\"\nBITMAP 2 \"rgba_v5.bmp\"\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string data = Generated("resources_data.cpp");
+    EXPECT_NE(data.find("{Type::Bitmap, 1, kBitmap1, 277}"), std::string::npos) << data.substr(0, 400);
+    EXPECT_NE(data.find("{Type::Bitmap, 2, kBitmap2, 154}"), std::string::npos);
+}
+
 TEST_F(ResourceCompiler, ReadsTheLinesOfAClassicScript) {
     Result r = Compile(
         "#include \"ids.h\" // the ids\n#include <windows.h>\n  #define IDB_TWO 2\n#define IDB_THREE (IDB_TWO)\n"
@@ -243,6 +254,8 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
         {"a bitmap claiming 100,000 x 100,000 pixels", "BITMAP 1 \"wide.bmp\"\n", 1,
          "is a picture of 100000 x 100000 pixels"},
         {"a truncated bitmap", "BITMAP 1 \"cut.bmp\"\n", 1, "\"cut.bmp\" is not a bitmap file the program can read"},
+        {"a GIF picture", "\nBITMAP 1 \"logo.gif\"\n", 2, "\"logo.gif\" is not a picture file the program reads (BMP or PNG)"},
+        {"a truncated PNG", "BITMAP 1 \"cut.png\"\n", 1, "\"cut.png\" is not a PNG file the program can read"},
         {"an icon of 65,535 images", "ICON 1 \"many.ico\"\n", 1, "holds 65535 images"},
         {"a wave without samples", "WAVE 1 \"empty.wav\"\n", 1, "\"empty.wav\" is not a wave file the program can play"},
         // Names that would have been cut or written into the generated code.
@@ -271,6 +284,8 @@ TEST_F(ResourceCompiler, FaultsNameTheFileAndLine) {
     PutU32(wide, 22, 100000);
     Write("wide.bmp", wide);
     Write("cut.bmp", Bitmap(20, 20).substr(0, 300));
+    Write("logo.gif", std::string("GIF89a\2\0\2\0\0\0\0;", 14));
+    Write("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\2\0\0\0\2\x08\x06", 26));
     std::string many("\0\0\1\0\xFF\xFF", 6);
     many += std::string(16, '\0');
     Write("many.ico", many);

@@ -1,6 +1,8 @@
 #include "file_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/res/byte_reader.h"
 #include "platform/res/decoders.h"
@@ -8,21 +10,37 @@
 namespace rc {
 namespace {
 
+std::optional<std::string> PictureSizeFault(std::uint64_t width, std::uint64_t rows) {
+    if (width > std::uint64_t(res::kMaxImageSide) || rows > std::uint64_t(res::kMaxImageSide) ||
+        width * rows > kMostPicturePixels)
+        return "is a picture of " + std::to_string(width) + " x " + std::to_string(rows) +
+               " pixels; pictures here are at most " + std::to_string(res::kMaxImageSide) + " pixels a side and " +
+               std::to_string(kMostPicturePixels) + " pixels in all";
+    return std::nullopt;
+}
+
 std::optional<std::string> BitmapFault(std::span<const std::uint8_t> bytes) {
     const res::detail::ByteReader in(bytes);
-    if (!in.Has(0, 2) || bytes[0] != 'B' || bytes[1] != 'M') return "is not a bitmap file (BMP)";
+    constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in.Has(0, 8) && std::equal(std::begin(kPng), std::end(kPng), bytes.begin())) {
+        // The size from the header chunk (big-endian at 16 and 20), before the pixels are decoded.
+        auto be32 = [&](std::size_t at) {
+            return std::uint64_t(bytes[at]) << 24 | std::uint64_t(bytes[at + 1]) << 16 |
+                   std::uint64_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        };
+        if (in.Has(16, 8))
+            if (auto fault = PictureSizeFault(be32(16), be32(20))) return fault;
+        if (!res::DecodePng(bytes)) return "is not a PNG file the program can read (whole, with its checksums right)";
+        return std::nullopt;
+    }
+    if (!in.Has(0, 2) || bytes[0] != 'B' || bytes[1] != 'M') return "is not a picture file the program reads (BMP or PNG)";
     // The size first, from the header, before the pixels are decoded.
     const auto width = in.I32(18), height = in.I32(22);
-    if (width && height && *width > 0 && *height != 0) {
-        const std::uint64_t rows = std::uint64_t(std::llabs(*height));
-        if (std::uint64_t(*width) > res::kMaxImageSide || rows > res::kMaxImageSide ||
-            std::uint64_t(*width) * rows > kMostPicturePixels)
-            return "is a picture of " + std::to_string(*width) + " x " + std::to_string(rows) +
-                   " pixels; pictures here are at most " + std::to_string(res::kMaxImageSide) +
-                   " pixels a side and " + std::to_string(kMostPicturePixels) + " pixels in all";
-    }
+    if (width && height && *width > 0 && *height != 0)
+        if (auto fault = PictureSizeFault(std::uint64_t(*width), std::uint64_t(std::llabs(*height)))) return fault;
     if (!res::DecodeBmp(bytes))
-        return "is not a bitmap file the program can read (an uncompressed BMP of 1, 4, 8, 24 or 32 bits, whole)";
+        return "is not a bitmap file the program can read (an uncompressed BMP of 1, 4, 8, 24 or 32 bits, or 32 bits "
+               "with bit fields, whole)";
     return std::nullopt;
 }
 

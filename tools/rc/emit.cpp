@@ -97,7 +97,7 @@ std::string EmitDialogs(const Script& script, const std::string& scriptName, con
               << "},\n";
         }
         o << "         }, .context = " << Literal(translated && !d.caption.empty() ? TextContext(d) : std::string())
-          << "},\n";
+          << ", .textDomain = {}},\n";  // the program's own domain
     }
     o << "    };\n    return dialogs;\n}\n\n"
       << "namespace {\n\n// Hands this program's tables to the loaders before main runs.\n"

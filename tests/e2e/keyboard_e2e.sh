@@ -12,7 +12,7 @@ test_demo=$2
 out=$3/e2e-keyboard
 mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
-need Xvfb xdotool xwininfo import convert compare
+need Xvfb xdotool xwininfo import convert compare xclip
 
 reference=$3/keyboard-dress/sample-by-mouse.ppm
 rm -f "$reference"
@@ -53,7 +53,7 @@ until_true "$patience" focused "$window" || fail "the main window did not get th
 keys ctrl+Tab alt+e
 type_text Keys
 keys Return Escape
-settle
+caught_up
 alive || fail "Enter or Esc in the caption edit ended the program"
 # The size list from 12 down to 24.
 keys alt+z Down Down Down Down

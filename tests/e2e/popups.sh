@@ -10,7 +10,7 @@ exe=$1
 out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
-need Xvfb xdotool xprop xwininfo wmctrl openbox import convert
+need Xvfb xdotool xprop xwininfo wmctrl openbox import convert xclip
 
 start_x 1024x768x24
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
@@ -79,11 +79,11 @@ above() {  # true when $1 is stacked above $2 in the window manager's list
 }
 click 300 380  # a click on the main window...
 click 156 22   # ...and on its Text tab
-settle
+caught_up alt+r ctrl+c  # the chooser copies its red field
 above "$chooser" "$main" || fail "a click on the main window put it above the chooser"
 shot chooser-over-main
 wmctrl -i -c "$main"  # the main window's close box
-settle
+caught_up alt+r ctrl+c
 kill -0 "$app_pid" 2>/dev/null || fail "the main window's close box ended the program while the chooser was open"
 [ -n "$(window_named Color)" ] || fail "the chooser went away when the main window's close box was used"
 xdotool key Escape

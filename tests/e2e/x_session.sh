@@ -5,7 +5,8 @@
 #   need TOOL...              skips (77) unless every tool is installed
 #   fail MESSAGE              ends the script with a failure
 #   until_true SECONDS CMD... runs CMD until it succeeds (true) or SECONDS have passed (false)
-#   settle                    gives a fault the time to show before a check that something did not happen
+#   caught_up [KEYS...]       waits until the program has handled the input sent before (needs xclip), so that
+#                             a check that something did not happen comes after the program had its chance
 #   start_x [SCREEN]          an Xvfb of our own on a display nobody else holds: DISPLAY and xvfb_pid
 #   start_app ENV...          the program in the background: app_pid, its stderr in $out/app.err
 #   main_window               waits until the main window is shown and drawn: window, wx, wy, ww, wh
@@ -42,8 +43,20 @@ until_true() {
   done
 }
 
-# What a program must not do (end, close a window, restack) shows within this time if it does it at all.
-settle() { sleep 1; }
+# A program does what it must not do (end, close a window, restack) while it handles the input that asks for it.
+# Input is handled in the order it comes, so once the program has answered keys that copy to the clipboard, it
+# has handled everything before them. The clipboard is first given a marker, so that only the new copy ends the
+# wait; an ended program never copies, and the wait fails. The main window copies its code on Ctrl+Shift+C,
+# which changes nothing on the screen; a dialog can copy a field's text (Alt and its letter, then Ctrl+C).
+caught_up() {  # [KEYS...] (default: ctrl+shift+c, for the main window)
+  printf 'waiting for the program' | xclip -quiet -selection clipboard -i 2>/dev/null &
+  until_true "$patience" clipboard_is 'waiting for the program' || fail "xclip did not take the clipboard"
+  xdotool key --delay 100 "${@:-ctrl+shift+c}"
+  until_true "$patience" clipboard_copied ||
+    fail "the program did not copy on ${*:-ctrl+shift+c}: it has stopped handling keys (or ended)"
+}
+clipboard_copied() { local now; now=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$now" ] && [ "$now" != 'waiting for the program' ]; }
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 display_number_written() { [ -s "$1" ] && [ "$(wc -l <"$1")" -ge 1 ]; }
 server_or_its_end() { display_number_written "$1" || ! kill -0 "$xvfb_pid" 2>/dev/null; }

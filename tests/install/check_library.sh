@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The library as another program sees it. Installs the development component into a temporary prefix, then
 #   1. stages it with DESTDIR and checks that every file lands under the DESTDIR once, at the prefix;
-#   2. builds examples/buttons against it with find_package, and again from the tree with add_subdirectory,
+#   2. builds examples/buttons and examples/toolbar against it with find_package, and again from the tree
+#      with add_subdirectory,
 #      runs both on the virtual screen (ORVEL_SNAPSHOT) and compares their pictures pixel for pixel with each
 #      other and with the committed reference; the program's own code is built with -Wall -Wextra -Wpedantic
 #      -Werror, with g++ and (where installed) clang++ against the package;
@@ -45,47 +46,52 @@ twice=$(grep -oE '(Installing|Up-to-date): .*' "$work/staged.log" | sed -E 's/^[
 
 flags=(-G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
   "-DORVEL_EXAMPLE_FLAGS=$warnings")
-example=$source/examples/buttons
-for compiler in "${compilers[@]}"; do
-  cmake -S "$example" -B "$work/by-package-$compiler" "${flags[@]}" -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-  cmake --build "$work/by-package-$compiler" -j "$jobs" >"$work/build.log" 2>&1 ||
-    fail "the example does not build against the package with $compiler and $warnings: $(grep -m5 -E 'error|warning' "$work/build.log")"
-done
-cmake -S "$example" -B "$work/by-subdirectory" "${flags[@]}" -DORVEL_SOURCE_DIR="$source" >/dev/null
-cmake --build "$work/by-subdirectory" -j "$jobs" --target buttons >"$work/build.log" 2>&1 ||
-  fail "the example does not build with add_subdirectory: $(grep -m5 -E 'error|warning' "$work/build.log")"
-
-ORVEL_SNAPSHOT=$work/by-package.png "$work/by-package-c++/buttons" || fail "the example built against the package failed"
-ORVEL_SNAPSHOT=$work/by-subdirectory.png "$work/by-subdirectory/buttons" ||
-  fail "the example built with add_subdirectory failed"
-# Without fonts or without a display it says so in its own name, not in the demo's.
-printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
-  "$work/font-cache" >"$work/no-fonts.conf"
-said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$work/by-package-c++/buttons" 2>&1) &&
-  fail "the example without fonts exited with 0: $said"
-case $(head -n 1 <<<"$said") in  # the first line: a sanitizer may add a report of its own
-  "buttons needs a font to draw its text and found none"*) ;;
-  *) fail "the example without fonts said: $said" ;;
-esac
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/by-package-c++/buttons" 2>&1) &&
-  fail "the example without a display exited with 0: $said"
-case $(head -n 1 <<<"$said") in
-  "buttons needs an X11 or Wayland display"*"xvfb-run ./buttons") ;;
-  *) fail "the example without a display said: $said" ;;
-esac
 same() {  # a.png b.png: no pixel differs
   local differing
   differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
   [ "$differing" = "0" ]
 }
-same "$work/by-package.png" "$work/by-subdirectory.png" ||
-  fail "the two builds of the example paint differently"
-reference=$source/tests/install/buttons_reference.png
-if ! same "$work/by-package.png" "$reference"; then
-  mkdir -p "$build/test-output" && cp "$work/by-package.png" "$build/test-output/buttons.png"
-  fail "the example no longer paints as $reference (the new picture: $build/test-output/buttons.png)"
-fi
+# An example program (examples/<name>): built against the package with each compiler and from the tree with
+# add_subdirectory, both run on the virtual screen, and their pictures equal to each other and to the reference.
+check_example() {
+  local name=$1 example=$source/examples/$1 out=$work/$1
+  for compiler in "${compilers[@]}"; do
+    cmake -S "$example" -B "$out/by-package-$compiler" "${flags[@]}" -DCMAKE_CXX_COMPILER="$compiler" \
+      -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$out/by-package-$compiler" -j "$jobs" >"$work/build.log" 2>&1 ||
+      fail "$name does not build against the package with $compiler and $warnings: $(grep -m5 -E 'error|warning' "$work/build.log")"
+  done
+  cmake -S "$example" -B "$out/by-subdirectory" "${flags[@]}" -DORVEL_SOURCE_DIR="$source" >/dev/null
+  cmake --build "$out/by-subdirectory" -j "$jobs" --target "$name" >"$work/build.log" 2>&1 ||
+    fail "$name does not build with add_subdirectory: $(grep -m5 -E 'error|warning' "$work/build.log")"
+  ORVEL_SNAPSHOT=$out/by-package.png "$out/by-package-c++/$name" || fail "$name built against the package failed"
+  ORVEL_SNAPSHOT=$out/by-subdirectory.png "$out/by-subdirectory/$name" || fail "$name built with add_subdirectory failed"
+  same "$out/by-package.png" "$out/by-subdirectory.png" || fail "the two builds of $name paint differently"
+  local reference=$source/tests/install/${name}_reference.png
+  if ! same "$out/by-package.png" "$reference"; then
+    mkdir -p "$build/test-output" && cp "$out/by-package.png" "$build/test-output/$name.png"
+    fail "$name no longer paints as $reference (the new picture: $build/test-output/$name.png)"
+  fi
+}
+check_example buttons
+check_example toolbar
+
+# Without fonts or without a display it says so in its own name, not in the demo's.
+buttons=$work/buttons/by-package-c++/buttons
+printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/font-cache" >"$work/no-fonts.conf"
+said=$(FONTCONFIG_FILE=$work/no-fonts.conf ORVEL_SNAPSHOT=$work/no-fonts.png "$buttons" 2>&1) &&
+  fail "the example without fonts exited with 0: $said"
+case $(head -n 1 <<<"$said") in  # the first line: a sanitizer may add a report of its own
+  "buttons needs a font to draw its text and found none"*) ;;
+  *) fail "the example without fonts said: $said" ;;
+esac
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$buttons" 2>&1) &&
+  fail "the example without a display exited with 0: $said"
+case $(head -n 1 <<<"$said") in
+  "buttons needs an X11 or Wayland display"*"xvfb-run ./buttons") ;;
+  *) fail "the example without a display said: $said" ;;
+esac
 
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # Headers of the program's own named like the library's, found first: neither side may shadow the other.

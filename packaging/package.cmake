@@ -28,7 +28,9 @@ is kept per visual state (normal, pushed, mouse over, disabled): background,
 border, bitmap with transparency and colour keys, caption, focus effects,
 shape, sounds, cursor and tooltip, all edited live on five pages.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-droid-fallback, fonts-noto-color-emoji")
+# The libdecor plugin draws the title bar, close box and move handle on Wayland compositors that leave that to
+# the program (weston, GNOME's mutter).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-droid-fallback, fonts-noto-color-emoji, libdecor-0-plugin-1-cairo")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liborvelbutton-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -56,6 +56,8 @@ test_packages=(
   "appstream         checks the software-centre metadata"
   "lintian           checks the Debian packages"
   "weston            the end-to-end run's Wayland compositor"
+  "libdecor-0-plugin-1-cairo the title bar SDL draws on Wayland compositors that draw none (weston)"
+  "xsettingsd        the end-to-end run's desktop settings (double-click time, caret blink)"
   "dbus-daemon       the accessibility run's session bus"
   "dbus-bin          the accessibility run's dbus-run-session and dbus-send"
   "at-spi2-core      the accessibility run's bus launcher and registry"

@@ -97,6 +97,9 @@ struct IconImage {
     POINT hotSpot{0, 0};
     bool isCursor = false;
     UINT systemCursor = 0;
+    // The same icon at every size its file holds, this one among them (empty for an icon of one picture):
+    // what a window manager chooses from for title bars, task lists and switchers at any screen scale.
+    std::vector<IconImage> sizes;
 };
 HICON CreateIconFromImage(IconImage image);
 const IconImage* GetIconImage(HICON icon);  // nullptr for a bad handle

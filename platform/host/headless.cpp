@@ -80,7 +80,20 @@ void HeadlessHost::SetWindowTitle(WindowId window, const std::string& title) {
     if (Window* w = Find(window)) w->title = title;
 }
 
-void HeadlessHost::SetWindowIcon(WindowId, PixelsRef) {}
+void HeadlessHost::SetWindowIcon(WindowId window, PixelsRef argb) { SetWindowIcons(window, argb, {}); }
+
+void HeadlessHost::SetWindowIcons(WindowId window, PixelsRef preferred, const std::vector<PixelsRef>& sizes) {
+    Window* w = Find(window);
+    if (!w) return;
+    w->iconSizes.clear();
+    for (const PixelsRef& p : sizes) w->iconSizes.push_back(SIZE{p.width, p.height});
+    if (w->iconSizes.empty() && preferred.pixels) w->iconSizes.push_back(SIZE{preferred.width, preferred.height});
+}
+
+std::vector<SIZE> HeadlessHost::IconSizes(WindowId window) const {
+    const Window* w = Find(window);
+    return w ? w->iconSizes : std::vector<SIZE>{};
+}
 
 void HeadlessHost::SetWindowRect(WindowId window, RECT screen) {
     Window* w = Find(window);

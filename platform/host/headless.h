@@ -59,6 +59,10 @@ public:
     // Cursors made by CreateCursor and not yet destroyed.
     std::size_t CreatedCursorCount() const { return createdCursors_.size(); }
     int PresentCount() const { return presents_; }
+    // The sizes of the icon a window was given last, as the window manager would see them.
+    std::vector<SIZE> IconSizes(WindowId window) const;
+    // What the desktop's settings say (today's values where they are 0), as a settings manager would.
+    void SetTimings(DesktopTimings timings) { timings_ = timings; }
     // Accessibility: the provider the window floor handed over (nullptr before), and the events announced
     // while a test listens. Nobody listens until a test says so.
     a11y::Provider* AccessibilityProvider() const { return provider_; }
@@ -80,6 +84,8 @@ public:
     void DestroyWindow(WindowId window) override;
     void SetWindowTitle(WindowId window, const std::string& title) override;
     void SetWindowIcon(WindowId window, PixelsRef argb) override;
+    void SetWindowIcons(WindowId window, PixelsRef preferred, const std::vector<PixelsRef>& sizes) override;
+    DesktopTimings Timings() override { return timings_; }
     void SetWindowRect(WindowId window, RECT screen) override;
     void ShowWindow(WindowId window, bool visible) override;
     void RaiseWindow(WindowId window) override;
@@ -107,6 +113,7 @@ private:
         WindowKind kind = WindowKind::Normal;
         WindowId owner = 0;
         std::vector<std::uint32_t> pixels;  // width x height of device
+        std::vector<SIZE> iconSizes;
     };
     Window* Find(WindowId id);
     const Window* Find(WindowId id) const;
@@ -129,6 +136,7 @@ private:
     std::vector<SoundRecord> sounds_;
     bool playing_ = false;
     int presents_ = 0;
+    DesktopTimings timings_;
     a11y::Provider* provider_ = nullptr;
     bool listening_ = false;
     std::vector<a11y::Event> accessibilityEvents_;

@@ -88,6 +88,14 @@ struct Sound {
     std::vector<std::int16_t> samples;
 };
 
+// Timings the desktop chose for every program (on X, its settings manager's Net/DoubleClickTime,
+// Net/CursorBlink and Net/CursorBlinkTime); 0 where it chose nothing, and the classic values hold there.
+struct DesktopTimings {
+    UINT doubleClickMs = 0;  // the longest time between the clicks of a double click
+    UINT caretBlinkMs = 0;   // how long the caret stays shown, and hidden, in one blink
+    bool caretBlinks = true;
+};
+
 // What ended a wait for events.
 enum class WaitResult {
     Ready,    // events (or the timeout) are there
@@ -110,6 +118,7 @@ public:
     // rectangle that crosses this interface, the screen size included, is in logical pixels.
     virtual double Scale() { return 1.0; }
     virtual SIZE ScreenSize() = 0;
+    virtual DesktopTimings Timings() { return {}; }
     virtual POINT CursorPos() = 0;
     virtual void SetCursorPos(POINT screen) = 0;
 
@@ -118,6 +127,12 @@ public:
     virtual void DestroyWindow(WindowId window) = 0;
     virtual void SetWindowTitle(WindowId window, const std::string& title) = 0;
     virtual void SetWindowIcon(WindowId window, PixelsRef argb) = 0;
+    // The icon at every size it has (`sizes`, any order; `preferred` among them is the classic one), for a window
+    // manager that picks the size it shows. The host that knows no better shows the preferred one.
+    virtual void SetWindowIcons(WindowId window, PixelsRef preferred, const std::vector<PixelsRef>& sizes) {
+        (void)sizes;
+        SetWindowIcon(window, preferred);
+    }
     virtual void SetWindowRect(WindowId window, RECT screen) = 0;
     virtual void ShowWindow(WindowId window, bool visible) = 0;
     virtual void RaiseWindow(WindowId window) = 0;

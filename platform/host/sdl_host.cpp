@@ -22,6 +22,7 @@
 #include "platform/host/exit_watchdog.h"
 #include "platform/host/video_start.h"
 #include "platform/host/x11_clipboard.h"
+#include "platform/host/x11_desktop.h"
 #include "platform/host/x11_extras.h"
 
 namespace host {
@@ -167,7 +168,10 @@ std::vector<std::uint32_t> ResampledArgb(PixelsRef argb, int width, int height) 
 // as the pictures' edges.
 class SdlHost final : public Host {
 public:
-    explicit SdlHost(double scale) : scale_(scale) { SDL_StartTextInput(); }
+    explicit SdlHost(double scale)
+        : scale_(scale), wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
+        SDL_StartTextInput();
+    }
     ~SdlHost() override {
         a11y_.reset();
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
@@ -226,6 +230,9 @@ public:
         if (d.kind == WindowKind::Normal || d.kind == WindowKind::Dialog)
             x11::FixFrame(window, d.kind == WindowKind::Dialog, d.modal);
         x11::FixTitle(window, d.title);
+        // A main window goes where the window manager puts it, so that a second instance does not cover the first;
+        // a dialog keeps the place its owner chose (centred over it).
+        if (d.kind == WindowKind::Normal) x11::LeaveFirstPlaceToWindowManager(window);
         if (d.visible) ShowWindow(id, true);
         return id;
     }
@@ -254,6 +261,20 @@ public:
         if (!s) return;
         SDL_SetWindowIcon(w, s);
         SDL_FreeSurface(s);
+    }
+
+    void SetWindowIcons(WindowId id, PixelsRef preferred, const std::vector<PixelsRef>& sizes) override {
+        SetWindowIcon(id, preferred);
+        if (SDL_Window* w = Find(id); w && !sizes.empty()) x11::SetIcons(w, sizes);
+    }
+
+    DesktopTimings Timings() override {
+        // Read once, over the connection of a window: the settings manager's timings, or today's values.
+        if (!timingsRead_ && !windows_.empty()) {
+            timings_ = x11::ReadDesktopTimings(windows_.begin()->second.window).value_or(DesktopTimings{});
+            timingsRead_ = true;
+        }
+        return timings_;
     }
 
     void SetWindowRect(WindowId id, RECT r) override {
@@ -491,6 +512,14 @@ private:
         return audio_ != 0;
     }
 
+    // On Wayland the title bar that libdecor draws for a compositor that draws none is redrawn at every change of
+    // the window's state (shown, active or not), and shows only with the window's next picture: a program that
+    // draws only what changed must present again then, or its window stays without frame, even blank.
+    bool DecorationsWaitForPicture(Uint8 event) const {
+        return wayland_ && (event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                            event == SDL_WINDOWEVENT_MOVED);
+    }
+
     Modifiers Mods() const {
         const SDL_Keymod m = SDL_GetModState();
         return Modifiers{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0};
@@ -543,7 +572,7 @@ private:
                     w.kind = Event::Kind::CloseWindow;
                     pending_.push_back(w);
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || DecorationsWaitForPicture(e.window.event)) {
                     w.kind = Event::Kind::Expose;
                     pending_.push_back(w);
                 } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
@@ -610,6 +639,9 @@ private:
     }
 
     const double scale_;
+    const bool wayland_;
+    DesktopTimings timings_;
+    bool timingsRead_ = false;
     std::map<WindowId, Win> windows_;
     std::map<CursorId, SDL_Cursor*> cursors_;
     CursorId nextCursor_ = kFirstPictureCursor;

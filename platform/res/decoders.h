@@ -48,5 +48,7 @@ std::optional<DecodedWave> DecodeWave(std::span<const std::uint8_t> file);
 // AND mask applied as alpha (or its own alpha for 32-bit entries). Cursors keep their hot spot.
 std::optional<gdi::IconImage> DecodeCursor(std::span<const std::uint8_t> file, int desiredSize = 0);
 std::optional<gdi::IconImage> DecodeIcon(std::span<const std::uint8_t> file, int desiredSize = 0);
+// Every size an icon file holds, smallest first, the deepest picture of each; empty for a bad file.
+std::vector<gdi::IconImage> DecodeIconSizes(std::span<const std::uint8_t> file);
 
 }  // namespace res

@@ -72,13 +72,12 @@ std::optional<gdi::IconImage> DecodeImage(std::span<const std::uint8_t> bytes, c
     return image;
 }
 
-std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file, std::uint16_t type, int desiredSize) {
-    const detail::ByteReader in(file);
+// The directory's entries; nothing when the directory or any entry is out of the file.
+std::optional<std::vector<Entry>> Entries(const detail::ByteReader& in, std::uint16_t type) {
     const auto reserved = in.U16(0), fileType = in.U16(2), count = in.U16(4);
     if (!reserved || *reserved != 0 || !fileType || *fileType != type || !count || *count == 0) return std::nullopt;
     if (!in.Has(6, std::uint64_t(*count) * kDirectoryEntrySize)) return std::nullopt;
-
-    std::optional<Entry> best;
+    std::vector<Entry> out;
     for (std::uint32_t i = 0; i < *count; ++i) {
         const std::uint64_t at = 6 + std::uint64_t(i) * kDirectoryEntrySize;
         const int width = *in.U8(at) ? *in.U8(at) : 256;
@@ -86,6 +85,17 @@ std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file
         Entry e{width, type == kCursorType ? 0 : field2, type == kCursorType ? POINT{field1, field2} : POINT{0, 0},
                 *in.U32(at + 12), *in.U32(at + 8)};
         if (!in.Has(e.offset, e.size)) return std::nullopt;
+        out.push_back(e);
+    }
+    return out;
+}
+
+std::optional<gdi::IconImage> DecodeDirectory(std::span<const std::uint8_t> file, std::uint16_t type, int desiredSize) {
+    const detail::ByteReader in(file);
+    const std::optional<std::vector<Entry>> entries = Entries(in, type);
+    if (!entries) return std::nullopt;
+    std::optional<Entry> best;
+    for (const Entry& e : *entries) {
         auto better = [&](const Entry& a, const Entry& b) {
             if (desiredSize <= 0) return a.width != b.width ? a.width > b.width : a.bitCount > b.bitCount;
             const int da = std::abs(a.width - desiredSize), db = std::abs(b.width - desiredSize);
@@ -104,6 +114,22 @@ std::optional<gdi::IconImage> DecodeCursor(std::span<const std::uint8_t> file, i
 
 std::optional<gdi::IconImage> DecodeIcon(std::span<const std::uint8_t> file, int desiredSize) {
     return DecodeDirectory(file, kIconType, desiredSize);
+}
+
+std::vector<gdi::IconImage> DecodeIconSizes(std::span<const std::uint8_t> file) {
+    const detail::ByteReader in(file);
+    std::optional<std::vector<Entry>> entries = Entries(in, kIconType);
+    if (!entries) return {};
+    std::stable_sort(entries->begin(), entries->end(), [](const Entry& a, const Entry& b) {
+        return a.width != b.width ? a.width < b.width : a.bitCount > b.bitCount;
+    });
+    std::vector<gdi::IconImage> out;
+    for (const Entry& e : *entries) {
+        if (!out.empty() && out.back().width == e.width) continue;
+        if (std::optional<gdi::IconImage> image = DecodeImage(file.subspan(e.offset, e.size), e, false))
+            out.push_back(std::move(*image));
+    }
+    return out;
 }
 
 }  // namespace res

@@ -56,7 +56,9 @@ HICON IconFromResource(res::Type type, UINT id, int cx, int cy) {
     const int desired = cx > 0 ? cx : kSystemIconSize;
     auto image = type == res::Type::Cursor ? res::DecodeCursor(data, desired) : res::DecodeIcon(data, desired);
     if (!image) return nullptr;
-    return gdi::CreateIconFromImage(Resized(std::move(*image), cx, cy));
+    gdi::IconImage icon = Resized(std::move(*image), cx, cy);
+    if (type == res::Type::Icon) icon.sizes = res::DecodeIconSizes(data);
+    return gdi::CreateIconFromImage(std::move(icon));
 }
 
 // A plain window, for the system's icons: white client area under a blue title bar, framed in grey.

@@ -291,7 +291,11 @@ SHORT GetKeyState(int virtualKey) {
 
 SHORT GetAsyncKeyState(int virtualKey) { return SHORT((DesktopState().keys[virtualKey & 0xFF] & 0x80) ? 0x8000 : 0); }
 
-UINT GetDoubleClickTime() { return 500; }
+UINT GetDoubleClickTime() {
+    // The desktop's choice where it made one, else the classic half second.
+    const UINT chosen = Host()->Timings().doubleClickMs;
+    return chosen ? chosen : 500;
+}
 
 BOOL DragDetect(HWND, POINT) { return FALSE; }
 

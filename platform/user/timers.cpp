@@ -8,7 +8,22 @@ using namespace user::detail;
 
 namespace {
 constexpr UINT kMinimumElapse = 10;
-constexpr UINT kCaretBlinkTime = 530;
+constexpr UINT kClassicCaretBlinkTime = 530;
+
+// The desktop's choice where it made one, else the classic time; INFINITE where it asks for a steady caret.
+UINT CaretBlinkTime() {
+    const host::DesktopTimings t = Host()->Timings();
+    if (!t.caretBlinks) return INFINITE;
+    return t.caretBlinkMs ? t.caretBlinkMs : kClassicCaretBlinkTime;
+}
+
+// When a caret shown or hidden now changes next; a steady caret stays shown and never waits.
+void ScheduleBlink(Caret& c, DWORD now) {
+    const UINT period = CaretBlinkTime();
+    c.steady = period == INFINITE;
+    if (c.steady) c.blinkOn = c.hideCount == 0;
+    c.nextBlink = now + (c.steady ? 0 : period);
+}
 }  // namespace
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
@@ -67,7 +82,7 @@ DWORD NextTimerOrHoverDue() {
     for (const Timer& t : s.timers) consider(t.due);
     for (const HoverRequest& r : s.hovers)
         if (r.hover) consider(r.anchorTime + r.hoverTime);
-    if (s.caret.hwnd && s.caret.hideCount == 0) consider(s.caret.nextBlink);
+    if (s.caret.hwnd && s.caret.hideCount == 0 && !s.caret.steady) consider(s.caret.nextBlink);
     return best;
 }
 
@@ -96,9 +111,9 @@ void CheckCaretBlink() {
     Caret& c = DesktopState().caret;
     if (!WindowOf(c.hwnd) || c.hideCount != 0) return;
     const DWORD now = Now();
-    if (std::int32_t(now - c.nextBlink) < 0) return;
+    if (c.steady || std::int32_t(now - c.nextBlink) < 0) return;
     c.blinkOn = !c.blinkOn;
-    c.nextBlink = now + kCaretBlinkTime;
+    ScheduleBlink(c, now);
     MarkCaretDirty();
 }
 
@@ -138,7 +153,7 @@ BOOL SetCaretPos(int x, int y) {
     // A caret that moves shows at once, so the user sees where typing goes.
     if (c.hideCount == 0) {
         c.blinkOn = true;
-        c.nextBlink = Now() + kCaretBlinkTime;
+        ScheduleBlink(c, Now());
     }
     MarkCaretDirty();
     return TRUE;
@@ -155,7 +170,7 @@ BOOL ShowCaret(HWND hwnd) {
     if (!WindowOf(c.hwnd) || (hwnd && hwnd != c.hwnd) || c.hideCount == 0) return FALSE;
     if (--c.hideCount == 0) {
         c.blinkOn = true;
-        c.nextBlink = Now() + kCaretBlinkTime;
+        ScheduleBlink(c, Now());
         MarkCaretDirty();
     }
     return TRUE;
@@ -169,4 +184,4 @@ BOOL HideCaret(HWND hwnd) {
     return TRUE;
 }
 
-UINT GetCaretBlinkTime() { return kCaretBlinkTime; }
+UINT GetCaretBlinkTime() { return CaretBlinkTime(); }

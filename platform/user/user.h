@@ -167,7 +167,9 @@ BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(LPPOINT point);
 BOOL ShowCaret(HWND hwnd);
 BOOL HideCaret(HWND hwnd);
+// The time the caret stays shown (and hidden) in one blink; INFINITE where the desktop asks for a steady caret.
 UINT GetCaretBlinkTime();
+constexpr UINT INFINITE = 0xFFFFFFFF;
 
 // ---- System -----------------------------------------------------------------------------------------------------
 // GetSysColor and GetSysColorBrush come from the graphics floor (platform/gdi/gdi.h).

@@ -96,6 +96,7 @@ struct Caret {
     int hideCount = 1;  // created hidden
     bool blinkOn = false;
     DWORD nextBlink = 0;
+    bool steady = false;  // the desktop asked for a caret that does not blink
 };
 
 struct ClickMemory {

@@ -24,9 +24,13 @@ void ShowHostIcon(const Window& w) {
     if (!w.hostWindow) return;
     // The small icon is what a title bar shows; the big one stands in when there is no small one.
     HICON icon = w.iconSmall ? w.iconSmall : w.iconBig ? w.iconBig : w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
-    if (const gdi::IconImage* image = gdi::GetIconImage(icon))
-        Host()->SetWindowIcon(w.hostWindow,
-                              host::PixelsRef{image->argb.data(), image->width, image->height, image->width});
+    const gdi::IconImage* image = gdi::GetIconImage(icon);
+    if (!image) return;
+    std::vector<host::PixelsRef> sizes;
+    for (const gdi::IconImage& size : image->sizes)
+        sizes.push_back(host::PixelsRef{size.argb.data(), size.width, size.height, size.width});
+    Host()->SetWindowIcons(w.hostWindow, host::PixelsRef{image->argb.data(), image->width, image->height, image->width},
+                           sizes);
 }
 
 }  // namespace user::detail

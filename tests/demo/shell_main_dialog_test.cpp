@@ -27,6 +27,28 @@ TEST_F(MainDialog, StartsWithEveryStateTickedAndTheFirstPageShown) {
     EXPECT_NE(Sample().m_bmpBackScreen.GetSafeHandle(), nullptr);
 }
 
+TEST_F(MainDialog, TheWindowManagerGetsTheIconAtEverySizeWithClearEdges) {
+    const std::vector<SIZE> sizes = Host().IconSizes(user::HostWindowOf(Dlg().GetSafeHwnd()));
+    std::vector<LONG> widths;
+    for (const SIZE& s : sizes) widths.push_back(s.cx);
+    EXPECT_EQ(widths, (std::vector<LONG>{16, 24, 32, 48, 64, 128, 256}));
+    // Half-covered pixels on the icon's outline have the colour of the face under them, not one darkened
+    // towards black (which a light title bar would show as a dark rim).
+    HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    const gdi::IconImage* image = gdi::GetIconImage(icon);
+    ASSERT_NE(image, nullptr);
+    for (const gdi::IconImage& size : image->sizes) {
+        int edges = 0;
+        for (const std::uint32_t p : size.argb) {
+            const std::uint32_t alpha = p >> 24, blue = p & 0xFF;
+            if (alpha == 0 || alpha == 255) continue;
+            ++edges;
+            EXPECT_GE(blue, 150u) << size.width << " px: an edge pixel " << std::hex << p;
+        }
+        EXPECT_GT(edges, 0) << size.width;
+    }
+}
+
 TEST_F(MainDialog, ApplyMaskFollowsEachBoxWithItsOwnBit) {
     struct Case {
         CButton CDemoDlg::*pBox;

@@ -2,6 +2,7 @@
 # The real program on Wayland: weston as the compositor, the program with SDL_VIDEODRIVER=wayland and no X
 # display of its own. Checks that its window is shown (the dialog's face colour, at the dialog's size, in
 # weston's picture) and that Escape ends it with status 0.
+# The window has a title bar: weston leaves drawing it to the program, which SDL does with libdecor's plugin.
 # Weston runs with its X11 backend on a private Xvfb, not with its headless backend: the headless backend has
 # no seat, so no key could reach the program, and SDL 2.26 ends in a segmentation fault at start on a compositor
 # without a seat (fixed in SDL 2.30). Xvfb only gives weston a picture and a keyboard; nothing is on a screen.
@@ -49,6 +50,18 @@ dialog_shown() {
 until_true "$patience" dialog_shown ||
   fail "no 494 x 392 dialog in weston's picture (face-coloured box: $box); see $out/wayland.png"
 
+# Weston draws no frame of its own: the title bar above the dialog is libdecor's, drawn for the program by SDL
+# (the plugin tools/setup.sh installs). It is a dark band as wide as the dialog, with the title in it.
+title_bar_shown() {
+  shot wayland
+  [ "$by" -ge 20 ] || return 1
+  local mean
+  mean=$(convert "$out/wayland.png" -crop "${bw}x16+$bx+$((by - 20))" +repage -colorspace Gray -format '%[fx:mean]' info:)
+  awk -v m="$mean" 'BEGIN { exit !(m < 0.35) }'
+}
+until_true "$patience" title_bar_shown ||
+  fail "no title bar above the dialog in weston's picture (is libdecor-0-plugin-1-cairo installed?); see $out/wayland.png"
+
 # Keys go to the window under the pointer (no X window manager): put it over the dialog's empty lower right
 # corner, which weston hands on to the program as its keyboard focus when clicked.
 # Weston may hand the focus on only some time after the click, and a key pressed before that reaches no one:
@@ -61,4 +74,4 @@ escape_ended_it() {
 until_true "$patience" escape_ended_it
 wait_exit "Escape on Wayland"
 [ "$status" -eq 0 ] || fail "exit status $status after Escape: $(cat "$out/app.err")"
-echo "PASS: the window was shown on Wayland (weston) and Escape ended the program; screenshot $out/wayland.png"
+echo "PASS: the window was shown on Wayland (weston) with its title bar and Escape ended the program; screenshot $out/wayland.png"

@@ -107,3 +107,19 @@ TEST(IconDecoder, PngEntriesAreRefusedRatherThanMisread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IconDecoder, EverySizeOfAFileComesOutSmallestFirstWithTheDeepestPictureOfEach) {
+    IconEntry deep{16, 32, std::vector<std::uint32_t>(16 * 16, 0xFF00FF00), std::vector<std::uint32_t>(16 * 16, 0), {}};
+    const Bytes ico = IconFile(1, {PalettedEntry(32), PalettedEntry(16), deep, PalettedEntry(48)});
+    const std::vector<gdi::IconImage> sizes = res::DecodeIconSizes(ico);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[0].width, 16);
+    EXPECT_EQ(sizes[0].argb[0], 0xFF00FF00u) << "of two 16-pixel pictures, the 32-bit one";
+    EXPECT_EQ(sizes[1].width, 32);
+    EXPECT_EQ(sizes[2].width, 48);
+    EXPECT_TRUE(res::DecodeIconSizes(Bytes{0, 0, 1, 0}).empty()) << "a directory that is cut short";
+}
+
+}  // namespace

@@ -235,6 +235,23 @@ TEST_F(InputTest, ClicksTooSlowOrTooFarApartAreNotADoubleClick) {
     EXPECT_EQ(Count(b, WM_LBUTTONDBLCLK), 1);
 }
 
+TEST_F(InputTest, TheDesktopsDoubleClickTimeHoldsWhereItChoseOne) {
+    EXPECT_EQ(GetDoubleClickTime(), 500u) << "no settings manager: the classic half second";
+    host::DesktopTimings quick;
+    quick.doubleClickMs = 200;
+    Host().SetTimings(quick);
+    EXPECT_EQ(GetDoubleClickTime(), 200u);
+    Click(b, 5, 5);
+    Advance(300);  // a double click at the classic time, too slow at the desktop's
+    Click(b, 5, 5);
+    EXPECT_EQ(Count(b, WM_LBUTTONDBLCLK), 0);
+    Advance(1000);
+    Click(b, 5, 5);
+    Advance(150);
+    Click(b, 5, 5);
+    EXPECT_EQ(Count(b, WM_LBUTTONDBLCLK), 1);
+}
+
 TEST_F(InputTest, FocusMovesWithKillBeforeSetAndAClickDoesNotMoveIt) {
     SetFocus(a);
     Log().clear();

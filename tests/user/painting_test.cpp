@@ -289,6 +289,33 @@ TEST_F(PaintingTest, TheCaretShowsInvertedOnTheScreenAndBlinks) {
     EXPECT_EQ(ClientPixel(child, 5, 5), kRed);
 }
 
+TEST_F(PaintingTest, TheCaretBlinksAtTheDesktopsTimeOrStaysWhenItAsksForASteadyOne) {
+    EXPECT_EQ(GetCaretBlinkTime(), 530u) << "no settings manager: the classic time";
+    host::DesktopTimings slow;
+    slow.caretBlinkMs = 900;
+    Host().SetTimings(slow);
+    ASSERT_TRUE(CreateCaret(child, nullptr, 2, 10));
+    SetCaretPos(5, 5);
+    ShowCaret(child);
+    PumpUntilIdle();
+    const COLORREF inverted = RGB(0, 255, 255);
+    Advance(600);
+    EXPECT_EQ(ClientPixel(child, 5, 5), inverted) << "still shown past the classic time";
+    Advance(300);
+    EXPECT_EQ(ClientPixel(child, 5, 5), kRed);
+    host::DesktopTimings steady;
+    steady.caretBlinks = false;
+    Host().SetTimings(steady);
+    EXPECT_EQ(GetCaretBlinkTime(), INFINITE);
+    SetCaretPos(6, 5);  // a caret that moves shows at once, and from now on stays
+    PumpUntilIdle();
+    for (int i = 0; i < 5; ++i) {
+        Advance(1000);
+        EXPECT_EQ(ClientPixel(child, 6, 5), inverted);
+    }
+    DestroyCaret();
+}
+
 }  // namespace
 
 namespace {

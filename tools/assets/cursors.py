@@ -54,15 +54,17 @@ def arrow():
 
 def program_icon(size):
     """A raised, rounded button with a bright ring on it: the program shows off a button."""
-    c = Canvas(size, size)
     k = size / 32
     body = union(rect(4 * k, 2 * k, 28 * k, 30 * k), rect(2 * k, 4 * k, 30 * k, 28 * k),
                  circle(4 * k, 4 * k, 2 * k), circle(28 * k, 4 * k, 2 * k), circle(4 * k, 28 * k, 2 * k),
                  circle(28 * k, 28 * k, 2 * k))
     coverage = Canvas(size, size)
     coverage.fill(body, (255, 255, 255))
-    c.fill(body, (30, 60, 150))
-    c.fill(lambda x, y: body(x, y) and y < 16 * k, (60, 110, 210))
+    # The colours reach past the outline, which gives the alpha alone: an icon stores straight alpha, so an edge
+    # pixel has the colour of the face under it. (Colours blended with the canvas's black at the outline would
+    # make a dark rim on any light background.)
+    c = Canvas(size, size, (30, 60, 150))
+    c.fill(lambda x, y: y < 16 * k, (60, 110, 210))
     c.fill(lambda x, y: circle(16 * k, 16 * k, 10 * k)(x, y) and not circle(16 * k, 16 * k, 6 * k)(x, y),
            (255, 200, 40))
     c.fill(ellipse(13 * k, 12 * k, 2.5 * k, 1.5 * k), (255, 245, 200))

@@ -49,10 +49,12 @@ def main():
         write(os.path.join(OUT, "cursors", f"{name}.cur"), formats.icon_file([(32, 32, rows)], cursor_hotspot=hot))
         sheet[f"cursor {rid} {name}"] = (32, 32, argb_on_checks(rows, hot))
 
-    # The program's icon, drawn afresh at every size the desktop's icon theme asks for: the resource holds 32, 16
-    # and 256 pixels, and each size is also a PNG for the launcher (the build installs them).
+    # The program's icon, drawn afresh at every size the desktop's icon theme asks for: the resource holds them all
+    # (32 first, the classic size; the window manager gets every one), and each size is also a PNG for the
+    # launcher (the build installs them).
     drawn = {s: cursors.program_icon(s) for s in DESKTOP_ICON_SIZES}
-    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file([(s, s, drawn[s]) for s in (32, 16, 256)]))
+    in_resource = (32,) + tuple(s for s in DESKTOP_ICON_SIZES if s != 32)
+    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file([(s, s, drawn[s]) for s in in_resource]))
     for s, rows in drawn.items():
         write(os.path.join(OUT, "icons", "desktop", f"orvelbuttondemo-{s}.png"), formats.png_rgba(s, s, rows))
         sheet[f"icon 198 {s}x{s}"] = (s, s, argb_on_checks(rows, None))

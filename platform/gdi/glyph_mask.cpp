@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 
 #include "platform/gdi/face_file.h"
 #include "platform/gdi/raster.h"
@@ -22,95 +19,6 @@ struct Source {
     int stride;
     int x, y;  // bitmap coordinates of the source's first pixel
 };
-
-// Each channel moves from the old value towards the text colour by coverage/255 of the way, rounded to the
-// nearest, as BlendPixel does; an untouched pixel keeps its unused top byte and a blended one gets the
-// colour's (zero), as BlendPixel leaves them.
-inline std::uint32_t BlendOne(std::uint32_t d, std::uint32_t s, std::uint32_t a) {
-    if (a == 0) return d;
-    if (a == 255) return s;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const std::uint32_t dc = (d >> shift) & 0xFF, sc = (s >> shift) & 0xFF;
-        const std::uint32_t diff = sc >= dc ? sc - dc : dc - sc;
-        const std::uint32_t part = ((diff * a + 127u) * 0x8081u) >> 23;
-        out |= (sc >= dc ? dc + part : dc - part) << shift;
-    }
-    return out;
-}
-
-#if defined(__SSE2__)
-// The same blend, four pixels at a time in 16-bit lanes: the distance between the colour and the pixel, times
-// the coverage, plus 127, divided by 255 exactly as t * 0x8081 >> 23, then added where the colour is brighter
-// and taken away where it is darker. Four pixels of no coverage are passed over. Returns where it stopped.
-LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, LONG end, std::uint32_t s) {
-    const __m128i zero = _mm_setzero_si128(), color = _mm_set1_epi32(int(s));
-    const __m128i bias = _mm_set1_epi16(127), reciprocal = _mm_set1_epi16(short(0x8081));
-    const __m128i lowBytes = _mm_set1_epi32(0x00FFFFFF);
-    auto divide = [&](__m128i m, __m128i a) {
-        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(m, a), bias);
-        return _mm_srli_epi16(_mm_mulhi_epu16(t, reciprocal), 7);
-    };
-    for (; px + 4 <= end; px += 4) {
-        std::uint32_t four = 0;
-        std::memcpy(&four, cov + px, 4);
-        if (four == 0) continue;
-        __m128i* at = reinterpret_cast<__m128i*>(row + px);
-        const __m128i d = _mm_loadu_si128(at);
-        __m128i a = _mm_cvtsi32_si128(int(four));
-        a = _mm_unpacklo_epi8(a, a);
-        a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four bytes
-        const __m128i towards = _mm_subs_epu8(color, d);
-        const __m128i distance = _mm_or_si128(towards, _mm_subs_epu8(d, color));  // one of the two is zero
-        const __m128i part = _mm_packus_epi16(divide(_mm_unpacklo_epi8(distance, zero), _mm_unpacklo_epi8(a, zero)),
-                                              divide(_mm_unpackhi_epi8(distance, zero), _mm_unpackhi_epi8(a, zero)));
-        const __m128i darker = _mm_cmpeq_epi8(towards, zero);
-        const __m128i blended =
-            _mm_sub_epi8(_mm_add_epi8(d, _mm_andnot_si128(darker, part)), _mm_and_si128(darker, part));
-        const __m128i untouched = _mm_cmpeq_epi32(a, zero);
-        const __m128i out = _mm_or_si128(_mm_and_si128(blended, lowBytes), _mm_and_si128(d, untouched));
-        _mm_storeu_si128(at, out);
-    }
-    return px;
-}
-#endif
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define ORVEL_GLYPHS_AVX2 1
-// The same, eight pixels at a time, on processors that have AVX2. Unpacking and packing work within each
-// 128-bit half, so the pixels come back in their order.
-__attribute__((target("avx2"))) LONG BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
-                                                          LONG end, std::uint32_t s) {
-    const __m256i zero = _mm256_setzero_si256(), color = _mm256_set1_epi32(int(s));
-    const __m256i bias = _mm256_set1_epi16(127), reciprocal = _mm256_set1_epi16(short(0x8081));
-    const __m256i lowBytes = _mm256_set1_epi32(0x00FFFFFF);
-    // Each pixel's coverage into its four bytes: pixels 0-3 in the low half, 4-7 in the high half.
-    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
-                                            6, 6, 6, 7, 7, 7, 7);
-    for (; px + 8 <= end; px += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, cov + px, 8);
-        if (eight == 0) continue;
-        __m256i* at = reinterpret_cast<__m256i*>(row + px);
-        const __m256i d = _mm256_loadu_si256(at);
-        const __m256i a = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_cvtsi64_si128((long long)eight)), spread);
-        const __m256i towards = _mm256_subs_epu8(color, d);
-        const __m256i distance = _mm256_or_si256(towards, _mm256_subs_epu8(d, color));
-        const __m256i tLow = _mm256_add_epi16(
-            _mm256_mullo_epi16(_mm256_unpacklo_epi8(distance, zero), _mm256_unpacklo_epi8(a, zero)), bias);
-        const __m256i tHigh = _mm256_add_epi16(
-            _mm256_mullo_epi16(_mm256_unpackhi_epi8(distance, zero), _mm256_unpackhi_epi8(a, zero)), bias);
-        const __m256i part = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(tLow, reciprocal), 7),
-                                                 _mm256_srli_epi16(_mm256_mulhi_epu16(tHigh, reciprocal), 7));
-        const __m256i darker = _mm256_cmpeq_epi8(towards, zero);
-        const __m256i blended =
-            _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_andnot_si256(darker, part)), _mm256_and_si256(darker, part));
-        const __m256i untouched = _mm256_cmpeq_epi32(a, zero);
-        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_and_si256(blended, lowBytes), _mm256_and_si256(d, untouched)));
-    }
-    return px;
-}
-#endif
 
 // The mask over one clip box, without a call per pixel on colour targets.
 void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textColor) {
@@ -130,16 +38,7 @@ void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textC
             }
             continue;
         }
-        std::uint32_t* row = target.pixels.data() + std::size_t(py) * target.width;
-        LONG px = box.left;
-#if defined(ORVEL_GLYPHS_AVX2)
-        static const bool avx2 = __builtin_cpu_supports("avx2");
-        if (avx2) px = BlendRowEightAtATime(row, cov - src.x, px, box.right, s);
-#endif
-#if defined(__SSE2__)
-        px = BlendRowFourAtATime(row, cov - src.x, px, box.right, s);
-#endif
-        for (; px < box.right; ++px) row[px] = BlendOne(row[px], s, cov[px - src.x]);
+        BlendRow(target.pixels.data() + std::size_t(py) * target.width, cov - src.x, box.left, box.right, s);
     }
 }
 

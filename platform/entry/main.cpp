@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/base/i18n.h"
 #include "platform/framework/app.h"
@@ -18,18 +19,26 @@ int main(int argc, char** argv) {
     if (const int code = AfxHandleCommandLine(argc, argv); code >= 0) return code;  // printed, or refused
     const char* snapshot = std::getenv("ORVEL_SNAPSHOT");
     const bool forSnapshot = snapshot && *snapshot;
-    // No second thread runs before the display is open: once a process has one, the C library locks every
-    // character read of the keyboard's compose table, which Xlib reads a character at a time (half a megabyte)
-    // as SDL opens its input method. The fonts' configuration loads after that, and the dialog face is made
-    // ready for the first paint. A missing font is said first, as the one thing to mend.
+    // The fonts' configuration loads and the dialog face is made ready for the first paint while the display
+    // opens, where Xlib will find the keyboard's compose table in its cache. Otherwise (as root, or at a user's
+    // first start) Xlib reads the locale's 512 KB table a character at a time while SDL opens its input method,
+    // and a second thread would make the C library lock every one of those reads: the fonts then load after the
+    // display has opened. A missing font is said first, as the one thing to mend.
     gdi::SettleShapingLanguage();
+    bool usableFont = false;
+    std::string fontProblem;
+    auto prepareFonts = [&usableFont, &fontProblem] {
+        usableFont = gdi::HasUsableFont(&fontProblem);
+        if (usableFont) gdi::PrepareDialogFace();
+    };
+    std::thread fonts;
+    if (!forSnapshot && host::ComposeTableCached()) fonts = std::thread(prepareFonts);
     std::string problem;
     std::unique_ptr<host::Host> screen;
     if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);
     else screen = host::OpenSdlHost(problem);
-    std::string fontProblem;
-    const bool usableFont = gdi::HasUsableFont(&fontProblem);
-    if (usableFont && screen) gdi::PrepareDialogFace();
+    if (fonts.joinable()) fonts.join();
+    else prepareFonts();
     // Said in the name of the program that runs, which may be any program built on the library.
     const std::string program = AfxGetAppName();
     if (!usableFont) {

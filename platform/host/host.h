@@ -177,5 +177,10 @@ std::unique_ptr<Host> CreateSdlHost();
 // to print, in the name of the program that runs.
 std::unique_ptr<Host> OpenSdlHost(std::string& problem);
 std::string DisplayProblemLine(const std::string& program, const std::string& problem);
+// Whether the next display start will find the keyboard's compose table kept in Xlib's cache (an ordinary user
+// who has started the program before) instead of reading the locale's 512 KB file a character at a time. Only
+// such a start may run a second thread beside it: once a process has one, the C library locks every one of
+// those reads.
+bool ComposeTableCached();
 
 }  // namespace host

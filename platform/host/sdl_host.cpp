@@ -16,6 +16,7 @@
 #include "platform/base/device_scale.h"
 #include "platform/base/i18n.h"
 #include "platform/host/atspi_link.h"
+#include "platform/host/compose_cache.h"
 #include "platform/host/host.h"
 #include "platform/host/screen_scale.h"
 #include "platform/host/text_input.h"
@@ -678,14 +679,11 @@ void PrepareStart() {
     // Xlib reads the keyboard's compose table at every start unless it finds it kept in a cache folder: give it
     // one of ours in the user's cache.
     if (!SDL_getenv("XCOMPOSECACHE")) {
-        std::string dir;
-        if (const char* cache = SDL_getenv("XDG_CACHE_HOME"); cache && *cache == '/') dir = cache;
-        else if (const char* home = SDL_getenv("HOME"); home && *home == '/') dir = std::string(home) + "/.cache";
-        if (!dir.empty()) {
-            mkdir(dir.c_str(), 0700);
-            dir += "/OrvelButtonDemo";
-            mkdir(dir.c_str(), 0700);
-            dir += "/compose";
+        if (const std::string dir = ComposeCacheFolder(); !dir.empty()) {
+            // Its parents first: the cache folder, then the program's.
+            const std::string program = dir.substr(0, dir.rfind('/'));
+            mkdir(program.substr(0, program.rfind('/')).c_str(), 0700);
+            mkdir(program.c_str(), 0700);
             if (mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) setenv("XCOMPOSECACHE", dir.c_str(), 0);
         }
     }

@@ -58,6 +58,13 @@ int main(int argc, char** argv) {
     if (!AfxWinInit()) return 1;
     const int code = AfxRunApp();
     host::Install(nullptr);  // the windows are gone: close the display and the sound device now, not at exit
-    if (forSnapshot && !entry::SnapshotWritten()) return 1;
+    if (forSnapshot && !entry::SnapshotWritten()) {
+        // A picture that could not be written has said so; a program that ended before it ever waited for
+        // input (no window shown, or closed at once) has not.
+        if (!entry::SnapshotAttempted())
+            std::fprintf(stderr, "%s: ORVEL_SNAPSHOT: the program ended before it showed a window to take\n",
+                         AfxGetAppName());
+        return 1;
+    }
     return code;
 }

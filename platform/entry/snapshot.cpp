@@ -14,6 +14,7 @@ namespace entry {
 namespace {
 
 bool g_written = false;
+bool g_attempted = false;
 
 // The main window's place on the virtual screen, or the whole screen when there is none.
 RECT PictureRect(SIZE screen) {
@@ -27,6 +28,7 @@ RECT PictureRect(SIZE screen) {
 }
 
 void WritePicture(host::HeadlessHost& screen, SIZE logicalSize, const std::string& path) {
+    g_attempted = true;
     const std::vector<std::uint32_t> composed = screen.ComposeScreen();
     // In device pixels: the picture is what a display at the scale would show.
     const SIZE size = screen.DeviceScreenSize();
@@ -59,5 +61,6 @@ std::unique_ptr<host::Host> CreateSnapshotHost(std::string pngPath) {
 }
 
 bool SnapshotWritten() { return g_written; }
+bool SnapshotAttempted() { return g_attempted; }
 
 }  // namespace entry

@@ -15,5 +15,7 @@ std::unique_ptr<host::Host> CreateSnapshotHost(std::string pngPath);
 
 // Whether the picture was written; false before it was taken and when it could not be.
 bool SnapshotWritten();
+// Whether the program came to the point of taking it: it waited for input once, with everything shown.
+bool SnapshotAttempted();
 
 }  // namespace entry

@@ -19,7 +19,7 @@ bool OnX11() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0; }
 void* Xlib() { return OnX11() ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr; }
 
 // The line is made before it is needed: the handler only writes it.
-char g_lostLine[320] = "OrvelButtonDemo: the connection to the X server was lost\n";
+char g_lostLine[320] = "the connection to the X server was lost\n";
 
 void MakeLostLine() {
     const char* display = SDL_getenv("DISPLAY");

@@ -109,6 +109,21 @@ c++ -std=c++17 -fsyntax-only $(pkg-config --cflags orvelbutton) "$source/tests/i
 grep -m1 -E 'error' "$work/cxx17.log" | grep -q 'OrvelButton needs C++20' ||
   fail "before C++20 the first error is not the plain one: $(grep -m1 error "$work/cxx17.log")"
 ORVEL_SNAPSHOT=$work/hello.png "$work/hello" || fail "the one-file program did not open its dialog"
+# A program that ends without showing a window has no picture to give, and says so.
+cat >"$work/nothing.cpp" <<'PROGRAM'
+#include <orvelbutton/OrvelButton.h>
+class CNothingApp : public CWinApp {
+public:
+    BOOL InitInstance() override { return FALSE; }
+};
+CNothingApp theApp;
+PROGRAM
+# shellcheck disable=SC2046,SC2086
+c++ -std=c++20 $sanitize -o "$work/nothing" "$work/nothing.cpp" $(pkg-config --cflags --libs orvelbutton) ||
+  fail "the program of no window does not build"
+said=$(ORVEL_SNAPSHOT=$work/nothing.png "$work/nothing" 2>&1) && fail "a snapshot of no window exited with 0"
+grep -q "nothing: ORVEL_SNAPSHOT: the program ended before it showed a window" <<<"$said" ||
+  fail "a snapshot of no window said: $said"
 [ "$(identify -format %wx%h "$work/hello.png")" = "180x65" ] ||
   fail "the one-file program's picture is not its dialog"
 echo "PASS: installed package, add_subdirectory and pkg-config builds agree"

@@ -9,6 +9,7 @@
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_text.h"
 #include "platform/user/accessibility.h"
+#include "platform/gdi/caret_places.h"
 
 namespace controls {
 namespace {
@@ -29,11 +30,18 @@ struct Edit {
     bool canUndo = false;
     std::string undoText;
     std::size_t undoAnchor = 0, undoCaret = 0;
-    // x of every byte offset of the text, for the current text and font.
-    std::vector<int> offsets;
-    bool offsetsValid = false;
     // The caret and anchor assistive tools last heard of.
     std::size_t toldCaret = 0, toldAnchor = 0;
+    // What an input method is composing, shown at the caret until it is typed or cancelled; its cursor is
+    // a byte offset into it.
+    std::string composition;
+    std::size_t compositionCursor = 0;
+    // The line as shown (the text, with the composition at the caret) and, for every byte offset of it, the x
+    // where a caret there is drawn; kept for the current text, composition and font.
+    std::string shown;
+    std::vector<int> places;
+    int width = 0;
+    bool layoutValid = false;
 };
 
 DWORD Style(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
@@ -51,34 +59,44 @@ RECT TextArea(HWND hwnd) {
     return rc;
 }
 
-// The line is measured as it is drawn, in one piece whatever its length: the caret place after every byte.
+bool Composing(const Edit& e) { return !e.composition.empty(); }
+
+// The line is measured as it is drawn, in one piece whatever its length, in whatever order its runs are drawn.
 // A line is as long as the field's limit allows (30,000 characters unless EM_LIMITTEXT says otherwise);
 // places are exact up to 2^30 pixels from the line's start, about fifty million characters of dialog
 // text, and the rest of a longer line piles up at that end. EM_POSFROMCHAR packs x in 16 bits, as the
 // classic message does.
-const std::vector<int>& Offsets(HWND hwnd, Edit& e) {
-    if (e.offsetsValid) return e.offsets;
+void LayOut(Edit& e) {
+    if (e.layoutValid) return;
     const std::string& s = e.text.Text();
-    std::vector<int> after(s.size());
+    e.shown = s;
+    if (Composing(e)) e.shown.insert(e.text.Caret(), e.composition);
     HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, FontOf(e));
+    e.places = gdi::CaretPlaces(dc, e.shown);
     SIZE size{};
-    GetTextExtentExPoint(dc, s.data(), int(s.size()), 0, nullptr, after.data(), &size);
+    GetTextExtentPoint32(dc, e.shown.data(), int(e.shown.size()), &size);
     SelectObject(dc, old);
     DeleteDC(dc);
-    e.offsets.assign(s.size() + 1, 0);
-    for (std::size_t i = 1; i <= s.size(); ++i) e.offsets[i] = after[i - 1];
-    e.offsets[s.size()] = int(size.cx);
-    e.offsetsValid = true;
-    return e.offsets;
+    e.places.resize(e.shown.size() + 1, 0);
+    e.width = int(size.cx);
+    e.layoutValid = true;
 }
 
-int TextWidth(HWND hwnd, Edit& e) { return Offsets(hwnd, e).back(); }
+// Where a position of the text is in the line as shown: past the composition when it lies after the caret.
+std::size_t ShownPos(const Edit& e, std::size_t pos) {
+    return Composing(e) && pos > e.text.Caret() ? pos + e.composition.size() : pos;
+}
+
+int TextWidth(Edit& e) {
+    LayOut(e);
+    return e.width;
+}
 
 // The x of the text's origin in client coordinates: scrolled, or aligned when the text fits.
 int Origin(HWND hwnd, Edit& e) {
     const RECT area = TextArea(hwnd);
-    const int room = area.right - area.left, width = TextWidth(hwnd, e);
+    const int room = area.right - area.left, width = TextWidth(e);
     if (width < room) {
         const DWORD align = Style(hwnd) & (ES_CENTER | ES_RIGHT);
         if (align == ES_CENTER) return area.left + (room - width) / 2;
@@ -87,16 +105,26 @@ int Origin(HWND hwnd, Edit& e) {
     return area.left - e.scroll;
 }
 
-int XOf(HWND hwnd, Edit& e, std::size_t pos) { return Origin(hwnd, e) + Offsets(hwnd, e)[pos]; }
+// A place in the line as shown, from the origin.
+int PlaceOf(Edit& e, std::size_t shownPos) {
+    LayOut(e);
+    return e.places[std::min(shownPos, e.places.size() - 1)];
+}
+
+int XOf(HWND hwnd, Edit& e, std::size_t pos) { return Origin(hwnd, e) + PlaceOf(e, ShownPos(e, pos)); }
+
+// The caret stands where typing goes: at the input method's cursor while it composes.
+int CaretPlace(Edit& e) {
+    return PlaceOf(e, Composing(e) ? e.text.Caret() + e.compositionCursor : e.text.Caret());
+}
 
 std::size_t PosFromX(HWND hwnd, Edit& e, int x) {
-    const std::vector<int>& offsets = Offsets(hwnd, e);
     const int local = x - Origin(hwnd, e);
     const std::string& s = e.text.Text();
     std::size_t best = 0;
-    int bestDistance = std::abs(local - offsets[0]);
+    int bestDistance = std::abs(local - PlaceOf(e, 0));
     for (std::size_t pos = e.text.NextChar(0); pos <= s.size(); pos = e.text.NextChar(pos)) {
-        const int d = std::abs(local - offsets[pos]);
+        const int d = std::abs(local - PlaceOf(e, ShownPos(e, pos)));
         if (d < bestDistance) {
             best = pos;
             bestDistance = d;
@@ -114,15 +142,15 @@ int TextTop(HWND hwnd, const Edit& e) {
 }
 
 void PlaceCaret(HWND hwnd, Edit& e) {
-    if (e.focused) SetCaretPos(XOf(hwnd, e, e.text.Caret()), TextTop(hwnd, e));
+    if (e.focused) SetCaretPos(Origin(hwnd, e) + CaretPlace(e), TextTop(hwnd, e));
 }
 
 // Scrolls so that the caret is in view, by a third of the field at a time, as a classic edit does.
 void ScrollCaretIntoView(HWND hwnd, Edit& e) {
     const RECT area = TextArea(hwnd);
     const int room = std::max(1, int(area.right - area.left));
-    const int width = TextWidth(hwnd, e);
-    const int x = Offsets(hwnd, e)[e.text.Caret()];
+    const int width = TextWidth(e);
+    const int x = CaretPlace(e);
     int scroll = e.scroll;
     if (width < room) scroll = 0;
     else if (x < scroll) scroll = std::max(0, x - room / 3);
@@ -154,7 +182,7 @@ void RememberForUndo(Edit& e) {
 
 // After any change of the text: repaint, keep the caret in view, tell the parent.
 void Changed(HWND hwnd, Edit& e) {
-    e.offsetsValid = false;
+    e.layoutValid = false;
     e.modified = true;
     MirrorText(hwnd, e);
     NotifyCommand(hwnd, EN_UPDATE);
@@ -189,13 +217,9 @@ void Cut(HWND hwnd, Edit& e) {
     UserReplace(hwnd, e, {});
 }
 
-void Paste(HWND hwnd, Edit& e) {
+// Pasted text goes in place of the selection.
+void InsertPasted(HWND hwnd, Edit& e, std::string clip) {
     if (ReadOnly(hwnd)) return;
-    std::string clip = user::GetClipboardText();
-    if (clip.empty() && user::ClipboardTextRefused()) {
-        MessageBeep(MB_OK);  // nothing of it is pasted
-        return;
-    }
     // A single-line field takes the first line of what was copied.
     const std::size_t eol = clip.find_first_of("\r\n");
     if (eol != std::string::npos) clip.resize(eol);
@@ -206,6 +230,45 @@ void Paste(HWND hwnd, Edit& e) {
         }
     }
     if (!clip.empty()) UserReplace(hwnd, e, clip);
+}
+
+void Paste(HWND hwnd, Edit& e) {
+    if (ReadOnly(hwnd)) return;
+    std::string clip = user::GetClipboardText();
+    if (clip.empty() && user::ClipboardTextRefused()) {
+        MessageBeep(MB_OK);  // nothing of it is pasted
+        return;
+    }
+    InsertPasted(hwnd, e, std::move(clip));
+}
+
+// ---- Input method compositions: shown at the caret, not part of the text until typed.
+
+void EndComposition(HWND hwnd, Edit& e) {
+    if (!Composing(e)) return;
+    e.composition.clear();
+    e.compositionCursor = 0;
+    e.layoutValid = false;
+    Refresh(hwnd, e);
+}
+
+void CancelComposition(HWND hwnd, Edit& e) {
+    user::CancelComposition();
+    EndComposition(hwnd, e);
+}
+
+void OnComposition(HWND hwnd, Edit& e) {
+    user::Composition c = user::CurrentComposition();
+    if (ReadOnly(hwnd) || c.text.empty()) {
+        EndComposition(hwnd, e);
+        return;
+    }
+    // Composing over a selection replaces it, as typing does.
+    if (!Composing(e) && e.text.HasSelection()) UserReplace(hwnd, e, {});
+    e.composition = std::move(c.text);
+    e.compositionCursor = std::min(c.cursor, e.composition.size());
+    e.layoutValid = false;
+    Refresh(hwnd, e);
 }
 
 void Undo(HWND hwnd, Edit& e) {
@@ -331,17 +394,29 @@ void Paint(HWND hwnd, Edit& e) {
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     const HGDIOBJ oldFont = SelectObject(dc, FontOf(e));
     SetBkMode(dc, TRANSPARENT);
-    const std::string& s = e.text.Text();
-    const int x0 = Origin(hwnd, e), y = TextTop(hwnd, e);
+    LayOut(e);
+    const std::string& s = e.shown;
+    const int x0 = Origin(hwnd, e), y = TextTop(hwnd, e), height = LineHeight(e);
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     TextOut(dc, x0, y, s.c_str(), int(s.size()));
-    if (e.focused && e.text.HasSelection()) {
-        const std::size_t a = e.text.SelStart(), b = e.text.SelEnd();
-        const RECT band{XOf(hwnd, e, a), y, XOf(hwnd, e, b), y + LineHeight(e)};
-        FillSys(dc, band, COLOR_HIGHLIGHT);
-        IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
-        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        TextOut(dc, x0, y, s.c_str(), int(s.size()));
+    // The selection shows where its characters are drawn: one band for each run of the line it falls into,
+    // with those characters drawn again over it in the highlight's text colour.
+    if (e.focused && e.text.HasSelection() && !Composing(e)) {
+        for (const auto& [left, right] : gdi::CoveredSpans(dc, s, e.text.SelStart(), e.text.SelEnd())) {
+            const RECT band{x0 + left, y, x0 + right, y + height};
+            FillSys(dc, band, COLOR_HIGHLIGHT);
+            const int bandSaved = SaveDC(dc);
+            IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            TextOut(dc, x0, y, s.c_str(), int(s.size()));
+            RestoreDC(dc, bandSaved);
+        }
+    }
+    // What the input method composes is underlined, under each piece of it as drawn.
+    if (Composing(e)) {
+        const std::size_t at = e.text.Caret();
+        for (const auto& [left, right] : gdi::CoveredSpans(dc, s, at, at + e.composition.size()))
+            FillSys(dc, RECT{x0 + left, y + height - 1, x0 + right, y + height}, COLOR_WINDOWTEXT);
     }
     SelectObject(dc, oldFont);
     RestoreDC(dc, saved);
@@ -367,7 +442,7 @@ std::optional<LRESULT> OnWindowMessage(HWND hwnd, Edit& e, UINT message, WPARAM 
         case WM_CREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
             if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) e.text.SetText(cs->lpszName);
-            e.offsetsValid = false;
+            e.layoutValid = false;
             return 0;
         }
         case WM_PAINT:
@@ -383,7 +458,7 @@ std::optional<LRESULT> OnWindowMessage(HWND hwnd, Edit& e, UINT message, WPARAM 
             return 0;
         case WM_SETFONT:
             e.font = reinterpret_cast<HFONT>(wParam);
-            e.offsetsValid = false;
+            e.layoutValid = false;
             if (e.focused) {
                 DestroyCaret();
                 CreateCaret(hwnd, nullptr, 1, LineHeight(e));
@@ -396,7 +471,7 @@ std::optional<LRESULT> OnWindowMessage(HWND hwnd, Edit& e, UINT message, WPARAM 
             return reinterpret_cast<LRESULT>(e.font);
         case WM_GETDLGCODE: {
             LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-            if (e.combo && SendMessage(e.combo, CB_GETDROPPEDSTATE, 0, 0)) code |= DLGC_WANTALLKEYS;
+            if (Composing(e) || (e.combo && SendMessage(e.combo, CB_GETDROPPEDSTATE, 0, 0))) code |= DLGC_WANTALLKEYS;
             return code;
         }
         case WM_SETFOCUS:
@@ -408,6 +483,7 @@ std::optional<LRESULT> OnWindowMessage(HWND hwnd, Edit& e, UINT message, WPARAM 
             NotifyCommand(hwnd, EN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
+            if (Composing(e)) CancelComposition(hwnd, e);
             e.focused = false;
             if (e.selecting && GetCapture() == hwnd) ReleaseCapture();
             e.selecting = false;
@@ -424,6 +500,7 @@ std::optional<LRESULT> OnMouseMessage(HWND hwnd, Edit& e, UINT message, WPARAM w
     switch (message) {
         case WM_LBUTTONDOWN: {
             if (GetFocus() != hwnd) SetFocus(hwnd);
+            if (Composing(e)) CancelComposition(hwnd, e);
             const std::size_t pos = PosFromX(hwnd, e, GET_X_LPARAM(lParam));
             MoveTo(hwnd, e, pos, (wParam & MK_SHIFT) != 0);
             e.selecting = true;
@@ -460,6 +537,16 @@ std::optional<LRESULT> OnMouseMessage(HWND hwnd, Edit& e, UINT message, WPARAM w
                 return 0;
             }
             break;
+        case WM_MBUTTONDOWN: {
+            // The middle button pastes the desktop's primary selection where it clicks, as X programs do.
+            if (GetFocus() != hwnd) SetFocus(hwnd);
+            if (Composing(e)) CancelComposition(hwnd, e);
+            if (ReadOnly(hwnd)) return 0;
+            std::string primary = user::GetPrimarySelectionText();  // before the click moves this field's own
+            MoveTo(hwnd, e, PosFromX(hwnd, e, GET_X_LPARAM(lParam)), false);
+            InsertPasted(hwnd, e, std::move(primary));
+            return 0;
+        }
         case WM_LBUTTONUP:
             if (e.selecting) {
                 e.selecting = false;
@@ -478,6 +565,11 @@ std::optional<LRESULT> OnMouseMessage(HWND hwnd, Edit& e, UINT message, WPARAM w
 std::optional<LRESULT> OnKeyMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN:
+            // The input method has the keys it lets through while it composes: Escape cancels, the rest wait.
+            if (Composing(e)) {
+                if (wParam == WPARAM(VK_ESCAPE)) CancelComposition(hwnd, e);
+                return 0;
+            }
             if (e.combo && ForwardedToCombo(wParam)) return SendMessage(e.combo, message, wParam, lParam);
             if (OnKeyDown(hwnd, e, wParam)) return 0;
             break;
@@ -486,7 +578,15 @@ std::optional<LRESULT> OnKeyMessage(HWND hwnd, Edit& e, UINT message, WPARAM wPa
                 return SendMessage(e.combo, message, wParam, lParam);
             break;
         case WM_CHAR:
+            // Committed text takes the composition's place.
+            EndComposition(hwnd, e);
             OnChar(hwnd, e, wParam);
+            return 0;
+        case WM_IME_COMPOSITION:
+            OnComposition(hwnd, e);
+            return 0;
+        case WM_IME_ENDCOMPOSITION:
+            EndComposition(hwnd, e);
             return 0;
     }
     return std::nullopt;
@@ -645,7 +745,7 @@ void TellCaret(HWND hwnd, Edit& e) {
     if (selectionChanged) user::a11y::AnnounceTextSelection(hwnd);
 }
 
-LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleEditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_GETOBJECT) {
         user::a11y::Query* q = user::a11y::QueryOf(wParam, lParam);
         const bool answered = q && q->part == 0 && AccessibleEdit(hwnd, e, *q);
@@ -658,6 +758,16 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
             return *answer;
         }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A selection made in the focused field becomes the desktop's primary selection, however it was made.
+LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::size_t start = e.text.SelStart(), end = e.text.SelEnd(), size = e.text.Text().size();
+    const LRESULT answer = HandleEditMessage(hwnd, e, message, wParam, lParam);
+    if (e.focused && e.text.HasSelection() &&
+        (e.text.SelStart() != start || e.text.SelEnd() != end || e.text.Text().size() != size))
+        user::SetPrimarySelectionText(std::string(e.text.Selected()));
+    return answer;
 }
 
 }  // namespace

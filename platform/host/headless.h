@@ -69,6 +69,9 @@ public:
     void SetAccessibilityListening(bool listening) { listening_ = listening; }
     const std::vector<a11y::Event>& AccessibilityEvents() const { return accessibilityEvents_; }
     void ClearAccessibilityEvents() { accessibilityEvents_.clear(); }
+    // Where the window floor last said typed text goes, and how often it cancelled a composition.
+    RECT TextInputRect() const { return textInputRect_; }
+    int CancelledCompositions() const { return cancelledCompositions_; }
 
     static constexpr std::uint32_t kDesktopColor = 0x00008080;
 
@@ -96,6 +99,10 @@ public:
     void DestroyCursor(CursorId cursor) override;
     void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     std::string GetClipboardText() override { return clipboard_; }
+    void SetPrimarySelectionText(const std::string& utf8) override { primary_ = utf8; }
+    std::string GetPrimarySelectionText() override { return primary_; }
+    void SetTextInputRect(RECT screen) override { textInputRect_ = screen; }
+    void CancelComposition() override { ++cancelledCompositions_; }
     void PlaySound(const Sound& sound) override;
     void StopSound() override { playing_ = false; }
     void SetAccessibilityProvider(a11y::Provider* provider) override { provider_ = provider; }
@@ -133,6 +140,9 @@ private:
     std::set<CursorId> createdCursors_;
     CursorId cursor_ = 0;
     std::string clipboard_;
+    std::string primary_;
+    RECT textInputRect_{0, 0, 0, 0};
+    int cancelledCompositions_ = 0;
     std::vector<SoundRecord> sounds_;
     bool playing_ = false;
     int presents_ = 0;

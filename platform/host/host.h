@@ -37,6 +37,7 @@ struct Event {
         KeyDown,      // virtualKey, repeat (true for an auto-repeated press)
         KeyUp,        // virtualKey
         Text,         // codePoint: one Unicode character typed
+        Composition,  // composition, compositionCursor: what an input method is composing (empty: it ended)
         CloseWindow,  // window: the user asked to close a host window
         WindowMoved,  // window, point: the window manager moved a host window (client origin on the screen)
         Expose,       // window: the host lost the window's pixels; present them again
@@ -51,6 +52,8 @@ struct Event {
     bool repeat = false;
     char32_t codePoint = 0;
     Modifiers modifiers;
+    std::string composition;    // UTF-8, not yet typed: the input method shows it until it commits or cancels
+    int compositionCursor = 0;  // the input method's cursor in it, in characters
 };
 
 // What a host window is to the desktop's window manager.
@@ -150,6 +153,15 @@ public:
     // Whether the last GetClipboardText found more text than a paste takes (or an owner that stopped half way):
     // it then gave nothing, and a paste is refused rather than half done.
     virtual bool ClipboardRefused() const { return false; }
+    // The primary selection (what was last selected, pasted with the middle button), kept apart from the
+    // clipboard. Where the machine has none, it holds nothing.
+    virtual void SetPrimarySelectionText(const std::string& utf8) { (void)utf8; }
+    virtual std::string GetPrimarySelectionText() { return {}; }
+
+    // Where typed text goes (the caret, screen coordinates), so that an input method opens its candidates
+    // beside it; and an end to what the input method is composing, without committing it.
+    virtual void SetTextInputRect(RECT screen) { (void)screen; }
+    virtual void CancelComposition() {}
 
     // Starts a sound at once, stopping the one that is playing; an empty sound only stops.
     virtual void PlaySound(const Sound& sound) = 0;

@@ -258,6 +258,8 @@ bool ConvertInput(const host::Event& e, MSG& out) {
             return KeyInput(e, out);
         case K::Text:
             return TextInput(e, out);
+        case K::Composition:
+            return CompositionInput(e, KeyTarget(), out);
         case K::CloseWindow:
             return CloseInput(e, out);
         case K::WindowMoved:

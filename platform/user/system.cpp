@@ -78,6 +78,8 @@ BOOL SetClipboardText(const std::string& utf8) {
 std::string GetClipboardText() { return Host()->GetClipboardText(); }
 
 bool ClipboardTextRefused() { return Host()->ClipboardRefused(); }
+void SetPrimarySelectionText(const std::string& utf8) { Host()->SetPrimarySelectionText(utf8); }
+std::string GetPrimarySelectionText() { return Host()->GetPrimarySelectionText(); }
 
 HWND WindowFromHostWindow(unsigned hostWindow) {
     if (!hostWindow) return nullptr;

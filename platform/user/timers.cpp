@@ -134,6 +134,7 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
     c.hwnd = hwnd;
     c.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
     c.height = height > 0 ? height : 16;
+    CaretMovedOnScreen();
     return TRUE;
 }
 
@@ -156,6 +157,7 @@ BOOL SetCaretPos(int x, int y) {
         ScheduleBlink(c, Now());
     }
     MarkCaretDirty();
+    CaretMovedOnScreen();
     return TRUE;
 }
 

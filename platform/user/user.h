@@ -183,6 +183,20 @@ BOOL SetClipboardText(const std::string& utf8);
 std::string GetClipboardText();
 // Whether the last GetClipboardText was refused (more than a paste takes): a paste is then refused whole.
 bool ClipboardTextRefused();
+// The primary selection: the text last selected anywhere on the desktop, which the middle button pastes. It is
+// apart from the clipboard: selecting never changes what Ctrl+V pastes.
+void SetPrimarySelectionText(const std::string& utf8);
+std::string GetPrimarySelectionText();
+
+// What the input method is composing at the caret, not yet typed: its text (UTF-8, one line) and its cursor
+// (a byte offset into it). Empty when nothing is being composed.
+struct Composition {
+    std::string text;
+    std::size_t cursor = 0;
+};
+Composition CurrentComposition();
+// Ends the composition without typing it (Escape, or the focus leaving the field).
+void CancelComposition();
 }  // namespace user
 
 // ---- Sound ------------------------------------------------------------------------------------------------------

@@ -152,6 +152,9 @@ struct State {
         HWND under = nullptr;
     } lastHoverTest;
     Caret caret;
+    // What the input method is composing now, as the focused window reads it on WM_IME_COMPOSITION.
+    std::string compositionText;
+    std::size_t compositionCursor = 0;  // byte offset into compositionText
     // Counts the times a window gained something to paint (an update area or an internal paint request).
     std::uint64_t paintGains = 0;
     // Where the last unfiltered search for a window to paint ended: every window before it in painting order
@@ -226,9 +229,12 @@ void PresentDirty();
 void ForgetPaintState(Window& w);
 void CheckCaretBlink();
 bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea);  // where the caret shows on this surface now
+// Tells the host where the caret is on the screen, where an input method opens its candidates.
+void CaretMovedOnScreen();
 
 // Input
 bool ConvertInput(const host::Event& e, MSG& out);  // false when the event makes no message
+bool CompositionInput(const host::Event& e, HWND target, MSG& out);
 void OnWindowGone(HWND hwnd);                       // capture, focus, hover, timers and caret let go of a dying window
 void CheckHoverAndLeave();
 // A mouse move where the pointer is, queued as input, so that hover tracking sees the window under it.

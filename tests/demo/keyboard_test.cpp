@@ -158,6 +158,30 @@ TEST_F(Keyboard, TypedFontOrSizeAppliesWhenTheListHoldsIt) {
     }
 }
 
+// Escape while an input method composes in the caption cancels the composition; it does not close the dialog.
+TEST_F(Keyboard, EscapeWhileComposingInTheCaptionCancelsOnlyTheComposition) {
+    ShowPageTab(1);
+    CEdit& edit = PageAt<CTextPage>(1).m_editText;
+    ClickCenter(edit);
+    host::Event e;
+    e.kind = host::Event::Kind::Composition;
+    e.composition = "nihao";
+    e.compositionCursor = 5;
+    Host().QueueEvent(e);
+    PumpUntilIdle();
+    Press(VK_ESCAPE);
+    ASSERT_TRUE(DialogAlive());
+    EXPECT_EQ(Host().CancelledCompositions(), 1);
+    EXPECT_EQ(TextOf(edit), "");
+    // Committed text is the caption's.
+    Host().QueueEvent(e);
+    Type("\xE4\xBD\xA0\xE5\xA5\xBD");  // 你好
+    e.composition.clear();
+    Host().QueueEvent(e);
+    PumpUntilIdle();
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(Sample().m_strText[0])), "\xE4\xBD\xA0\xE5\xA5\xBD");
+}
+
 // A Tab walk from the page's first stop reaches every stop once, in template order, and then leaves the page
 // for the main dialog; Shift+Tab walks the same stops backwards. The Text page's walk once lost its way in
 // the font combo's edit and cycled through three stops.

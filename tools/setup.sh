@@ -65,6 +65,10 @@ test_packages=(
   "python3-dbus      the accessibility run's switch (org.a11y.Status)"
   "locales           the translations' run in German (the de_DE.UTF-8 locale, made below)"
   "po4a              translates the manual page"
+  "xclip             the end-to-end run's primary selection and clipboard"
+  "libx11-dev        the end-to-end run's clipboard manager stand-in"
+  "ibus              the end-to-end run's input method"
+  "ibus-libpinyin    the end-to-end run's input method engine (pinyin)"
 )
 
 wanted=("${program_packages[@]}")

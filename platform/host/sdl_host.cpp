@@ -25,6 +25,7 @@
 #include "platform/host/x11_clipboard.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_extras.h"
+#include "platform/host/x11_selection.h"
 
 namespace host {
 
@@ -175,6 +176,7 @@ public:
     }
     ~SdlHost() override {
         a11y_.reset();
+        x11::HandClipboardToManager(clipboard_, clipboardOwner_, kClipboardHandOverMs);
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
         if (audio_) SDL_CloseAudioDevice(audio_);
@@ -408,6 +410,8 @@ public:
 
     void SetClipboardText(const std::string& utf8) override {
         SDL_SetClipboardText(utf8.c_str());
+        // Kept for a clipboard manager at exit, with the window that then owns it for us.
+        clipboard_ = utf8;
         if (OnX11()) clipboardOwner_ = x11::ClipboardOwner();
     }
     std::string GetClipboardText() override {
@@ -421,11 +425,25 @@ public:
                 return std::move(read.text);
             }
         }
-        char* text = SDL_GetClipboardText();
-        std::string out = text ? text : "";
-        SDL_free(text);
-        return out;
+        return Taken(SDL_GetClipboardText());
     }
+    void SetPrimarySelectionText(const std::string& utf8) override { SDL_SetPrimarySelectionText(utf8.c_str()); }
+    std::string GetPrimarySelectionText() override { return Taken(SDL_GetPrimarySelectionText()); }
+
+    void SetTextInputRect(RECT screen) override {
+        // Relative to the window with the keyboard, in its pixels, and only when it changed: an input method
+        // hears of every change over its bus.
+        SDL_Window* focused = SDL_GetKeyboardFocus();
+        const auto it = windows_.find(focused ? SDL_GetWindowID(focused) : 0);
+        if (it == windows_.end()) return;
+        const POINT o = it->second.origin;
+        const int left = Up(int(screen.left - o.x)), top = Up(int(screen.top - o.y));
+        SDL_Rect r{left, top, Up(int(screen.right - o.x)) - left, Up(int(screen.bottom - o.y)) - top};
+        if (r.x == textRect_.x && r.y == textRect_.y && r.w == textRect_.w && r.h == textRect_.h) return;
+        textRect_ = r;
+        SDL_SetTextInputRect(&r);
+    }
+    void CancelComposition() override { SDL_ClearComposition(); }
 
     bool ClipboardRefused() const override { return clipboardRefused_; }
 
@@ -455,6 +473,13 @@ public:
 
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
+    static constexpr int kClipboardHandOverMs = 2000;
+
+    static std::string Taken(char* text) {
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    }
 
     // The accessibility bus is looked for once the first frame is on the screen and the program waits: its
     // thread wakes the event wait with an event of our own when the bus has something for us.
@@ -634,6 +659,13 @@ private:
                     pending_.push_back(t);
                 }
                 break;
+            case SDL_TEXTEDITING:
+                pending_.push_back(CompositionEvent(e.edit.windowID, e.edit.text, e.edit.start));
+                break;
+            case SDL_TEXTEDITING_EXT:
+                pending_.push_back(CompositionEvent(e.editExt.windowID, e.editExt.text, e.editExt.start));
+                SDL_free(e.editExt.text);
+                break;
             default:
                 break;
         }
@@ -643,6 +675,8 @@ private:
     const bool wayland_;
     DesktopTimings timings_;
     bool timingsRead_ = false;
+    SDL_Rect textRect_{-1, -1, -1, -1};
+    std::string clipboard_;  // what the program last copied
     std::map<WindowId, Win> windows_;
     std::map<CursorId, SDL_Cursor*> cursors_;
     CursorId nextCursor_ = kFirstPictureCursor;
@@ -665,6 +699,17 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Whether the session has a user bus where libdbus looks for one when DBUS_SESSION_BUS_ADDRESS is not set.
+bool UserBusExists() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    return runtime && *runtime == '/' && stat((std::string(runtime) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+}  // namespace
+
 // Settings of the process that SDL and the libraries under it read as they start, each only where the user has
 // not made the choice already.
 void PrepareStart() {
@@ -673,9 +718,14 @@ void PrepareStart() {
     // SDL asks the compositor to stand aside for its windows, as a full-screen game wants; some desktops then
     // stop compositing the whole screen while the program runs. A dialog program is composited like any other.
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_DEFAULT);
+    // A composition of any length in one event, instead of cut into pieces of 32 bytes.
+    SDL_SetHintWithPriority(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1", SDL_HINT_DEFAULT);
     // Without a session bus libdbus would start a bus daemon of its own for the display (a process at every
-    // start, perhaps left behind); what SDL uses the bus for, nobody would answer on such a bus anyway.
-    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // start, perhaps left behind); what SDL uses the bus for, nobody would answer on such a bus anyway. A user
+    // bus at $XDG_RUNTIME_DIR/bus is the session's bus even where the variable is not set, and libdbus finds it
+    // by itself: it stays found, since SDL's input method support (IBus, Fcitx) starts only with a session bus.
+    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS") && !UserBusExists())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // Xlib reads the keyboard's compose table at every start unless it finds it kept in a cache folder: give it
     // one of ours in the user's cache.
     if (!SDL_getenv("XCOMPOSECACHE")) {

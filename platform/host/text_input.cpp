@@ -48,4 +48,29 @@ std::vector<char32_t> DecodeTextInput(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+        return;
+    }
+    const int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    out += char(kLead[extra] | (cp >> (6 * extra)));
+    for (int k = extra - 1; k >= 0; --k) out += char(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+
+}  // namespace
+
+Event CompositionEvent(WindowId window, const char* utf8, int start) {
+    Event e;
+    e.kind = Event::Kind::Composition;
+    e.window = window;
+    // Cleaned as typed text is, so that what shows is what would be typed.
+    for (char32_t cp : DecodeTextInput(utf8 ? utf8 : "")) AppendUtf8(e.composition, cp);
+    e.compositionCursor = start < 0 ? 0 : start;
+    return e;
+}
+
 }  // namespace host

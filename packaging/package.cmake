@@ -30,7 +30,10 @@ shape, sounds, cursor and tooltip, all edited live on five pages.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # The libdecor plugin draws the title bar, close box and move handle on Wayland compositors that leave that to
 # the program (weston, GNOME's mutter).
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-droid-fallback, fonts-noto-color-emoji, libdecor-0-plugin-1-cairo")
+# Faces for captions in other scripts: Droid Sans Fallback covers Chinese, Japanese and Hangul; Noto the scripts
+# whose shaping needs a face made for them, Thai and Devanagari among them.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
+    "fonts-droid-fallback, fonts-noto-color-emoji, fonts-noto-core, libdecor-0-plugin-1-cairo")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liborvelbutton-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -69,6 +69,8 @@ test_packages=(
   "libx11-dev        the end-to-end run's clipboard manager stand-in"
   "ibus              the end-to-end run's input method"
   "ibus-libpinyin    the end-to-end run's input method engine (pinyin)"
+  "fonts-tlwg-loma-otf the tests' Thai face (marks placed by shaping)"
+  "fonts-lohit-deva  the tests' Devanagari face (conjuncts and reordering)"
 )
 
 wanted=("${program_packages[@]}")

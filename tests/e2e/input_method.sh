@@ -39,23 +39,24 @@ engine_set() {
 }
 until_true "$patience" engine_set || fail "IBus did not take the libpinyin engine: $(cat "$out/ibus.log")"
 
-start_app -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
-main_window
-click 156 22  # the Text page
-click 115 69  # its caption field
-shot_settled before
 caption_field="56 57 120 18"
-
-# The input method takes a while to load its engine after it reports it: until then a key is typed as it is. So
-# "n" is typed until it opens the candidates (and taken back each time it did not).
+# A field that has just taken the focus may not have the engine yet (IBus gives the global engine to the input
+# context that has the focus when the engine is set): the engine is set again, and "n" typed, until it opens the
+# candidates (and is taken back each time it did not).
 candidates=""
 candidates_open() { candidates=$(popups | head -n 1) && [ -n "$candidates" ]; }
 composition_starts() {
+  ibus engine libpinyin >/dev/null 2>&1
   xdotool type "n"
   until_true 3 candidates_open && return 0
   xdotool key BackSpace
   return 1
 }
+start_app -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
+main_window
+click 156 22  # the Text page
+click 115 69  # its caption field
+shot_settled before
 until_true "$patience" composition_starts || fail "typing never started a composition"
 shot_settled started
 xdotool type --delay 60 "ihao"

@@ -4,6 +4,7 @@
 #include "platform/host/x11_selection.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <poll.h>
 

@@ -176,7 +176,7 @@ public:
     }
     ~SdlHost() override {
         a11y_.reset();
-        x11::HandClipboardToManager(clipboard_, clipboardOwner_, kClipboardHandOverMs);
+        x11::HandClipboardToManager(clipboard_, copiedOwner_, kClipboardHandOverMs);
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
         if (audio_) SDL_CloseAudioDevice(audio_);
@@ -410,9 +410,10 @@ public:
 
     void SetClipboardText(const std::string& utf8) override {
         SDL_SetClipboardText(utf8.c_str());
+        if (OnX11()) clipboardOwner_ = x11::ClipboardOwner();
         // Kept for a clipboard manager at exit, with the window that then owns it for us.
         clipboard_ = utf8;
-        if (OnX11()) clipboardOwner_ = x11::ClipboardOwner();
+        copiedOwner_ = windows_.empty() ? 0 : x11::ClipboardOwnerAfterCopy(windows_.begin()->second.window);
     }
     std::string GetClipboardText() override {
         clipboardRefused_ = false;
@@ -676,7 +677,8 @@ private:
     DesktopTimings timings_;
     bool timingsRead_ = false;
     SDL_Rect textRect_{-1, -1, -1, -1};
-    std::string clipboard_;  // what the program last copied
+    std::string clipboard_;          // what the program last copied
+    unsigned long copiedOwner_ = 0;  // and the window that owned it for us then, on X
     std::map<WindowId, Win> windows_;
     std::map<CursorId, SDL_Cursor*> cursors_;
     CursorId nextCursor_ = kFirstPictureCursor;

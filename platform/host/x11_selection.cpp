@@ -4,7 +4,7 @@
 #include "platform/host/x11_selection.h"
 
 #include <SDL.h>
-#include <X11/Xlib.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <poll.h>
 
@@ -130,6 +130,15 @@ void Serve(const Xlib& x, Display* d, const Atoms& a, const std::string& utf8, c
 }
 
 }  // namespace
+
+unsigned long ClipboardOwnerAfterCopy(SDL_Window* window) {
+    Xlib x;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !x.Load() || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    Display* d = info.info.x11.display;
+    return x.getSelectionOwner(d, x.internAtom(d, "CLIPBOARD", False));
+}
 
 void HandClipboardToManager(const std::string& utf8, unsigned long owner, int timeoutMs) {
     Xlib x;

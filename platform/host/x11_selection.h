@@ -5,7 +5,13 @@
 
 #include <string>
 
+struct SDL_Window;
+
 namespace host::x11 {
+
+// The window that owns CLIPBOARD, asked over SDL's own connection (the one `window` is on), so that the answer
+// comes after SDL's own request to own it; 0 when none or not on X.
+unsigned long ClipboardOwnerAfterCopy(SDL_Window* window);
 
 // When `owner` still owns CLIPBOARD and a clipboard manager runs, hands `utf8` over to it and serves its
 // requests, for at most `timeoutMs`. Call on the way out, while SDL is still up.

@@ -21,7 +21,10 @@ void PrintHelp(std::FILE* out) {
                     "      --version  print the version and exit\n"
                     "\n"
                     "It needs an X11 or Wayland display; SDL_VIDEODRIVER=x11 or SDL_VIDEODRIVER=wayland chooses one.\n"
-                    "Escape closes the dialog and ends the program.\n"),
+                    "ORVEL_SCALE (1 to 4, such as 1.5) draws it at that screen scale; without it, GDK_SCALE\n"
+                    "times GDK_DPI_SCALE, else the X server's Xft.dpi / 96.\n"
+                    "Escape, while a control of the main dialog has the focus, closes the dialog and ends the\n"
+                    "program.\n"),
                  kProgram);
 }
 

@@ -2,6 +2,7 @@
 // button's look following the focus.
 #include <strings.h>
 #include <cctype>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ constexpr UINT kEditSetSel = 0x00B1;  // EM_SETSEL
 constexpr DWORD kButtonTypeMask = 0x0F;
 constexpr DWORD kStaticNoPrefix = 0x80;  // SS_NOPREFIX
 constexpr DWORD kStaticTypeMask = 0x1F;
+constexpr long kHeadingSlack = 3;  // pixels a heading's edges may stand off the control below it
 
 DWORD StyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_STYLE)); }
 DWORD ExStyleOf(HWND h) { return DWORD(::GetWindowLongPtr(h, GWL_EXSTYLE)); }
@@ -114,7 +116,9 @@ RECT ScreenRect(HWND h) {
 
 // The control a label names. A group box names the first control inside its frame, in tab order. A label
 // names the control that follows it as a reader goes: the nearest one to its right on its row, else the
-// nearest one below it, under its middle; where neither is there, the next control in template order.
+// nearest one below it, under its middle; a heading, a label that starts where the control below it starts and
+// is no wider, names that control whatever is on its row (the colour chooser's "Basic colors:" over its grid).
+// Where neither is there, the next control in template order.
 HWND LabelledControl(const std::vector<HWND>& controls, size_t at) {
     HWND label = controls[at];
     const RECT l = ScreenRect(label);
@@ -128,17 +132,18 @@ HWND LabelledControl(const std::vector<HWND>& controls, size_t at) {
         }
         return nullptr;
     }
-    HWND best = nullptr;
-    long bestDistance = 0;
+    HWND beside = nullptr;
+    long besideDistance = 0;
     for (HWND c : controls) {
         if (::GetParent(c) != parent || !TakesFocus(c)) continue;
         const RECT r = ScreenRect(c);
         if (r.top < l.bottom && r.bottom > l.top && r.left > l.left) {
             const long distance = r.left - l.left;
-            if (!best || distance < bestDistance) best = c, bestDistance = distance;
+            if (!beside || distance < besideDistance) beside = c, besideDistance = distance;
         }
     }
-    if (best) return best;
+    HWND below = nullptr;
+    long belowDistance = 0;
     const long middle = (l.left + l.right) / 2;
     for (HWND c : controls) {
         if (::GetParent(c) != parent || !TakesFocus(c)) continue;
@@ -146,9 +151,14 @@ HWND LabelledControl(const std::vector<HWND>& controls, size_t at) {
         if (r.top < l.bottom || r.right <= l.left || r.left >= l.right) continue;
         // Rows first, then how far the control's middle is from the label's.
         const long distance = (r.top - l.bottom) * 10000 + std::abs((r.left + r.right) / 2 - middle);
-        if (!best || distance < bestDistance) best = c, bestDistance = distance;
+        if (!below || distance < belowDistance) below = c, belowDistance = distance;
     }
-    if (best) return best;
+    if (below) {
+        const RECT b = ScreenRect(below);
+        const bool heading = std::abs(b.left - l.left) <= kHeadingSlack && b.right + kHeadingSlack >= l.right;
+        if (heading || !beside) return below;
+    }
+    if (beside) return beside;
     for (size_t k = 1; k < controls.size(); ++k) {
         HWND next = controls[(at + k) % controls.size()];
         if (TakesFocus(next)) return next;

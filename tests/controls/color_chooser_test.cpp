@@ -188,6 +188,27 @@ TEST_F(ColorChooserTest, DefineCustomColoursOpensTheFullChooserUnlessPrevented) 
     });
 }
 
+// "&Basic colors:" and "&Custom colors:" head the grids below them; the spectrum on their row is not theirs.
+TEST_F(ColorChooserTest, HeadingsSendTheirKeyLettersToTheGridsBelowThem) {
+    request.Flags = CC_FULLOPEN;
+    HWND basic = nullptr, custom = nullptr, afterB = nullptr, afterC = nullptr;
+    Open([&] {
+        basic = Part(kIdBasicGrid);
+        custom = Part(kIdCustomGrid);
+        QueueKey('C', host::Modifiers{.alt = true});
+        RunWhenModalIdle([&] {
+            afterC = GetFocus();
+            QueueKey('B', host::Modifiers{.alt = true});
+            RunWhenModalIdle([&] {
+                afterB = GetFocus();
+                QueueKey(VK_ESCAPE);
+            });
+        });
+    });
+    EXPECT_EQ(afterC, custom);
+    EXPECT_EQ(afterB, basic);
+}
+
 TEST_F(ColorChooserTest, TypedValuesAndCustomColoursComeBackOnOk) {
     request.Flags = CC_FULLOPEN | CC_RGBINIT;
     request.rgbResult = RGB(0, 0, 0);

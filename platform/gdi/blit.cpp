@@ -320,6 +320,23 @@ void BlendBySourceAlpha(const TransferJob& t) {
     });
 }
 
+// Combines a sampled picture of `bounds` (row after row, as wide as `bounds`) with the destination's pixels and
+// the DC's brush by a raster operation, within the clip.
+void CombineByRop(DeviceContext& dc, Bitmap& target, const RECT& bounds, const std::vector<std::uint32_t>& picture,
+                  std::uint8_t code) {
+    const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dc.state.brush));
+    const std::uint32_t pattern = ToPixel(brush.value_or(0));
+    const LONG width = bounds.right - bounds.left;
+    ForEachClipBox(dc, bounds, [&](const RECT& box) {
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+            const std::uint32_t* from = picture.data() + std::size_t(y - bounds.top) * std::size_t(width);
+            for (LONG x = box.left; x < box.right; ++x)
+                row[x] = Rop3(code, pattern, from[x - bounds.left], row[x]) & 0xFFFFFF;
+        }
+    });
+}
+
 void TransferToColour(const TransferJob& t) {
     if (t.sourceAlpha) {
         BlendBySourceAlpha(t);
@@ -409,17 +426,8 @@ void TransferToColour(const TransferJob& t) {
         if (clipped) pixman_image_set_clip_region32(target.image, nullptr);
     } else {
         // Sample into a scratch picture, then combine pixel by pixel.
-        const std::optional<COLORREF> brush = BrushColor(ToHandle<HBRUSH>(dst->state.brush));
-        const std::uint32_t pattern = ToPixel(brush.value_or(0));
         sample();
-        ForEachClipBox(*dst, bounds, [&](const RECT& box) {
-            for (LONG y = box.top; y < box.bottom; ++y) {
-                std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
-                const std::uint32_t* from = scratch.data() + std::size_t(y - bounds.top) * bw;
-                for (LONG x = box.left; x < box.right; ++x)
-                    row[x] = Rop3(code, pattern, from[x - bounds.left], row[x]) & 0xFFFFFF;
-            }
-        });
+        CombineByRop(*dst, target, bounds, scratch, code);
     }
     if (!unscaled) ResetSource(image);
 }

@@ -303,8 +303,8 @@ void BlendBySourceAlpha(const TransferJob& t) {
     Bitmap& target = t.target;
     Bitmap& source = t.source;
     const Geometry& g = t.g;
-    ImageRef picture(pixman_image_create_bits(PIXMAN_a8r8g8b8, source.width, source.height, source.pixels.data(),
-                                              source.width * 4));
+    ImageRef picture(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, source.width, source.height, source.pixels.data(), source.width * 4));
     const bool unscaled = g.scaleX == 1.0 && g.scaleY == 1.0 && !t.pad;
     if (!unscaled) SetSourceTransform(picture.image, g);
     const int srcX = unscaled ? int(g.srcX) - g.dest.left : -g.dest.left;
@@ -511,7 +511,8 @@ BOOL Transfer(HDC destDC, RECT destRect, HDC srcDC, RECT srcRect, DWORD rop, Mod
             // Where rounding makes the read run one device pixel past the source, its edge pixels continue.
             const RECT read{area.left - g.dest.left + srcDevice.left, area.top - g.dest.top + srcDevice.top,
                             area.right - g.dest.left + srcDevice.left, area.bottom - g.dest.top + srcDevice.top};
-            pad = sameScale && (read.left < 0 || read.top < 0 || read.right > source.width || read.bottom > source.height);
+            pad = sameScale &&
+                  (read.left < 0 || read.top < 0 || read.right > source.width || read.bottom > source.height);
         }
     } else if (mode == Mode::Blend) {
         RECT inside;

@@ -44,6 +44,40 @@ bool IsLight(COLORREF c) { return GetRValue(c) * 299 + GetGValue(c) * 587 + GetB
 
 }  // namespace
 
+namespace {
+
+// The channel masks of a picture: its bit fields (after a plain header, or inside a longer one, as editors write
+// 32-bit pictures with alpha), or the alpha mask a longer header of a plain 32-bit picture names. False for
+// masks that are not runs of bits or that overlap. masksAfterHeader is the bytes of masks after the header.
+bool ReadChannelMasks(const detail::ByteReader& in, std::uint32_t headerSize, std::uint32_t compression,
+                      std::uint32_t bitCount, std::uint32_t (&masks)[4], std::uint64_t& masksAfterHeader) {
+    const bool bitFields = compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS;
+    if (bitFields) {
+        const std::uint32_t count = compression == BI_ALPHABITFIELDS ? 4 : 3;
+        const std::uint64_t at =
+            headerSize >= kInfoHeaderSize + 12 ? kFileHeaderSize + kInfoHeaderSize : kFileHeaderSize + headerSize;
+        if (headerSize < kInfoHeaderSize + 12) masksAfterHeader = std::uint64_t(count) * 4;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const auto m = in.U32(at + 4 * i);
+            if (!m) return false;
+            masks[i] = *m;
+        }
+        if (count == 3 && headerSize >= kV3HeaderSize)
+            masks[3] = in.U32(kFileHeaderSize + kInfoHeaderSize + 12).value_or(0);
+        for (std::uint32_t m : masks)
+            if (!IsRun(m)) return false;
+        if (!masks[0] || !masks[1] || !masks[2] || (masks[0] & masks[1]) || (masks[0] & masks[2]) ||
+            (masks[1] & masks[2]) || (masks[3] & (masks[0] | masks[1] | masks[2])))
+            return false;
+    } else if (bitCount == 32 && headerSize >= kV3HeaderSize) {
+        masks[3] = in.U32(kFileHeaderSize + kInfoHeaderSize + 12).value_or(0);  // a longer header names alpha
+        if (masks[3] != 0xFF000000) masks[3] = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file) {
     const detail::ByteReader in(file);
     if (!in.Has(0, kFileHeaderSize) || file[0] != 'B' || file[1] != 'M') return std::nullopt;
@@ -63,26 +97,7 @@ std::optional<DecodedBitmap> DecodeBmp(std::span<const std::uint8_t> file) {
     if (*compression != BI_RGB && !(bitFields && *bitCount == 32)) return std::nullopt;
     std::uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};  // red, green, blue, alpha
     std::uint64_t masksAfterHeader = 0;
-    if (bitFields) {
-        const std::uint32_t count = *compression == BI_ALPHABITFIELDS ? 4 : 3;
-        const std::uint64_t at = *headerSize >= kInfoHeaderSize + 12 ? kFileHeaderSize + kInfoHeaderSize
-                                                                     : kFileHeaderSize + *headerSize;
-        if (*headerSize < kInfoHeaderSize + 12) masksAfterHeader = std::uint64_t(count) * 4;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const auto m = in.U32(at + 4 * i);
-            if (!m) return std::nullopt;
-            masks[i] = *m;
-        }
-        if (count == 3 && *headerSize >= kV3HeaderSize) masks[3] = in.U32(kFileHeaderSize + kInfoHeaderSize + 12).value_or(0);
-        for (std::uint32_t m : masks)
-            if (!IsRun(m)) return std::nullopt;
-        if (!masks[0] || !masks[1] || !masks[2] || (masks[0] & masks[1]) || (masks[0] & masks[2]) || (masks[1] & masks[2]) ||
-            (masks[3] & (masks[0] | masks[1] | masks[2])))
-            return std::nullopt;
-    } else if (*bitCount == 32 && *headerSize >= kV3HeaderSize) {
-        masks[3] = in.U32(kFileHeaderSize + kInfoHeaderSize + 12).value_or(0);  // a longer header names alpha
-        if (masks[3] != 0xFF000000) masks[3] = 0;
-    }
+    if (!ReadChannelMasks(in, *headerSize, *compression, *bitCount, masks, masksAfterHeader)) return std::nullopt;
     if (*height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
     const int rows = *height < 0 ? -*height : *height;
     if (*width <= 0 || rows == 0 || *width > kMaxImageSide || rows > kMaxImageSide) return std::nullopt;

@@ -197,6 +197,20 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
 
 namespace {
 
+// The four sides of the one-pixel frame just inside a non-empty rectangle, each pixel in one of them: the top
+// and bottom rows whole, the left and right columns between them.
+template <class F>
+void FrameSides(const RECT& r, F&& side) {
+    // Extents in 64 bits: a rectangle may span more than an int holds.
+    const long long height = (long long)r.bottom - r.top, width = (long long)r.right - r.left;
+    side(RECT{r.left, r.top, r.right, r.top + 1});
+    if (height > 1) side(RECT{r.left, r.bottom - 1, r.right, r.bottom});
+    if (height > 2) {
+        side(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
+        if (width > 1) side(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
+    }
+}
+
 // On a scaled bitmap the dots are logical pixels, each the device pixels it covers, on the same checkerboard.
 BOOL DrawScaledFocusRect(DeviceContext& dc, RECT r) {
     OffsetRect(&r, dc.origin.x, dc.origin.y);
@@ -210,13 +224,7 @@ BOOL DrawScaledFocusRect(DeviceContext& dc, RECT r) {
             for (LONG x = side.left + (((side.left + y) % 2 + 2) % 2); x < side.right; x += 2)
                 PatternDeviceRect(dc, BitmapToDevice(dc, RECT{x, y, x + 1, y + 1}), 0, DSTINVERT);
     };
-    const long long height = (long long)r.bottom - r.top, width = (long long)r.right - r.left;
-    dots(RECT{r.left, r.top, r.right, r.top + 1});
-    if (height > 1) dots(RECT{r.left, r.bottom - 1, r.right, r.bottom});
-    if (height > 2) {
-        dots(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
-        if (width > 1) dots(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
-    }
+    FrameSides(r, dots);
     return TRUE;
 }
 
@@ -251,14 +259,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
             else invert(target.pixels.data(), [](std::uint32_t& p) { p = (p ^ 0xFFFFFF) & 0xFFFFFF; });
         });
     };
-    // Extents in 64 bits: a rectangle may span more than an int holds.
-    const long long height = (long long)r.bottom - r.top, width = (long long)r.right - r.left;
-    invertDots(RECT{r.left, r.top, r.right, r.top + 1});
-    if (height > 1) invertDots(RECT{r.left, r.bottom - 1, r.right, r.bottom});
-    if (height > 2) {
-        invertDots(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
-        if (width > 1) invertDots(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
-    }
+    FrameSides(r, invertDots);
     return TRUE;
 }
 

@@ -184,13 +184,7 @@ DBusHandlerResult Bridge::Handle(DBusMessage* call) {
                       member = memberText ? memberText : "";
     DBusMessage* reply = nullptr;
     if (path == kCachePath) {
-        // Every client asks for the cache first; it is left empty, and clients ask each node themselves.
-        if (member == "GetItems") {
-            reply = lib_.dbus_message_new_method_return(call);
-            dbus::Writer(lib_, reply).OpenArray("((so)(so)(so)iiassusau)").Close();
-        } else {
-            reply = lib_.dbus_message_new_error(call, kUnknownMethod, "the cache has only GetItems");
-        }
+        reply = AnswerCache(call, member);
     } else if (const std::optional<NodeId> id = PathNode(path)) {
         reply = Answer(call, *id, iface, member);
     } else {
@@ -201,6 +195,14 @@ DBusHandlerResult Bridge::Handle(DBusMessage* call) {
         else Send(reply);
     }
     return DBUS_HANDLER_RESULT_HANDLED;
+}
+
+// Every client asks for the cache first; it is left empty, and clients ask each node themselves.
+DBusMessage* Bridge::AnswerCache(DBusMessage* call, const std::string& member) {
+    if (member != "GetItems") return lib_.dbus_message_new_error(call, kUnknownMethod, "the cache has only GetItems");
+    DBusMessage* reply = lib_.dbus_message_new_method_return(call);
+    dbus::Writer(lib_, reply).OpenArray("((so)(so)(so)iiassusau)").Close();
+    return reply;
 }
 
 DBusMessage* Bridge::Answer(DBusMessage* call, NodeId id, const std::string& iface, const std::string& member) {
@@ -228,323 +230,334 @@ DBusMessage* Bridge::Answer(DBusMessage* call, NodeId id, const std::string& ifa
     return reply;
 }
 
+// One method call to answer: the reply is made before any handler runs, and a handler that refuses the call
+// puts an error in its place.
+struct Bridge::Asked {
+    const dbus::Library& lib;
+    DBusMessage* call;
+    NodeId id;
+    const Node& node;
+    const std::string& member;
+    dbus::Reader& in;
+    DBusMessage* reply;
+    dbus::Writer& out;
+    const std::string& uniqueName;
+
+    bool Is(const char* m) const { return member == m; }
+    void Ref(NodeId n) { out.Ref(uniqueName, NodePath(n)); }
+    bool Fail(const char* error, const char* text) {
+        lib.dbus_message_unref(reply);
+        reply = lib.dbus_message_new_error(call, error, text);
+        return true;
+    }
+};
+
 DBusMessage* Bridge::AnswerMethod(DBusMessage* call, NodeId id, const Node& node, const std::string& iface,
                                   const std::string& member, dbus::Reader& in) {
+    // Each interface's methods, in the order a call that names no interface is matched against them.
+    using Handler = bool (Bridge::*)(Asked&);
+    static constexpr std::pair<const char*, Handler> kHandlers[] = {
+        {kIntrospectable, &Bridge::AnswerIntrospectable},
+        {kAccessible, &Bridge::AnswerAccessible},
+        {kApplication, &Bridge::AnswerApplication},
+        {kComponent, &Bridge::AnswerComponent},
+        {kAction, &Bridge::AnswerAction},
+        {kText, &Bridge::AnswerTextContents},
+        {kText, &Bridge::AnswerTextSelection},
+        {kText, &Bridge::AnswerTextLayout},
+        {kEditableText, &Bridge::AnswerEditableText},
+        {kSelection, &Bridge::AnswerSelection},
+    };
     DBusMessage* reply = lib_.dbus_message_new_method_return(call);
     dbus::Writer out(lib_, reply);
-    const auto ref = [&](NodeId n) { out.Ref(uniqueName_, NodePath(n)); };
-    const auto fail = [&](const char* error, const char* text) {
-        lib_.dbus_message_unref(reply);
-        return lib_.dbus_message_new_error(call, error, text);
-    };
-    const auto is = [&](const char* i, const char* m) { return (iface.empty() || iface == i) && member == m; };
-    const std::string& text = node.text.text;
+    Asked a{lib_, call, id, node, member, in, reply, out, uniqueName_};
+    for (const auto& [name, handler] : kHandlers)
+        if ((iface.empty() || iface == name) && (this->*handler)(a)) return a.reply;
+    a.Fail(kUnknownMethod, "no such method");
+    return a.reply;
+}
 
-    // Introspection: the interfaces, without their members.
-    if (is(kIntrospectable, "Introspect")) {
-        std::string xml = "<node>";
-        for (const char* i : Interfaces(node)) xml += std::string("<interface name=\"") + i + "\"/>";
-        out.Str(xml + "</node>");
-        return reply;
-    }
+// Introspection: the interfaces, without their members.
+bool Bridge::AnswerIntrospectable(Asked& a) {
+    if (!a.Is("Introspect")) return false;
+    std::string xml = "<node>";
+    for (const char* i : Interfaces(a.node)) xml += std::string("<interface name=\"") + i + "\"/>";
+    a.out.Str(xml + "</node>");
+    return true;
+}
 
-    // Accessible.
-    if (is(kAccessible, "GetChildAtIndex")) {
-        const int index = in.I32();
-        if (index < 0 || std::size_t(index) >= node.children.size()) return fail(kInvalidArgs, "no child there");
-        ref(node.children[std::size_t(index)]);
-        return reply;
-    }
-    if (is(kAccessible, "GetChildren")) {
+bool Bridge::AnswerAccessible(Asked& a) {
+    const Node& node = a.node;
+    dbus::Writer& out = a.out;
+    if (a.Is("GetChildAtIndex")) {
+        const int index = a.in.I32();
+        if (index < 0 || std::size_t(index) >= node.children.size()) return a.Fail(kInvalidArgs, "no child there");
+        a.Ref(node.children[std::size_t(index)]);
+    } else if (a.Is("GetChildren")) {
         out.OpenArray("(so)");
-        for (NodeId child : node.children) ref(child);
+        for (NodeId child : node.children) a.Ref(child);
         out.Close();
-        return reply;
-    }
-    if (is(kAccessible, "GetIndexInParent")) {
-        out.I32(id.IsApplication() ? -1 : node.indexInParent);
-        return reply;
-    }
-    if (is(kAccessible, "GetRelationSet")) {
+    } else if (a.Is("GetIndexInParent")) {
+        out.I32(a.id.IsApplication() ? -1 : node.indexInParent);
+    } else if (a.Is("GetRelationSet")) {
         out.OpenArray("(ua(so))");
         for (const auto& [type, targets] : {std::pair{1u, &node.labelFor}, std::pair{2u, &node.labelledBy}}) {
             if (targets->empty()) continue;
             out.OpenStruct().U32(type).OpenArray("(so)");
-            for (NodeId target : *targets) ref(target);
+            for (NodeId target : *targets) a.Ref(target);
             out.Close().Close();
         }
         out.Close();
-        return reply;
-    }
-    if (is(kAccessible, "GetRole")) {
+    } else if (a.Is("GetRole")) {
         out.U32(RoleNumber(node.role));
-        return reply;
-    }
-    if (is(kAccessible, "GetRoleName") || is(kAccessible, "GetLocalizedRoleName")) {
+    } else if (a.Is("GetRoleName") || a.Is("GetLocalizedRoleName")) {
         out.Str(RoleName(node.role));
-        return reply;
-    }
-    if (is(kAccessible, "GetState")) {
+    } else if (a.Is("GetState")) {
         const auto words = StateWords(node.states);
         out.OpenArray("u").U32(words[0]).U32(words[1]).Close();
-        return reply;
-    }
-    if (is(kAccessible, "GetAttributes")) {
+    } else if (a.Is("GetAttributes")) {
         out.OpenArray("{ss}").OpenDictEntry().Str("toolkit").Str("Orvel").Close().Close();
-        return reply;
-    }
-    if (is(kAccessible, "GetApplication")) {
-        ref(NodeId{});
-        return reply;
-    }
-    if (is(kAccessible, "GetInterfaces")) {
+    } else if (a.Is("GetApplication")) {
+        a.Ref(NodeId{});
+    } else if (a.Is("GetInterfaces")) {
         out.OpenArray("s");
         for (const char* i : Interfaces(node)) out.Str(i);
         out.Close();
-        return reply;
+    } else {
+        return false;
     }
+    return true;
+}
 
-    // Application.
-    if (is(kApplication, "GetLocale")) {
-        out.Str(Locale());
-        return reply;
-    }
-    if (is(kApplication, "GetApplicationBusAddress")) {
-        out.Str("");  // no connection of our own: clients stay on the accessibility bus
-        return reply;
-    }
+bool Bridge::AnswerApplication(Asked& a) {
+    if (a.Is("GetLocale")) a.out.Str(Locale());
+    else if (a.Is("GetApplicationBusAddress")) a.out.Str("");  // no connection of our own: clients stay on the bus
+    else return false;
+    return true;
+}
 
-    // Component: extents on the screen, in the top-level window or in the parent.
-    const auto origin = [&](std::uint32_t coordType) {
-        POINT o{0, 0};
-        if (coordType == 0) return o;
-        NodeId up = coordType == 2 ? node.parent : id;
-        Node n;
-        // The top-level: the last node before the application, walking up.
-        for (int depth = 0; depth < 64 && Describe(up, n) && !up.IsApplication(); ++depth) {
-            o = POINT{n.extents.left, n.extents.top};
-            if (coordType == 2 || n.parent.IsApplication()) break;
-            up = n.parent;
-        }
-        return o;
-    };
-    if (is(kComponent, "GetExtents")) {
-        const POINT o = origin(in.U32());
+// Where the coordinates of a Component call start, on the screen: the screen's corner (coordinate type 0),
+// the top-level window's (1) or the parent's (2).
+POINT Bridge::Origin(NodeId id, const Node& node, std::uint32_t coordType) {
+    POINT o{0, 0};
+    if (coordType == 0) return o;
+    NodeId up = coordType == 2 ? node.parent : id;
+    Node n;
+    // The top-level: the last node before the application, walking up.
+    for (int depth = 0; depth < 64 && Describe(up, n) && !up.IsApplication(); ++depth) {
+        o = POINT{n.extents.left, n.extents.top};
+        if (coordType == 2 || n.parent.IsApplication()) break;
+        up = n.parent;
+    }
+    return o;
+}
+
+bool Bridge::AnswerComponent(Asked& a) {
+    const Node& node = a.node;
+    dbus::Writer& out = a.out;
+    if (a.Is("GetExtents")) {
+        const POINT o = Origin(a.id, node, a.in.U32());
         const Box b = BoxOf(node.extents);
         out.OpenStruct().I32(b.x - int(o.x)).I32(b.y - int(o.y)).I32(b.w).I32(b.h).Close();
-        return reply;
-    }
-    if (is(kComponent, "GetPosition")) {
-        const POINT o = origin(in.U32());
+    } else if (a.Is("GetPosition")) {
+        const POINT o = Origin(a.id, node, a.in.U32());
         out.I32(int(node.extents.left - o.x)).I32(int(node.extents.top - o.y));
-        return reply;
-    }
-    if (is(kComponent, "GetSize")) {
+    } else if (a.Is("GetSize")) {
         const Box b = BoxOf(node.extents);
         out.I32(b.w).I32(b.h);
-        return reply;
-    }
-    if (is(kComponent, "Contains") || is(kComponent, "GetAccessibleAtPoint")) {
-        const int x = in.I32(), y = in.I32();
-        const POINT o = origin(in.U32());
-        const POINT screen{LONG(x + o.x), LONG(y + o.y)};
-        const bool inside = screen.x >= node.extents.left && screen.x < node.extents.right &&
-                            screen.y >= node.extents.top && screen.y < node.extents.bottom;
-        if (member == "Contains") {
-            out.Bool(inside);
-        } else if (!inside || !provider_) {
-            out.Ref("", kNullPath);
-        } else {
-            ref(provider_->NodeAtPoint(id, screen));
-        }
-        return reply;
-    }
-    if (is(kComponent, "GetLayer")) {
+    } else if (a.Is("Contains") || a.Is("GetAccessibleAtPoint")) {
+        AnswerPoint(a);
+    } else if (a.Is("GetLayer")) {
         out.U32(node.parent.IsApplication() ? 7u : 3u);  // a window, or a widget in one
-        return reply;
-    }
-    if (is(kComponent, "GetMDIZOrder")) {
+    } else if (a.Is("GetMDIZOrder")) {
         out.I16(-1);
-        return reply;
-    }
-    if (is(kComponent, "GrabFocus")) {
-        out.Bool(provider_ && provider_->GrabFocus(id));
-        return reply;
-    }
-    if (is(kComponent, "GetAlpha")) {
+    } else if (a.Is("GrabFocus")) {
+        out.Bool(provider_ && provider_->GrabFocus(a.id));
+    } else if (a.Is("GetAlpha")) {
         out.Double(1.0);
-        return reply;
-    }
-    if (is(kComponent, "SetExtents") || is(kComponent, "SetPosition") || is(kComponent, "SetSize") ||
-        is(kComponent, "ScrollTo") || is(kComponent, "ScrollToPoint")) {
+    } else if (a.Is("SetExtents") || a.Is("SetPosition") || a.Is("SetSize") || a.Is("ScrollTo") ||
+               a.Is("ScrollToPoint")) {
         out.Bool(false);  // the program's layout is its own
-        return reply;
+    } else {
+        return false;
     }
+    return true;
+}
 
-    // Action.
+// Contains and GetAccessibleAtPoint: whether the point is inside the node, and which node there holds it.
+void Bridge::AnswerPoint(Asked& a) {
+    const Node& node = a.node;
+    const int x = a.in.I32(), y = a.in.I32();
+    const POINT o = Origin(a.id, node, a.in.U32());
+    const POINT screen{LONG(x + o.x), LONG(y + o.y)};
+    const bool inside = screen.x >= node.extents.left && screen.x < node.extents.right &&
+                        screen.y >= node.extents.top && screen.y < node.extents.bottom;
+    if (a.Is("Contains")) a.out.Bool(inside);
+    else if (!inside || !provider_) a.out.Ref("", kNullPath);
+    else a.Ref(provider_->NodeAtPoint(a.id, screen));
+}
+
+bool Bridge::AnswerAction(Asked& a) {
+    const Node& node = a.node;
     const auto actionAt = [&](int index) -> const std::string* {
         return index >= 0 && std::size_t(index) < node.actions.size() ? &node.actions[std::size_t(index)] : nullptr;
     };
-    if (is(kAction, "GetName") || is(kAction, "GetLocalizedName")) {
-        const std::string* action = actionAt(in.I32());
-        out.Str(action ? *action : "");
-        return reply;
+    if (a.Is("GetName") || a.Is("GetLocalizedName")) {
+        const std::string* action = actionAt(a.in.I32());
+        a.out.Str(action ? *action : "");
+    } else if (a.Is("GetDescription") || a.Is("GetKeyBinding")) {
+        a.out.Str("");
+    } else if (a.Is("GetActions")) {
+        a.out.OpenArray("(sss)");
+        for (const std::string& action : node.actions) a.out.OpenStruct().Str(action).Str("").Str("").Close();
+        a.out.Close();
+    } else if (a.Is("DoAction")) {
+        // Only queued here: it is done once the reply has gone (TakeActions).
+        const int index = a.in.I32();
+        const bool known = !a.in.failed() && actionAt(index) != nullptr;
+        if (known) actions_.emplace_back(a.id, index);
+        a.out.Bool(known);
+    } else {
+        return false;
     }
-    if (is(kAction, "GetDescription") || is(kAction, "GetKeyBinding")) {
-        out.Str("");
-        return reply;
-    }
-    if (is(kAction, "GetActions")) {
-        out.OpenArray("(sss)");
-        for (const std::string& action : node.actions) out.OpenStruct().Str(action).Str("").Str("").Close();
-        out.Close();
-        return reply;
-    }
-    if (is(kAction, "DoAction")) {
-        const int index = in.I32();
-        const bool known = !in.failed() && actionAt(index) != nullptr;
-        if (known) actions_.emplace_back(id, index);
-        out.Bool(known);
-        return reply;
-    }
+    return true;
+}
 
-    // Text.
+namespace {
+
+// The first code point of a well-formed UTF-8 string, 0 for an empty one.
+std::int32_t FirstCodePoint(const std::string& c) {
+    if (c.empty()) return 0;
+    const unsigned char b = static_cast<unsigned char>(c[0]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    std::int32_t cp = extra ? b & (0x3F >> extra) : b;
+    for (int k = 1; k <= extra && std::size_t(k) < c.size(); ++k) cp = (cp << 6) | (c[std::size_t(k)] & 0x3F);
+    return cp;
+}
+
+}  // namespace
+
+// Text: what it holds, read by offsets and boundaries, and the caret.
+bool Bridge::AnswerTextContents(Asked& a) {
+    const std::string& text = a.node.text.text;
     const int length = CodePointCount(text);
-    const auto piece = [&](const TextPiece& p) { out.Str(p.text).I32(p.start).I32(p.end); };
-    if (is(kText, "GetText")) {
-        const int start = in.I32(), end = in.I32();
-        out.Str(CodePointRange(text, start, end));
-        return reply;
+    const auto piece = [&](const TextPiece& p) { a.out.Str(p.text).I32(p.start).I32(p.end); };
+    if (a.Is("GetText")) {
+        const int start = a.in.I32(), end = a.in.I32();
+        a.out.Str(CodePointRange(text, start, end));
+        return true;
     }
-    if (is(kText, "SetCaretOffset")) {
-        out.Bool(provider_ && provider_->SetCaret(id, std::clamp(in.I32(), 0, length)));
-        return reply;
+    if (a.Is("SetCaretOffset")) {
+        a.out.Bool(provider_ && provider_->SetCaret(a.id, std::clamp(a.in.I32(), 0, length)));
+        return true;
     }
-    if (is(kText, "GetStringAtOffset")) {
-        const int offset = in.I32();
-        piece(PieceAt(text, offset, in.U32()));
-        return reply;
+    if (a.Is("GetStringAtOffset")) {
+        const int offset = a.in.I32();
+        piece(PieceAt(text, offset, a.in.U32()));
+        return true;
     }
     for (const auto& [name, shift] : {std::pair{"GetTextBeforeOffset", -1}, std::pair{"GetTextAtOffset", 0},
                                       std::pair{"GetTextAfterOffset", 1}})
-        if (is(kText, name)) {
-            const int offset = in.I32();
-            piece(PieceByBoundary(text, offset, in.U32(), shift));
-            return reply;
+        if (a.Is(name)) {
+            const int offset = a.in.I32();
+            piece(PieceByBoundary(text, offset, a.in.U32(), shift));
+            return true;
         }
-    if (is(kText, "GetCharacterAtOffset")) {
-        const std::string c = CodePointRange(text, in.I32(), -1);
-        // The first code point of what is left, decoded.
-        std::int32_t cp = 0;
-        if (!c.empty()) {
-            const unsigned char b = static_cast<unsigned char>(c[0]);
-            const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-            cp = extra ? b & (0x3F >> extra) : b;
-            for (int k = 1; k <= extra && std::size_t(k) < c.size(); ++k) cp = (cp << 6) | (c[std::size_t(k)] & 0x3F);
-        }
-        out.I32(cp);
-        return reply;
+    if (a.Is("GetCharacterAtOffset")) {
+        a.out.I32(FirstCodePoint(CodePointRange(text, a.in.I32(), -1)));
+        return true;
     }
-    const bool hasSelection = node.text.selectionStart != node.text.selectionEnd;
-    if (is(kText, "GetNSelections")) {
-        out.I32(hasSelection ? 1 : 0);
-        return reply;
-    }
-    if (is(kText, "GetSelection")) {
-        const int index = in.I32();
+    return false;
+}
+
+// Text: the selection, one at most.
+bool Bridge::AnswerTextSelection(Asked& a) {
+    const a11y::Text& t = a.node.text;
+    const bool hasSelection = t.selectionStart != t.selectionEnd;
+    if (a.Is("GetNSelections")) {
+        a.out.I32(hasSelection ? 1 : 0);
+    } else if (a.Is("GetSelection")) {
+        const int index = a.in.I32();
         const bool there = hasSelection && index == 0;
-        out.I32(there ? std::min(node.text.selectionStart, node.text.selectionEnd) : 0)
-            .I32(there ? std::max(node.text.selectionStart, node.text.selectionEnd) : 0);
-        return reply;
+        a.out.I32(there ? std::min(t.selectionStart, t.selectionEnd) : 0)
+            .I32(there ? std::max(t.selectionStart, t.selectionEnd) : 0);
+    } else if (a.Is("AddSelection")) {
+        const int start = a.in.I32(), end = a.in.I32();
+        a.out.Bool(!hasSelection && provider_ && provider_->SetSelection(a.id, start, end));
+    } else if (a.Is("SetSelection")) {
+        const int index = a.in.I32(), start = a.in.I32(), end = a.in.I32();
+        a.out.Bool(index == 0 && provider_ && provider_->SetSelection(a.id, start, end));
+    } else if (a.Is("RemoveSelection")) {
+        const int index = a.in.I32();
+        a.out.Bool(index == 0 && hasSelection && provider_ && provider_->SetSelection(a.id, t.caret, t.caret));
+    } else {
+        return false;
     }
-    if (is(kText, "AddSelection")) {
-        const int start = in.I32(), end = in.I32();
-        out.Bool(!hasSelection && provider_ && provider_->SetSelection(id, start, end));
-        return reply;
-    }
-    if (is(kText, "SetSelection")) {
-        const int index = in.I32(), start = in.I32(), end = in.I32();
-        out.Bool(index == 0 && provider_ && provider_->SetSelection(id, start, end));
-        return reply;
-    }
-    if (is(kText, "RemoveSelection")) {
-        const int index = in.I32();
-        out.Bool(index == 0 && hasSelection && provider_ &&
-                 provider_->SetSelection(id, node.text.caret, node.text.caret));
-        return reply;
-    }
-    if (is(kText, "GetCharacterExtents") || is(kText, "GetRangeExtents")) {
+    return true;
+}
+
+// Text: extents, points and attributes, of which little is known here.
+bool Bridge::AnswerTextLayout(Asked& a) {
+    if (a.Is("GetCharacterExtents") || a.Is("GetRangeExtents")) {
         // Only the edit's own box is known here.
-        const Box b = BoxOf(node.extents);
-        out.I32(b.x).I32(b.y).I32(b.w).I32(b.h);
-        return reply;
+        const Box b = BoxOf(a.node.extents);
+        a.out.I32(b.x).I32(b.y).I32(b.w).I32(b.h);
+    } else if (a.Is("GetOffsetAtPoint")) {
+        a.out.I32(-1);
+    } else if (a.Is("GetAttributes") || a.Is("GetAttributeRun")) {
+        a.out.OpenArray("{ss}").Close().I32(0).I32(CodePointCount(a.node.text.text));
+    } else if (a.Is("GetDefaultAttributes") || a.Is("GetDefaultAttributeSet")) {
+        a.out.OpenArray("{ss}").Close();
+    } else {
+        return false;
     }
-    if (is(kText, "GetOffsetAtPoint")) {
-        out.I32(-1);
-        return reply;
-    }
-    if (is(kText, "GetAttributes") || is(kText, "GetAttributeRun")) {
-        out.OpenArray("{ss}").Close().I32(0).I32(length);
-        return reply;
-    }
-    if (is(kText, "GetDefaultAttributes") || is(kText, "GetDefaultAttributeSet")) {
-        out.OpenArray("{ss}").Close();
-        return reply;
-    }
+    return true;
+}
 
-    // EditableText.
-    if (is(kEditableText, "SetTextContents")) {
-        out.Bool(provider_ && provider_->SetText(id, in.Str()));
-        return reply;
+bool Bridge::AnswerEditableText(Asked& a) {
+    if (a.Is("SetTextContents")) {
+        a.out.Bool(provider_ && provider_->SetText(a.id, a.in.Str()));
+    } else if (a.Is("InsertText")) {
+        const int position = a.in.I32();
+        const std::string inserted = a.in.Str();
+        const int count = a.in.I32();
+        a.out.Bool(provider_ && provider_->InsertText(a.id, position, CodePointRange(inserted, 0, count)));
+    } else if (a.Is("DeleteText")) {
+        const int start = a.in.I32(), end = a.in.I32();
+        a.out.Bool(provider_ && provider_->DeleteText(a.id, start, end));
+    } else if (a.Is("CopyText") || a.Is("CutText") || a.Is("PasteText")) {
+        if (!a.Is("CopyText")) a.out.Bool(false);  // the clipboard stays the user's
+    } else {
+        return false;
     }
-    if (is(kEditableText, "InsertText")) {
-        const int position = in.I32();
-        const std::string inserted = in.Str();
-        const int count = in.I32();
-        out.Bool(provider_ && provider_->InsertText(id, position, CodePointRange(inserted, 0, count)));
-        return reply;
-    }
-    if (is(kEditableText, "DeleteText")) {
-        const int start = in.I32(), end = in.I32();
-        out.Bool(provider_ && provider_->DeleteText(id, start, end));
-        return reply;
-    }
-    if (is(kEditableText, "CopyText") || is(kEditableText, "CutText") || is(kEditableText, "PasteText")) {
-        if (member != "CopyText") out.Bool(false);  // the clipboard stays the user's
-        return reply;
-    }
+    return true;
+}
 
-    // Selection: of the children, those that say they are selected.
+// Selection: of the children, those that say they are selected.
+bool Bridge::AnswerSelection(Asked& a) {
+    const Node& node = a.node;
     std::vector<int> selected;
-    if (iface.empty() || iface == kSelection)
-        for (std::size_t i = 0; i < node.children.size(); ++i) {
-            Node child;
-            if (Describe(node.children[i], child) && (child.states & a11y::Selected)) selected.push_back(int(i));
-        }
-    if (is(kSelection, "GetSelectedChild")) {
-        const int index = in.I32();
-        if (index < 0 || std::size_t(index) >= selected.size()) out.Ref("", kNullPath);
-        else ref(node.children[std::size_t(selected[std::size_t(index)])]);
-        return reply;
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        Node child;
+        if (Describe(node.children[i], child) && (child.states & a11y::Selected)) selected.push_back(int(i));
     }
-    if (is(kSelection, "SelectChild")) {
-        const int index = in.I32();
-        out.Bool(index >= 0 && std::size_t(index) < node.children.size() && provider_ &&
-                 provider_->SelectChild(id, index));
-        return reply;
+    if (a.Is("GetSelectedChild")) {
+        const int index = a.in.I32();
+        if (index < 0 || std::size_t(index) >= selected.size()) a.out.Ref("", kNullPath);
+        else a.Ref(node.children[std::size_t(selected[std::size_t(index)])]);
+    } else if (a.Is("SelectChild")) {
+        const int index = a.in.I32();
+        a.out.Bool(index >= 0 && std::size_t(index) < node.children.size() && provider_ &&
+                   provider_->SelectChild(a.id, index));
+    } else if (a.Is("IsChildSelected")) {
+        const int index = a.in.I32();
+        a.out.Bool(std::find(selected.begin(), selected.end(), index) != selected.end());
+    } else if (a.Is("DeselectSelectedChild") || a.Is("DeselectChild") || a.Is("SelectAll") || a.Is("ClearSelection")) {
+        a.out.Bool(false);  // one child is always chosen in our lists and tabs
+    } else {
+        return false;
     }
-    if (is(kSelection, "IsChildSelected")) {
-        const int index = in.I32();
-        out.Bool(std::find(selected.begin(), selected.end(), index) != selected.end());
-        return reply;
-    }
-    if (is(kSelection, "DeselectSelectedChild") || is(kSelection, "DeselectChild") || is(kSelection, "SelectAll") ||
-        is(kSelection, "ClearSelection")) {
-        out.Bool(false);  // one child is always chosen in our lists and tabs
-        return reply;
-    }
-
-    return fail(kUnknownMethod, "no such method");
+    return true;
 }
 
 DBusMessage* Bridge::AnswerProperties(DBusMessage* call, NodeId id, const Node& node, const std::string& member) {

@@ -45,9 +45,24 @@ public:
 private:
     static DBusHandlerResult OnMessage(DBusConnection*, DBusMessage* message, void* self);
     DBusHandlerResult Handle(DBusMessage* call);
+    DBusMessage* AnswerCache(DBusMessage* call, const std::string& member);
     DBusMessage* Answer(DBusMessage* call, a11y::NodeId id, const std::string& iface, const std::string& member);
     DBusMessage* AnswerMethod(DBusMessage* call, a11y::NodeId id, const a11y::Node& node, const std::string& iface,
                               const std::string& member, dbus::Reader& in);
+    // One handler for each interface's methods: true where the member is one of them and is answered.
+    struct Asked;
+    bool AnswerIntrospectable(Asked& a);
+    bool AnswerAccessible(Asked& a);
+    bool AnswerApplication(Asked& a);
+    bool AnswerComponent(Asked& a);
+    void AnswerPoint(Asked& a);
+    bool AnswerAction(Asked& a);
+    bool AnswerTextContents(Asked& a);
+    bool AnswerTextSelection(Asked& a);
+    bool AnswerTextLayout(Asked& a);
+    bool AnswerEditableText(Asked& a);
+    bool AnswerSelection(Asked& a);
+    POINT Origin(a11y::NodeId id, const a11y::Node& node, std::uint32_t coordType);
     DBusMessage* AnswerProperties(DBusMessage* call, a11y::NodeId id, const a11y::Node& node, const std::string& member);
     bool Describe(a11y::NodeId id, a11y::Node& out);
     void Send(DBusMessage* message);

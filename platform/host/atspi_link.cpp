@@ -125,6 +125,33 @@ void Link::Notify(const a11y::Event& event) {
     if (waiting > 0) Tell('w');
 }
 
+// What the link's thread keeps between its waits. Only that thread touches it.
+struct Link::Watch {
+    const dbus::Library& lib;
+    std::string rootWindowAddress;
+    DBusConnection* session = nullptr;
+    Status status;
+    int busFd = -1;          // our own copy of the accessibility bus's descriptor, only to wait on
+    bool armed = false;      // the user-interface thread has read what came and waits for more
+    bool wantWrite = false;
+    bool failed = false;     // the last connection failed or was lost: wait for the switch to move first
+
+    void Forget() {
+        if (busFd >= 0) close(busFd);
+        busFd = -1;
+        armed = false;
+    }
+};
+
+// The descriptors one wait is on: the commands, the session bus where there is one, and the accessibility
+// bus while the user-interface thread waits for more from it.
+struct Link::Waited {
+    pollfd fds[3];
+    nfds_t count = 0;
+    int sessionFd = -1;
+    nfds_t busIndex = 0;
+};
+
 void Link::Run(std::string rootWindowAddress) {
     const dbus::Library* lib = dbus::Load();
     if (!lib) return SayOnce("libdbus-1.so.3 could not be loaded for the accessibility bus");
@@ -132,117 +159,125 @@ void Link::Run(std::string rootWindowAddress) {
         std::lock_guard lock(mutex_);
         lib_ = lib;
     }
-    DBusConnection* session = OpenSessionBus(*lib);
-    Status status;
-    if (session) {
-        WatchStatus(*lib, session);
-        status = ReadStatus(*lib, session);
-    } else {
-        // Without a session bus the root window's word is all there is: a launcher runs for this display.
-        status = Status{true, !rootWindowAddress.empty()};
-    }
-
-    int busFd = -1;         // our own copy of the accessibility bus's descriptor, only to wait on
-    bool armed = false;     // the user-interface thread has read what came and waits for more
-    bool wantWrite = false;
-    bool failed = false;    // the last connection failed or was lost: wait for the switch to move first
-    const auto forget = [&] {
-        if (busFd >= 0) close(busFd);
-        busFd = -1;
-        armed = false;
-    };
-    const auto hand = [&](DBusConnection* c) {
-        {
-            std::lock_guard lock(mutex_);
-            handed_.push_back(c);
-        }
-        wake_();
-    };
-
+    Watch w{*lib, std::move(rootWindowAddress)};
+    StartWatching(w);
     for (;;) {
-        if (status.enabled && busFd < 0 && !failed) {
-            std::string address = rootWindowAddress;
-            if (address.empty() && session) address = LauncherAddress(*lib, session);
-            std::string problem = "the accessibility bus has no address";
-            DBusConnection* bus = address.empty() ? nullptr : ConnectTo(*lib, address, problem);
-            int fd = -1;
-            if (bus && lib->dbus_connection_get_unix_fd(bus, &fd)) busFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            if (busFd >= 0) {
-                hand(bus);
-            } else {
-                if (bus) {
-                    lib->dbus_connection_close(bus);
-                    lib->dbus_connection_unref(bus);
-                }
-                failed = true;
-                SayOnce("the accessibility bus could not be reached (" + problem + ")");
-            }
-        } else if (!status.enabled && busFd >= 0) {
-            forget();
-            hand(nullptr);
-        }
-
-        pollfd fds[3];
-        nfds_t count = 0;
-        fds[count++] = pollfd{commands_[0], POLLIN, 0};
-        int sessionFd = -1;
-        if (session && lib->dbus_connection_get_unix_fd(session, &sessionFd))
-            fds[count++] = pollfd{sessionFd, POLLIN, 0};
-        const nfds_t busIndex = count;
-        if (busFd >= 0 && armed) fds[count++] = pollfd{busFd, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0};
-        if (poll(fds, count, -1) < 0) {
+        FollowSwitch(w);
+        Waited waited;
+        if (!WaitForAnything(w, waited)) {
             if (errno == EINTR) continue;
             break;
         }
-
-        if (fds[0].revents & POLLIN) {
-            char commands[64];
-            const ssize_t got = read(commands_[0], commands, sizeof commands);
-            bool quit = false;
-            for (ssize_t i = 0; i < got; ++i) switch (commands[i]) {
-                    case 'r':
-                    case 'w':
-                        armed = busFd >= 0;
-                        wantWrite = commands[i] == 'w';
-                        break;
-                    case 'x':
-                        forget();
-                        failed = true;
-                        break;
-                    case 'q':
-                        quit = true;
-                        break;
-                    default:
-                        break;
-                }
-            if (quit) break;
-        }
-        if (sessionFd >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            lib->dbus_connection_read_write(session, 0);
-            while (DBusMessage* message = lib->dbus_connection_pop_message(session)) {
-                Status now;
-                if (StatusSignal(*lib, session, message, now)) {
-                    if (now.enabled != status.enabled || !now.launcher) failed = false;
-                    status = now;
-                }
-                lib->dbus_message_unref(message);
-            }
-            if (!lib->dbus_connection_get_is_connected(session)) {
-                // The session ends; the accessibility bus, if we are on it, stays for as long as it lasts.
-                lib->dbus_connection_close(session);
-                lib->dbus_connection_unref(session);
-                session = nullptr;
-            }
-        }
-        if (busIndex < count && fds[busIndex].revents) {
-            armed = false;
+        if ((waited.fds[0].revents & POLLIN) && !ReadCommands(w)) break;
+        if (waited.sessionFd >= 0 && (waited.fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadSession(w);
+        if (waited.busIndex < waited.count && waited.fds[waited.busIndex].revents) {
+            w.armed = false;
             wake_();
         }
     }
-    forget();
-    if (session) {
-        lib->dbus_connection_close(session);
-        lib->dbus_connection_unref(session);
+    w.Forget();
+    if (w.session) {
+        lib->dbus_connection_close(w.session);
+        lib->dbus_connection_unref(w.session);
+    }
+}
+
+void Link::StartWatching(Watch& w) {
+    w.session = OpenSessionBus(w.lib);
+    if (w.session) {
+        WatchStatus(w.lib, w.session);
+        w.status = ReadStatus(w.lib, w.session);
+    } else {
+        // Without a session bus the root window's word is all there is: a launcher runs for this display.
+        w.status = Status{true, !w.rootWindowAddress.empty()};
+    }
+}
+
+void Link::Hand(DBusConnection* connection) {
+    {
+        std::lock_guard lock(mutex_);
+        handed_.push_back(connection);
+    }
+    wake_();
+}
+
+// Connects where accessibility is on and we are not on its bus (unless the last try failed), and hands the
+// user-interface thread a nullptr where it was switched off while we were.
+void Link::FollowSwitch(Watch& w) {
+    if (w.status.enabled && w.busFd < 0 && !w.failed) {
+        std::string address = w.rootWindowAddress;
+        if (address.empty() && w.session) address = LauncherAddress(w.lib, w.session);
+        std::string problem = "the accessibility bus has no address";
+        DBusConnection* bus = address.empty() ? nullptr : ConnectTo(w.lib, address, problem);
+        int fd = -1;
+        if (bus && w.lib.dbus_connection_get_unix_fd(bus, &fd)) w.busFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (w.busFd >= 0) {
+            Hand(bus);
+        } else {
+            if (bus) {
+                w.lib.dbus_connection_close(bus);
+                w.lib.dbus_connection_unref(bus);
+            }
+            w.failed = true;
+            SayOnce("the accessibility bus could not be reached (" + problem + ")");
+        }
+    } else if (!w.status.enabled && w.busFd >= 0) {
+        w.Forget();
+        Hand(nullptr);
+    }
+}
+
+// False where the wait failed (errno says why).
+bool Link::WaitForAnything(Watch& w, Waited& waited) {
+    waited.fds[waited.count++] = pollfd{commands_[0], POLLIN, 0};
+    if (w.session && w.lib.dbus_connection_get_unix_fd(w.session, &waited.sessionFd))
+        waited.fds[waited.count++] = pollfd{waited.sessionFd, POLLIN, 0};
+    waited.busIndex = waited.count;
+    if (w.busFd >= 0 && w.armed)
+        waited.fds[waited.count++] = pollfd{w.busFd, short(POLLIN | (w.wantWrite ? POLLOUT : 0)), 0};
+    return poll(waited.fds, waited.count, -1) >= 0;
+}
+
+// The user-interface thread's commands (see commands_). False once told to end.
+bool Link::ReadCommands(Watch& w) {
+    char commands[64];
+    const ssize_t got = read(commands_[0], commands, sizeof commands);
+    bool quit = false;
+    for (ssize_t i = 0; i < got; ++i) switch (commands[i]) {
+            case 'r':
+            case 'w':
+                w.armed = w.busFd >= 0;
+                w.wantWrite = commands[i] == 'w';
+                break;
+            case 'x':
+                w.Forget();
+                w.failed = true;
+                break;
+            case 'q':
+                quit = true;
+                break;
+            default:
+                break;
+        }
+    return !quit;
+}
+
+// The switch or the launcher moving, and the session bus going away.
+void Link::ReadSession(Watch& w) {
+    w.lib.dbus_connection_read_write(w.session, 0);
+    while (DBusMessage* message = w.lib.dbus_connection_pop_message(w.session)) {
+        Status now;
+        if (StatusSignal(w.lib, w.session, message, now)) {
+            if (now.enabled != w.status.enabled || !now.launcher) w.failed = false;
+            w.status = now;
+        }
+        w.lib.dbus_message_unref(message);
+    }
+    if (!w.lib.dbus_connection_get_is_connected(w.session)) {
+        // The session ends; the accessibility bus, if we are on it, stays for as long as it lasts.
+        w.lib.dbus_connection_close(w.session);
+        w.lib.dbus_connection_unref(w.session);
+        w.session = nullptr;
     }
 }
 

@@ -45,7 +45,16 @@ public:
     void Notify(const a11y::Event& event);
 
 private:
+    // The link's thread, in its phases.
+    struct Watch;
+    struct Waited;
     void Run(std::string rootWindowAddress);
+    void StartWatching(Watch& w);
+    void FollowSwitch(Watch& w);
+    bool WaitForAnything(Watch& w, Waited& waited);
+    bool ReadCommands(Watch& w);
+    void ReadSession(Watch& w);
+    void Hand(DBusConnection* connection);
     void Tell(char command);
     void DropBridge(const char* why);
 

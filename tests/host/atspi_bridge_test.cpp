@@ -297,6 +297,33 @@ TEST_F(BridgeOnABus, WhatIsGoneOrWrongIsAnErrorNotACrash) {
     EXPECT_STREQ(lib_->dbus_message_get_signature(items), "a((so)(so)(so)iiassusau)");
 }
 
+TEST_F(BridgeOnABus, ACallNamingNoInterfaceFindsItsMethodAndWrongArgumentsAreRefused) {
+    // Without an interface, a member is looked for in Accessible first: its attributes, not the Text ones.
+    dbus::Reader attributes = dbus::Reader(*lib_, Call(kButton, nullptr, "GetAttributes")).Recurse();
+    ASSERT_FALSE(attributes.AtEnd());
+    dbus::Reader entry = attributes.Recurse();
+    EXPECT_EQ(entry.Str(), "toolkit");
+    EXPECT_EQ(entry.Str(), "Orvel");
+    EXPECT_EQ(dbus::Reader(*lib_, Call(kButton, nullptr, "GetRole")).U32(), 7u);
+    EXPECT_EQ(dbus::Reader(*lib_, Call(kButton, nullptr, "GetName", [](auto& w) { w.I32(0); })).Str(), "toggle");
+    EXPECT_EQ(dbus::Reader(*lib_, Call(kButton, nullptr, "Introspect")).Str(),
+              "<node><interface name=\"org.a11y.atspi.Accessible\"/><interface name=\"org.a11y.atspi.Component\"/>"
+              "<interface name=\"org.a11y.atspi.Action\"/></node>");
+    EXPECT_TRUE(dbus::Reader(*lib_, Call(kButton, nullptr, "DoAction", [](auto& w) { w.I32(0); })).Bool());
+    EXPECT_EQ(bridge_->TakeActions().size(), 1u);
+
+    // A member that no interface has, or that the named interface lacks, is an error.
+    EXPECT_EQ(ErrorOf(Call(kButton, nullptr, "Frobnicate")), "error");
+    EXPECT_EQ(ErrorOf(Call(kButton, "org.a11y.atspi.Action", "GetRole")), "error");
+    EXPECT_EQ(ErrorOf(Call(kSlider, "org.a11y.atspi.Value", "GetRole")), "error");
+
+    // Arguments of another type: refused, and nothing is done.
+    EXPECT_EQ(ErrorOf(Call(kButton, "org.a11y.atspi.Action", "DoAction", [](auto& w) { w.Str("0"); })), "error");
+    EXPECT_TRUE(bridge_->TakeActions().empty());
+    EXPECT_EQ(ErrorOf(Call(kButton, "org.a11y.atspi.Component", "GetExtents", [](auto& w) { w.Str("0"); })), "error");
+    EXPECT_EQ(ErrorOf(Call(kButton, "org.a11y.atspi.Component", "GetExtents", [](auto& w) { w.U32(0); })), "");
+}
+
 TEST_F(BridgeOnABus, EventsGoOutAsTheBusSignals) {
     lib_->dbus_bus_add_match(client_, "type='signal',interface='org.a11y.atspi.Event.Object'", nullptr);
     Call(kRoot, kAccessible, "GetRole");  // the match is in place once a call has gone round

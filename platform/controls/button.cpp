@@ -368,12 +368,7 @@ std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPAR
 // The room the text takes and what the button paints around it: the push frame and its inset, a check box's
 // glyph and gap, a group box's title margins (button_paint.cpp draws the same).
 SIZE IdealSize(HWND h, const ButtonState& s, DWORD type) {
-    const std::string text = user::WindowText(h);
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
+    const std::string shown = user::a11y::WithoutMnemonic(user::WindowText(h));
     HDC dc = ::CreateCompatibleDC(nullptr);
     const HGDIOBJ old = ::SelectObject(dc, s.font ? s.font : controls::DefaultControlFont());
     SIZE size = controls::TextSize(dc, shown);

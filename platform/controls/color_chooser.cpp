@@ -41,51 +41,54 @@ res::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD st
 }
 
 // The dialog, in tab order: the basic part first, then the parts of the full chooser.
-res::DialogTemplate ChooserTemplate() {
-    res::DialogTemplate d;
-    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    d.cx = kFullWidth;
-    d.cy = kHeight;
-    d.caption = TextToTranslate("color chooser", "Color");
-    d.context = kTextContext;
-    d.textDomain = orvel::i18n::kLibraryDomain;
-    d.fontFace = "MS Sans Serif";
-    d.fontPointSize = 8;
-    const DWORD label = 0x0000;  // SS_LEFT
-    const DWORD right = 0x0002;  // SS_RIGHT
-    const DWORD number = WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL;
-    d.items = {
-        Item(kIdBasicLabel, "Static", TextToTranslate("color chooser", "&Basic colors:"), label, 4, 4, 140, 9),
-        Item(kIdBasicGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 14, 144, 84),
-        Item(kIdCustomLabel, "Static", TextToTranslate("color chooser", "&Custom colors:"), label, 4, 104, 140, 9),
-        Item(kIdCustomGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 114, 144, 28),
-        Item(kIdDefineCustom, "Button", TextToTranslate("color chooser", "&Define Custom Colors >>"),
-             WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 4, 148, 144, 14),
-        Item(IDOK, "Button", TextToTranslate("color chooser", "OK"), WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 4, 168,
-             46, 14),
-        Item(IDCANCEL, "Button", TextToTranslate("color chooser", "Cancel"), WS_TABSTOP | BS_PUSHBUTTON, 56, 168, 46,
-             14),
-        Item(kIdSpectrum, ORVEL_COLOR_SPECTRUM, "", WS_TABSTOP | WS_GROUP, 152, 4, 118, 104),
-        Item(kIdLuminance, ORVEL_COLOR_LUMINANCE, "", WS_TABSTOP | WS_GROUP, 276, 4, 18, 104),
-        Item(kIdPreview, ORVEL_COLOR_PREVIEW, "", 0, 152, 114, 40, 26),
-        Item(kIdPreviewLabel, "Static", TextToTranslate("color chooser", "Color|Solid"), 0x0001 /* SS_CENTER */, 152,
-             142, 40, 9),
-        Item(kIdHueLabel, "Static", TextToTranslate("color chooser", "Hu&e:"), right, 194, 116, 22, 9),
-        Item(kIdHue, "Edit", "", number | WS_GROUP, 218, 114, 20, 12),
-        Item(kIdSatLabel, "Static", TextToTranslate("color chooser", "&Sat:"), right, 194, 130, 22, 9),
-        Item(kIdSat, "Edit", "", number, 218, 128, 20, 12),
-        Item(kIdLumLabel, "Static", TextToTranslate("color chooser", "&Lum:"), right, 194, 144, 22, 9),
-        Item(kIdLum, "Edit", "", number, 218, 142, 20, 12),
-        Item(kIdRedLabel, "Static", TextToTranslate("color chooser", "&Red:"), right, 242, 116, 28, 9),
-        Item(kIdRed, "Edit", "", number | WS_GROUP, 272, 114, 20, 12),
-        Item(kIdGreenLabel, "Static", TextToTranslate("color chooser", "&Green:"), right, 242, 130, 28, 9),
-        Item(kIdGreen, "Edit", "", number, 272, 128, 20, 12),
-        Item(kIdBlueLabel, "Static", TextToTranslate("color chooser", "Bl&ue:"), right, 242, 144, 28, 9),
-        Item(kIdBlue, "Edit", "", number, 272, 142, 20, 12),
-        Item(kIdAddCustom, "Button", TextToTranslate("color chooser", "&Add to Custom Colors"),
-             WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168, 142, 14),
-    };
-    return d;
+const res::DialogTemplate& ChooserTemplate() {
+    static const res::DialogTemplate t = [] {
+        res::DialogTemplate d;
+        d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+        d.cx = kFullWidth;
+        d.cy = kHeight;
+        d.caption = TextToTranslate("color chooser", "Color");
+        d.context = kTextContext;
+        d.textDomain = orvel::i18n::kLibraryDomain;
+        d.fontFace = "MS Sans Serif";
+        d.fontPointSize = 8;
+        const DWORD label = 0x0000;  // SS_LEFT
+        const DWORD right = 0x0002;  // SS_RIGHT
+        const DWORD number = WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL;
+        d.items = {
+            Item(kIdBasicLabel, "Static", TextToTranslate("color chooser", "&Basic colors:"), label, 4, 4, 140, 9),
+            Item(kIdBasicGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 14, 144, 84),
+            Item(kIdCustomLabel, "Static", TextToTranslate("color chooser", "&Custom colors:"), label, 4, 104, 140, 9),
+            Item(kIdCustomGrid, ORVEL_COLOR_GRID, "", WS_TABSTOP | WS_GROUP, 4, 114, 144, 28),
+            Item(kIdDefineCustom, "Button", TextToTranslate("color chooser", "&Define Custom Colors >>"),
+                 WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 4, 148, 144, 14),
+            Item(IDOK, "Button", TextToTranslate("color chooser", "OK"), WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 4,
+                 168, 46, 14),
+            Item(IDCANCEL, "Button", TextToTranslate("color chooser", "Cancel"), WS_TABSTOP | BS_PUSHBUTTON, 56, 168,
+                 46, 14),
+            Item(kIdSpectrum, ORVEL_COLOR_SPECTRUM, "", WS_TABSTOP | WS_GROUP, 152, 4, 118, 104),
+            Item(kIdLuminance, ORVEL_COLOR_LUMINANCE, "", WS_TABSTOP | WS_GROUP, 276, 4, 18, 104),
+            Item(kIdPreview, ORVEL_COLOR_PREVIEW, "", 0, 152, 114, 40, 26),
+            Item(kIdPreviewLabel, "Static", TextToTranslate("color chooser", "Color|Solid"), 0x0001 /* SS_CENTER */,
+                 152, 142, 40, 9),
+            Item(kIdHueLabel, "Static", TextToTranslate("color chooser", "Hu&e:"), right, 194, 116, 22, 9),
+            Item(kIdHue, "Edit", "", number | WS_GROUP, 218, 114, 20, 12),
+            Item(kIdSatLabel, "Static", TextToTranslate("color chooser", "&Sat:"), right, 194, 130, 22, 9),
+            Item(kIdSat, "Edit", "", number, 218, 128, 20, 12),
+            Item(kIdLumLabel, "Static", TextToTranslate("color chooser", "&Lum:"), right, 194, 144, 22, 9),
+            Item(kIdLum, "Edit", "", number, 218, 142, 20, 12),
+            Item(kIdRedLabel, "Static", TextToTranslate("color chooser", "&Red:"), right, 242, 116, 28, 9),
+            Item(kIdRed, "Edit", "", number | WS_GROUP, 272, 114, 20, 12),
+            Item(kIdGreenLabel, "Static", TextToTranslate("color chooser", "&Green:"), right, 242, 130, 28, 9),
+            Item(kIdGreen, "Edit", "", number, 272, 128, 20, 12),
+            Item(kIdBlueLabel, "Static", TextToTranslate("color chooser", "Bl&ue:"), right, 242, 144, 28, 9),
+            Item(kIdBlue, "Edit", "", number, 272, 142, 20, 12),
+            Item(kIdAddCustom, "Button", TextToTranslate("color chooser", "&Add to Custom Colors"),
+                 WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 152, 168, 142, 14),
+        };
+        return d;
+    }();
+    return t;
 }
 
 constexpr int kFullOnly[] = {kIdSpectrum,   kIdLuminance, kIdPreview,   kIdPreviewLabel, kIdHueLabel, kIdHue,

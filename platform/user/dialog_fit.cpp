@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/accessibility.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 
@@ -26,15 +27,6 @@ std::string ClassOf(HWND h) {
     std::string s(name);
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string WithoutPrefix(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return out;
 }
 
 struct FontDC {
@@ -97,7 +89,7 @@ int NeededWidth(HWND h, Grow& grow) {
         const UINT type = UINT(style) & kStaticTypeMask;
         if (type > 2 && type != 0x0C) return 0;  // pictures and frames
         const FontDC m(h);
-        const std::string text = WithoutPrefix(user::WindowText(h));
+        const std::string text = user::a11y::WithoutMnemonic(user::WindowText(h));
         if (type != 0x0C && m.FitsWrapped(text, client)) return 0;
         grow = type == 2 ? Grow::Left : type == 1 ? Grow::Both : Grow::Right;
         const int width = m.Width(text);

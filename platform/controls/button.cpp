@@ -341,8 +341,11 @@ std::optional<LRESULT> OnKeyMessage(HWND h, ButtonState& s, UINT message, WPARAM
     return std::nullopt;
 }
 
-std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPARAM, LPARAM) {
+std::optional<LRESULT> OnFocusMessage(HWND h, ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_UPDATEUISTATE:
+            // The underlines and the focus rectangle come and go on every button, focused or not.
+            return controls::RepaintForCues(h, wParam, lParam);
         case WM_SETFOCUS:
             s.focused = true;
             Refresh(h, s, ODA_FOCUS);

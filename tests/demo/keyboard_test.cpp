@@ -246,6 +246,21 @@ TEST_F(Keyboard, CuesAreHiddenForTheMouseAndShownByTheKeyboard) {
     }
 }
 
+// The cues coming on repaint every control that shows them, not only the ones the focus moves between: the
+// mnemonic underlines appear at once under the first Alt.
+TEST_F(Keyboard, TheUnderlinesShowOnEveryButtonAtTheFirstAlt) {
+    FocusOn(Dlg().m_chkNormal);
+    ASSERT_EQ(HiddenCues(), UISF_HIDEFOCUS | UISF_HIDEACCEL);
+    const HWND unfocused[] = {Dlg().m_chkPushed.GetSafeHwnd(), Dlg().GetDlgItem(IDC_COPY_AS_CODE)->GetSafeHwnd(),
+                              PageAt<CBackgroundPage>(0).GetDlgItem(IDC_BG_SETCOLOR)->GetSafeHwnd()};
+    std::vector<std::vector<COLORREF>> before;
+    for (HWND h : unfocused) before.push_back(Pixels(h));
+    Press(VK_MENU, false, true);
+    ASSERT_EQ(HiddenCues(), 0);
+    for (size_t i = 0; i < std::size(unfocused); ++i)
+        EXPECT_TRUE(Pixels(unfocused[i]) != before[i]) << "button " << i << " shows its underline";
+}
+
 TEST_F(Keyboard, AFocusedCheckBoxShowsItsFocusOnlyOnceTheCuesAreOn) {
     FocusOn(Dlg().m_chkOver);
     FocusOn(Dlg().m_chkNormal);

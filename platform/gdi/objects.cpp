@@ -81,21 +81,41 @@ Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
 
 namespace {
 
+// The handle's kind tag names its table: one look-up, not one per table.
 ObjectBase* FindObject(std::uintptr_t h) {
-    if (auto* o = Bitmaps().Get(h)) return o;
-    if (auto* o = Pens().Get(h)) return o;
-    if (auto* o = Brushes().Get(h)) return o;
-    if (auto* o = Fonts().Get(h)) return o;
-    if (auto* o = Regions().Get(h)) return o;
+    switch (orvel::HandleCodec::Kind(h)) {
+        case kTagBitmap:
+            return Bitmaps().Get(h);
+        case kTagPen:
+            return Pens().Get(h);
+        case kTagBrush:
+            return Brushes().Get(h);
+        case kTagFont:
+            return Fonts().Get(h);
+        case kTagRegion:
+            return Regions().Get(h);
+    }
     return nullptr;
 }
 
 void Free(std::uintptr_t h) {
-    if (Bitmaps().Owns(h)) Bitmaps().Remove(h);
-    else if (Pens().Owns(h)) Pens().Remove(h);
-    else if (Brushes().Owns(h)) Brushes().Remove(h);
-    else if (Fonts().Owns(h)) Fonts().Remove(h);
-    else if (Regions().Owns(h)) Regions().Remove(h);
+    switch (orvel::HandleCodec::Kind(h)) {
+        case kTagBitmap:
+            Bitmaps().Remove(h);
+            break;
+        case kTagPen:
+            Pens().Remove(h);
+            break;
+        case kTagBrush:
+            Brushes().Remove(h);
+            break;
+        case kTagFont:
+            Fonts().Remove(h);
+            break;
+        case kTagRegion:
+            Regions().Remove(h);
+            break;
+    }
 }
 
 struct StockObjects {
@@ -176,14 +196,14 @@ void Release(std::uintptr_t h) {
     if (!o) return;
     if (o->holders > 0) --o->holders;
     if (o->holders == 0) {
-        if (Bitmap* b = Bitmaps().Get(h)) b->selectedBy = 0;
+        if (orvel::HandleCodec::Kind(h) == kTagBitmap) static_cast<Bitmap*>(o)->selectedBy = 0;
         if (o->pendingDelete) Free(h);
     }
 }
 
 std::uintptr_t StockFont() { return Stock().objects[SYSTEM_FONT]; }
 
-Bitmap* TargetOf(DeviceContext& dc) {
+Bitmap* FindTarget(const DeviceContext& dc) {
     Bitmap* b = GetBitmap(dc.memory ? dc.state.bitmap : dc.surface);
     return b ? b : GetBitmap(Stock().monoBitmap);
 }
@@ -207,11 +227,16 @@ namespace {
 void ComputeClip(DeviceContext& dc, const Bitmap& target) {
     const RECT bitmap{0, 0, target.logicalWidth, target.logicalHeight};
     dc.effectiveIn = nullptr;
-    // A clip region of a memory DC, or a surface DC's visible area with no clip region, that lies inside the
-    // bitmap is its own effective clip: no copy is made.
-    const Region* alone = dc.state.clip && !dc.visible && dc.origin.x == 0 && dc.origin.y == 0 ? &*dc.state.clip
-                          : !dc.state.clip && dc.visible                                     ? &*dc.visible
-                                                                                             : nullptr;
+    // A clip region that lies inside the bitmap and inside a visible area of one rectangle (or a DC with no
+    // visible area), or a visible area with no clip region, that lies inside the bitmap is its own effective
+    // clip: no copy is made.
+    const Region* alone = nullptr;
+    if (dc.state.clip) {
+        const RECT b = dc.state.clip->Bounds();
+        if (!dc.visible || dc.visible->IsRectangleAround(b)) alone = &*dc.state.clip;
+    } else if (dc.visible) {
+        alone = &*dc.visible;
+    }
     if (alone) {
         const RECT b = alone->Bounds();
         if (b.left >= 0 && b.top >= 0 && b.right <= bitmap.right && b.bottom <= bitmap.bottom) {
@@ -221,9 +246,7 @@ void ComputeClip(DeviceContext& dc, const Bitmap& target) {
         }
     }
     // One copy of the largest operand at most; the others cut it in place.
-    Region clip = dc.state.clip ? dc.state.clip->Offset(dc.origin.x, dc.origin.y)
-                  : dc.visible  ? *dc.visible
-                                : Region(bitmap);
+    Region clip = dc.state.clip ? *dc.state.clip : dc.visible ? *dc.visible : Region(bitmap);
     clip &= bitmap;
     if (dc.visible && dc.state.clip) clip &= *dc.visible;
     dc.effectiveClip = std::move(clip);
@@ -233,8 +256,9 @@ void ComputeClip(DeviceContext& dc, const Bitmap& target) {
 
 const Region& EffectiveClip(DeviceContext& dc) {
     if (dc.clipDirty) {
-        const Bitmap& target = *TargetOf(dc);
+        Bitmap& target = *FindTarget(dc);
         dc.clipDirty = false;
+        dc.target = &target;
         dc.grid = target.grid;
         ComputeClip(dc, target);
         if (target.Scaled()) {
@@ -366,6 +390,13 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, Region&& visible) {
 BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc || dc->memory) return FALSE;
+    // The clip regions, current and saved, are kept on the bitmap: they move with the origin.
+    const int dx = origin.x - dc->origin.x, dy = origin.y - dc->origin.y;
+    if (dx != 0 || dy != 0) {
+        if (dc->state.clip) dc->state.clip->Translate(dx, dy);
+        for (DCState& saved : dc->saved)
+            if (saved.clip) saved.clip->Translate(dx, dy);
+    }
     dc->origin = origin;
     if (visible) dc->visible = *visible;
     else dc->visible.reset();
@@ -631,10 +662,14 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return nullptr;
     const std::uintptr_t h = FromHandle(object);
-    if (Pens().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.pen, h));
-    if (Brushes().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.brush, h));
-    if (Fonts().Get(h)) return ToHandle<HGDIOBJ>(Swap(dc->state.font, h));
-    if (Bitmap* b = Bitmaps().Get(h)) {
+    ObjectBase* o = FindObject(h);
+    if (!o) return nullptr;
+    const std::uint8_t kind = orvel::HandleCodec::Kind(h);
+    if (kind == kTagPen) return ToHandle<HGDIOBJ>(Swap(dc->state.pen, h));
+    if (kind == kTagBrush) return ToHandle<HGDIOBJ>(Swap(dc->state.brush, h));
+    if (kind == kTagFont) return ToHandle<HGDIOBJ>(Swap(dc->state.font, h));
+    if (kind == kTagBitmap) {
+        auto* b = static_cast<Bitmap*>(o);
         if (!dc->memory) return nullptr;
         const std::uintptr_t self = FromHandle(hdc);
         // A bitmap lives in one DC at a time; stock bitmaps may be shared.
@@ -643,7 +678,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         InvalidateClip(*dc);
         return ToHandle<HGDIOBJ>(Swap(dc->state.bitmap, h));
     }
-    if (Regions().Get(h)) return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(hdc, HRGN(object))));
+    if (kind == kTagRegion) return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(hdc, HRGN(object))));
     return nullptr;
 }
 

@@ -92,7 +92,9 @@ struct DCState {
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
-    std::optional<Region> clip;  // in the DC's coordinates
+    // The clip region, kept on the bitmap: the DC's region moved by the DC's origin, so that where it lies inside
+    // the bitmap and the visible area it is the effective clip itself, with no copy made at each paint.
+    std::optional<Region> clip;
 };
 
 struct DeviceContext {
@@ -120,6 +122,8 @@ struct DeviceContext {
     Region logicalClip;
     // The device pixels of the bitmap drawn on, kept with the clip (both change when the bitmap does).
     orvel::DeviceGrid grid;
+    // The bitmap drawn on, kept with the clip: valid while the clip is.
+    Bitmap* target = nullptr;
 };
 
 HandleTable<DeviceContext>& DCs();
@@ -140,7 +144,8 @@ Brush* GetBrush(std::uintptr_t h);
 Font* GetFont(std::uintptr_t h);
 
 // The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
-Bitmap* TargetOf(DeviceContext& dc);
+Bitmap* FindTarget(const DeviceContext& dc);
+inline Bitmap* TargetOf(DeviceContext& dc) { return !dc.clipDirty && dc.target ? dc.target : FindTarget(dc); }
 // The DC's effective clip, in the device pixels of its bitmap.
 const Region& EffectiveClip(DeviceContext& dc);
 // The same in the bitmap's logical pixels (the same region on a bitmap of scale 1).

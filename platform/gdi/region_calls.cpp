@@ -271,13 +271,20 @@ int VisibleComplexity(DeviceContext& dc) {
     if (dc.clipDirty && dc.state.clip && dc.visible) {
         const Bitmap& target = *TargetOf(dc);
         if (dc.state.clip->Empty()) return NULLREGION;
-        RECT bounds = dc.state.clip->Bounds();
-        OffsetRect(&bounds, dc.origin.x, dc.origin.y);
+        const RECT bounds = dc.state.clip->Bounds();
         if (!target.Scaled() && bounds.left >= 0 && bounds.top >= 0 && bounds.right <= target.logicalWidth &&
             bounds.bottom <= target.logicalHeight && dc.visible->IsRectangleAround(bounds))
             return dc.state.clip->Complexity();
     }
     return LogicalClip(dc).Complexity();
+}
+
+// The DC keeps its clip region on the bitmap (moved by its origin); these take a region or rectangle of the
+// DC's coordinates there.
+Region OnBitmap(const DeviceContext& dc, const Region& r) { return r.Offset(dc.origin.x, dc.origin.y); }
+RECT OnBitmap(const DeviceContext& dc, RECT rc) {
+    OffsetRect(&rc, dc.origin.x, dc.origin.y);
+    return rc;
 }
 
 Region CurrentClipOrEverything(const DeviceContext& dc) { return dc.state.clip ? *dc.state.clip : Region(kEverything); }
@@ -293,23 +300,26 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
         if (rgn || mode != RGN_COPY) return ERROR;
         dc->state.clip.reset();
     } else if (mode == RGN_COPY) {
+        // The one copy a selection makes, moved onto the bitmap in place.
         dc->state.clip = r->set;
+        dc->state.clip->Translate(dc->origin.x, dc->origin.y);
     } else {
         Region current = CurrentClipOrEverything(*dc);
+        const Region other = OnBitmap(*dc, r->set);
         switch (mode) {
             case RGN_AND:
-                current &= r->set;
+                current &= other;
                 break;
             case RGN_OR:
-                current |= r->set;
+                current |= other;
                 break;
             case RGN_DIFF:
-                current -= r->set;
+                current -= other;
                 break;
             case RGN_XOR: {
                 Region both = current;
-                both &= r->set;
-                current |= r->set;
+                both &= other;
+                current |= other;
                 current -= both;
                 break;
             }
@@ -345,6 +355,7 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
     if (!dc || !r) return -1;
     if (!dc->state.clip) return 0;
     r->set = *dc->state.clip;
+    r->set.Translate(-dc->origin.x, -dc->origin.y);
     return 1;
 }
 
@@ -352,7 +363,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
     Region current = CurrentClipOrEverything(*dc);
-    current &= Normalized(left, top, right, bottom);
+    current &= OnBitmap(*dc, Normalized(left, top, right, bottom));
     dc->state.clip = std::move(current);
     InvalidateClip(*dc);
     return VisibleComplexity(*dc);
@@ -362,7 +373,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
     Region current = CurrentClipOrEverything(*dc);
-    current -= Region(Normalized(left, top, right, bottom));
+    current -= Region(OnBitmap(*dc, Normalized(left, top, right, bottom)));
     dc->state.clip = std::move(current);
     InvalidateClip(*dc);
     return VisibleComplexity(*dc);

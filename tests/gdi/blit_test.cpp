@@ -294,8 +294,25 @@ TEST(SurfaceDC, DrawsInClientCoordinatesInsideTheVisibleArea) {
     RECT box{};
     GetClipBox(dc, &box);
     EXPECT_EQ(box, (RECT{0, 0, 2, 2}));
+    // Moved to another place on the surface, the DC keeps its clip region in client coordinates, the saved one too.
+    const int saved = SaveDC(dc);
+    OffsetClipRgn(dc, 1, 1);
     gdi::SetSurfaceDCArea(dc, POINT{0, 0}, nullptr);
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    HRGN got = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_EQ(GetClipRgn(dc, got), 1);
+    RECT rgnBox{};
+    GetRgnBox(got, &rgnBox);
+    EXPECT_EQ(rgnBox, (RECT{-9, -9, 3, 3}));
+    GetClipBox(dc, &box);
+    EXPECT_EQ(box, (RECT{0, 0, 3, 3}));
+    RestoreDC(dc, saved);
+    GetClipBox(dc, &box);
+    EXPECT_EQ(box, (RECT{0, 0, 2, 2}));
+    FillRect(dc, &big, brush);
+    EXPECT_EQ(at(1, 1), 0x0000FFu);
+    EXPECT_EQ(at(2, 2), 0u);
+    DeleteObject(got);
     DeleteObject(clip);
     DeleteObject(brush);
     DeleteDC(dc);

@@ -28,12 +28,28 @@ is kept per visual state (normal, pushed, mouse over, disabled): background,
 border, bitmap with transparency and colour keys, caption, focus effects,
 shape, sounds, cursor and tooltip, all edited live on five pages.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+if(ORVEL_LEAN_SDL_PREFIX)
+  # The lean SDL2 inside the program loads the libraries of its X11, Wayland and sound drivers when it tries
+  # them, so dpkg-shlibdeps sees none of them. X11 is the window system the program always has a driver for:
+  # its libraries are needed. Wayland sessions and sound are wanted on a desktop, not everywhere.
+  string(APPEND CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+    ", libx11-6, libxext6, libxcursor1, libxi6, libxrandr2, libxfixes3, libxss1")
+  # Sound through PipeWire's own interface, where no PulseAudio server (nor PipeWire's stand-in for one) runs.
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS "libpipewire-0.3-0")
+endif()
 # The libdecor plugin draws the title bar, close box and move handle on Wayland compositors that leave that to
 # the program (weston, GNOME's mutter).
 # Faces for captions in other scripts: Droid Sans Fallback covers Chinese, Japanese and Hangul; Noto the scripts
 # whose shaping needs a face made for them, Thai and Devanagari among them.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
     "fonts-droid-fallback, fonts-noto-color-emoji, fonts-noto-core, libdecor-0-plugin-1-cairo")
+# With the lean SDL2: sound through PulseAudio (or ALSA), what Wayland sessions need (the window, its cursor and
+# keyboard, libdecor, and OpenGL ES through EGL, which shows the window's picture there), and D-Bus for input
+# methods and the accessibility bus.
+if(ORVEL_LEAN_SDL_PREFIX)
+  string(APPEND CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS ", libpulse0 | libasound2, libwayland-client0, "
+    "libwayland-cursor0, libwayland-egl1, libxkbcommon0, libdecor-0-0, libegl1, libgles2, libdbus-1-3")
+endif()
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liborvelbutton-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

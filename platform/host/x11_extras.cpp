@@ -160,8 +160,10 @@ int XftDpiOver(void* xlib) {
     return dpi;
 }
 
-// SDL's Xlib, loaded with SDL itself, before SDL has chosen a video driver.
-void* LinkedXlib() { return dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD); }
+// SDL's Xlib before SDL has chosen a video driver. SDL loads it only as it tries X11, which it does where there
+// is an X display: loaded here first then (the same library, which SDL's load then finds), so that the handlers
+// are in place before SDL connects.
+void* LinkedXlib() { return SDL_getenv("DISPLAY") ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL) : nullptr; }
 
 }  // namespace
 

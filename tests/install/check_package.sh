@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages: packaging/build-debs.sh makes them from a Release build of its own under /usr, twice, and
 # the two runs must give the same bytes (SOURCE_DATE_EPOCH). Then, for orvelbuttondemo, dpkg-deb reads its
-# fields and contents; unpacked into a scratch root (dpkg -x) it holds the stripped program, its launcher entry
+# fields (Depends and Recommends name what the program links and what the SDL2 inside it loads) and contents;
+# unpacked into a scratch root (dpkg -x) it holds the stripped program, its launcher entry
 # and metainfo (both valid), every icon size, the manual page under both names, the changelog, the copyright and
 # the licence, and no development files. liborvelbutton-dev holds the headers under one prefix, the archive and
 # the package files in the multiarch libdir, and depends on the development packages orvelbutton.pc requires.
@@ -38,8 +39,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = orvelbuttondemo ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 depends=$(field Depends)
-for dep in libsdl2-2.0-0 libpixman-1-0 libfreetype6 libfontconfig1 libharfbuzz0b libc6 fonts-liberation2 fonts-dejavu-core; do
-  grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+has() { grep -qE "(^|, |\| )$2( |,|$)" <<<"$1"; }
+for dep in libpixman-1-0 libfreetype6 libfontconfig1 libharfbuzz0b libc6 fonts-liberation2 fonts-dejavu-core; do
+  has "$depends" "$dep" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb --contents "$deb" >"$scratch/contents" || fail "dpkg-deb cannot list the package"
 
@@ -49,6 +51,19 @@ usr=$root/usr
 [ -x "$usr/bin/OrvelButtonDemo" ] || fail "no program in usr/bin"
 readelf -S "$usr/bin/OrvelButtonDemo" | grep -q '\.symtab' && fail "the program is not stripped"
 "$usr/bin/OrvelButtonDemo" --version | grep -qx "OrvelButtonDemo $version" || fail "the packaged program's --version"
+# SDL2: the system's shared library, found by dpkg-shlibdeps; or the lean one inside the program, which loads the
+# libraries of its drivers itself: X11's are needed, sound's and Wayland's recommended.
+if readelf -d "$usr/bin/OrvelButtonDemo" | grep -q 'NEEDED.*libSDL2'; then
+  has "$depends" libsdl2-2.0-0 || fail "Depends lacks libsdl2-2.0-0: $depends"
+else
+  for dep in libx11-6 libxext6 libxcursor1 libxi6 libxrandr2 libxfixes3; do
+    has "$depends" "$dep" || fail "the program loads SDL's X11 libraries, but Depends lacks $dep: $depends"
+  done
+  recommends=$(field Recommends)
+  for dep in libpulse0 libasound2 libwayland-client0 libwayland-cursor0 libxkbcommon0 libdecor-0-0 libegl1; do
+    has "$recommends" "$dep" || fail "the program loads SDL's libraries, but Recommends lacks $dep: $recommends"
+  done
+fi
 
 entry=$usr/share/applications/orvelbuttondemo.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"

@@ -46,7 +46,7 @@ function(orvel_find_lean_sdl out)
         RESULT_VARIABLE failed)
       if(failed)
         file(REMOVE_RECURSE "${prefix}.partial")
-        message(STATUS "SDL2: the system's, since the lean SDL2 could not be built (see above; "
+        message(STATUS "SDL2: the system's, since the lean SDL2 could not be fetched or built (see above; "
           "-DORVEL_SYSTEM_SDL=ON says so for good)")
         return()
       endif()

@@ -184,7 +184,9 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
 
     // 3. A radio that becomes checked clears the rest of its group before anyone hears of it: the parent's
     //    click handler, run next, reads one checked radio.
+    //    As with the system's automatic radios, the checked one becomes the group's tab stop.
     if (m_nButtonType == TYPE_RADIO && m_bChecked) {
+        if (m_hWnd) ModifyStyle(0, WS_TABSTOP);
         CWnd* pParent = GetParent();
         if (pParent != nullptr) {
             // The walk cycles through the group back to this button; a walk that would come round to some
@@ -211,6 +213,8 @@ LRESULT COrvelButton::OnSetCheck(WPARAM nCheck, LPARAM) {
 LRESULT COrvelButton::OnGetCheck(WPARAM, LPARAM) { return m_bChecked ? 1 : 0; }
 
 LRESULT COrvelButton::OnUncheck(WPARAM, LPARAM) {
+    // Tab reaches the group through its checked radio only.
+    if (m_nButtonType == TYPE_RADIO) ModifyStyle(WS_TABSTOP, 0);
     if (m_bChecked && m_nButtonType == TYPE_RADIO) {
         m_bChecked = 0;
         user::a11y::AnnounceState(m_hWnd, host::a11y::Checked, false);

@@ -172,6 +172,27 @@ TEST_F(InputTest, ARadioGroupIsSettledWhenTheParentHearsOfTheClick) {
     EXPECT_EQ(seen, (std::vector<std::string>{"lcR", "Lcr"}));
 }
 
+// Radios made with a tab stop each (as the resource compiler makes them) leave it to the checked one, so that
+// Tab reaches the group once, at its checked radio, and arrows move within it.
+TEST_F(InputTest, TheCheckedRadioIsTheGroupsOnlyTabStop) {
+    const DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
+    COrvelButton* group[] = {&AddButton(kRadio | WS_GROUP, CRect(10, 10, 70, 42), "One"),
+                             &AddButton(kRadio, CRect(10, 50, 70, 82), "Two"),
+                             &AddButton(kRadio, CRect(10, 90, 70, 122), "Three")};
+    COrvelButton& other = AddButton(BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, CRect(100, 10, 160, 42), "Other");
+    auto stops = [&] {
+        std::string s;
+        for (COrvelButton* b : group) s += (b->GetStyle() & WS_TABSTOP) ? '1' : '0';
+        return s;
+    };
+    group[0]->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(stops(), "100");
+    Click(group[2]->GetSafeHwnd(), 30, 16);
+    EXPECT_EQ(stops(), "001");
+    EXPECT_TRUE(other.GetStyle() & WS_TABSTOP) << "only radios give up their stop";
+    EXPECT_EQ(Parent().GetNextDlgTabItem(&other), group[2]) << "Tab from the other button comes to the checked radio";
+}
+
 TEST_F(InputTest, TheSettingsPassSoundsOnlyWithTheMouseOverTheButton) {
     // Fault guarded: the settings pass plays the over sound of a button the mouse is nowhere near, so a program
     // sounded once at start-up.

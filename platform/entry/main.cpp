@@ -27,18 +27,19 @@ int main(int argc, char** argv) {
     gdi::SettleShapingLanguage();
     bool usableFont = false;
     std::string fontProblem;
-    auto prepareFonts = [&usableFont, &fontProblem] {
+    auto prepareFonts = [&usableFont, &fontProblem](bool glyphsAhead) {
         usableFont = gdi::HasUsableFont(&fontProblem);
-        if (usableFont) gdi::PrepareDialogFace();
+        if (usableFont && glyphsAhead) gdi::PrepareDialogFace();
     };
     std::thread fonts;
-    if (!forSnapshot && host::ComposeTableCached()) fonts = std::thread(prepareFonts);
+    if (!forSnapshot && host::ComposeTableCached()) fonts = std::thread(prepareFonts, true);
     std::string problem;
     std::unique_ptr<host::Host> screen;
     if (forSnapshot) screen = entry::CreateSnapshotHost(snapshot);
     else screen = host::OpenSdlHost(problem);
     if (fonts.joinable()) fonts.join();
-    else prepareFonts();
+    // On this one thread glyphs are rendered as the first paint needs them, not all of ASCII ahead of it.
+    else prepareFonts(false);
     // Said in the name of the program that runs, which may be any program built on the library.
     const std::string program = AfxGetAppName();
     if (!usableFont) {

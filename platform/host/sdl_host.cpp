@@ -267,8 +267,10 @@ public:
     }
 
     void SetWindowIcons(WindowId id, PixelsRef preferred, const std::vector<PixelsRef>& sizes) override {
-        SetWindowIcon(id, preferred);
-        if (SDL_Window* w = Find(id); w && !sizes.empty()) x11::SetIcons(w, sizes);
+        // On X every size goes in the one property SDL would fill with the preferred size alone.
+        SDL_Window* w = Find(id);
+        if (w && !sizes.empty() && OnX11()) x11::SetIcons(w, sizes);
+        else SetWindowIcon(id, preferred);
     }
 
     DesktopTimings Timings() override {

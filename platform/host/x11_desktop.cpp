@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ void SetIcons(SDL_Window* window, const std::vector<PixelsRef>& sizes) {
     if (!internAtom || !changeProperty || !x || sizes.empty()) return;
     // Width, height, then the pixels as 0xAARRGGBB, for each size; 32-bit items travel as longs in Xlib.
     std::vector<long> data;
+    std::size_t items = 0;
+    for (const PixelsRef& p : sizes) items += 2 + std::size_t(std::max(0, p.width)) * std::size_t(std::max(0, p.height));
+    data.reserve(items);
     for (const PixelsRef& p : sizes) {
         if (!p.pixels || p.width <= 0 || p.height <= 0) continue;
         data.push_back(p.width);

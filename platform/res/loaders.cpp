@@ -57,7 +57,8 @@ HICON IconFromResource(res::Type type, UINT id, int cx, int cy) {
     auto image = type == res::Type::Cursor ? res::DecodeCursor(data, desired) : res::DecodeIcon(data, desired);
     if (!image) return nullptr;
     gdi::IconImage icon = Resized(std::move(*image), cx, cy);
-    if (type == res::Type::Icon) icon.sizes = res::DecodeIconSizes(data);
+    // The resources are compiled in: the bytes stay for the program's life.
+    if (type == res::Type::Icon) icon.decodeSizes = [data] { return res::DecodeIconSizes(data); };
     return gdi::CreateIconFromImage(std::move(icon));
 }
 

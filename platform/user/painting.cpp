@@ -178,10 +178,15 @@ void PresentDirty() {
         box.top = std::max<LONG>(box.top, 0);
         box.right = std::min<LONG>(box.right, view.width);
         box.bottom = std::min<LONG>(box.bottom, view.height);
-        if (box.right > box.left && box.bottom > box.top)
-            Host()->Present(hostWindow, host::PixelsRef{view.pixels, view.width, view.height, view.stride}, box);
+        const bool shown = box.right > box.left && box.bottom > box.top;
+        if (shown) Host()->Present(hostWindow, host::PixelsRef{view.pixels, view.width, view.height, view.stride}, box);
         // The caret is shown, never kept: the surface holds only what the windows painted.
         if (withCaret) invert();
+        if (shown && !r->framePresented) {
+            r->framePresented = true;
+            if (r->iconWaits) ShowHostIcon(*r);
+            r->iconWaits = false;
+        }
     }
 }
 

@@ -65,6 +65,9 @@ struct Window {
     HBITMAP surface = nullptr;      // top-levels: the picture the window and its family are composed on
     HICON iconBig = nullptr;        // WM_SETICON; the caller keeps ownership
     HICON iconSmall = nullptr;
+    HICON hostIcon = nullptr;   // top-levels: the icon the host window was last given
+    bool iconWaits = false;     // an icon is to go to the host window once its first frame is shown
+    bool framePresented = false;
     WORD uiState = 0;  // top-levels: the keyboard cues hidden (UISF_HIDEFOCUS, UISF_HIDEACCEL)
 
     int width() const { return rect.right - rect.left; }
@@ -250,7 +253,7 @@ LRESULT SendSetCursor(HWND target, UINT mouseMessage, int hitTest);
 void ApplyCursor();
 
 DWORD Now();
-void ShowHostIcon(const Window& w);
+void ShowHostIcon(Window& w);
 
 // Accessibility (accessibility.h): the provider handed to the host when the desktop is made; a window's place
 // among the nodes of its parent (-1 when it is not one); a window that became or stopped being a node.

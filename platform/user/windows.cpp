@@ -20,14 +20,23 @@ HBITMAP CreateHostSurface(int width, int height) {
     return gdi::CreateSurface(std::clamp(width, 1, kLargestSide), std::clamp(height, 1, kLargestSide), Host()->Scale());
 }
 
-void ShowHostIcon(const Window& w) {
+void ShowHostIcon(Window& w) {
     if (!w.hostWindow) return;
+    // The icon is for the window manager and the task bar, not for the window's picture: it goes once the first
+    // frame is on the screen, and once only for the icons a dialog is given while it is set up (every size of
+    // an icon is a large property for the X server to take).
+    if (!w.framePresented) {
+        w.iconWaits = true;
+        return;
+    }
     // The small icon is what a title bar shows; the big one stands in when there is no small one.
     HICON icon = w.iconSmall ? w.iconSmall : w.iconBig ? w.iconBig : w.cls->iconSmall ? w.cls->iconSmall : w.cls->icon;
+    if (icon == w.hostIcon) return;
     const gdi::IconImage* image = gdi::GetIconImage(icon);
     if (!image) return;
+    w.hostIcon = icon;
     std::vector<host::PixelsRef> sizes;
-    for (const gdi::IconImage& size : image->sizes)
+    for (const gdi::IconImage& size : gdi::IconSizes(icon))
         sizes.push_back(host::PixelsRef{size.argb.data(), size.width, size.height, size.width});
     Host()->SetWindowIcons(w.hostWindow, host::PixelsRef{image->argb.data(), image->width, image->height, image->width},
                            sizes);

@@ -37,7 +37,7 @@ TEST_F(MainDialog, TheWindowManagerGetsTheIconAtEverySizeWithClearEdges) {
     HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
     const gdi::IconImage* image = gdi::GetIconImage(icon);
     ASSERT_NE(image, nullptr);
-    for (const gdi::IconImage& size : image->sizes) {
+    for (const gdi::IconImage& size : gdi::IconSizes(icon)) {
         int edges = 0;
         for (const std::uint32_t p : size.argb) {
             const std::uint32_t alpha = p >> 24, blue = p & 0xFF;

@@ -241,6 +241,38 @@ TEST_F(PaintingTest, AnOwnedPopupIsAHostWindowOfItsOwnAboveItsOwnerAndMayReachPa
     EXPECT_EQ(Pixel(100 + 320, 100 + 60), RGB(0, 128, 128)) << "gone: the desktop shows where it was";
 }
 
+TEST_F(PaintingTest, AWindowsIconReachesTheHostWithItsFirstFrameAndFollowsLaterChanges) {
+    auto iconOfSizes = [](std::initializer_list<int> widths) {
+        gdi::IconImage image;
+        image.width = image.height = 16;
+        image.argb.assign(16 * 16, 0xFF0000FF);
+        for (const int w : widths) {
+            gdi::IconImage size;
+            size.width = size.height = w;
+            size.argb.assign(std::size_t(w) * std::size_t(w), 0xFF00FF00);
+            image.sizes.push_back(size);
+        }
+        return gdi::CreateIconFromImage(image);
+    };
+    auto hostWidths = [this](HWND hwnd) {
+        std::vector<LONG> widths;
+        for (const SIZE& s : Host().IconSizes(user::HostWindowOf(hwnd))) widths.push_back(s.cx);
+        return widths;
+    };
+    HICON first = iconOfSizes({16, 32}), second = iconOfSizes({48});
+    // Given while it is set up, as a dialog's icons are, and given twice: the host has it once the window shows.
+    HWND fresh = TopLevel(kGreen);
+    SendMessage(fresh, WM_SETICON, ICON_BIG, LPARAM(first));
+    SendMessage(fresh, WM_SETICON, ICON_SMALL, LPARAM(first));
+    PumpUntilIdle();
+    EXPECT_EQ(hostWidths(fresh), (std::vector<LONG>{16, 32}));
+    SendMessage(fresh, WM_SETICON, ICON_SMALL, LPARAM(second));
+    EXPECT_EQ(hostWidths(fresh), (std::vector<LONG>{48})) << "once shown, a new icon goes at once";
+    DestroyWindow(fresh);
+    DestroyIcon(first);
+    DestroyIcon(second);
+}
+
 TEST_F(PaintingTest, AThousandWindowDCsAndPaintsLeaveTheObjectCountsUnchanged) {
     const gdi::ObjectCounts before = gdi::LiveObjectCounts();
     for (int i = 0; i < 1000; ++i) {

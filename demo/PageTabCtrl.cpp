@@ -1,5 +1,7 @@
 #include "demo/PageTabCtrl.h"
 
+#include <algorithm>
+
 #include "demo/DemoDlg.h"
 #include "demo/Translate.h"
 #include "demo/pages/BackgroundPage.h"
@@ -8,6 +10,10 @@
 #include "demo/pages/FocusPage.h"
 #include "demo/pages/TextPage.h"
 #include "resources/resource.h"
+
+namespace {
+constexpr int kPageMargin = 6;  // kept inside a page past the controls that made it grow
+}  // namespace
 
 CPageTabCtrl::~CPageTabCtrl() {
     for (CDialog*& pPage : m_pPages) {
@@ -39,22 +45,37 @@ void CPageTabCtrl::CreatePages(CDemoDlg* pMainDlg) {
     CRect rcPage(rcItem.left, rcItem.bottom, rcClient.right - rcItem.left, rcClient.bottom);
     rcPage.InflateRect(-2, -3);
 
-    CreatePage<CBackgroundPage>(0, IDD_BACKGROUND_PAGE, Tr("tab", "Background && Borders"), rcPage, pMainDlg);
-    CreatePage<CTextPage>(1, IDD_TEXT_PAGE, Tr("tab", "Text"), rcPage, pMainDlg);
-    CreatePage<CBitmapPage>(2, IDD_BITMAP_PAGE, Tr("tab", "Bitmap"), rcPage, pMainDlg);
-    CreatePage<CFocusPage>(3, IDD_FOCUS_PAGE, Tr("tab", "Focus"), rcPage, pMainDlg);
-    CreatePage<CButtonPage>(4, IDD_BUTTON_PAGE, Tr("tab", "Button"), rcPage, pMainDlg);
+    CreatePage<CBackgroundPage>(0, IDD_BACKGROUND_PAGE, Tr("tab", "Background && Borders"), pMainDlg);
+    CreatePage<CTextPage>(1, IDD_TEXT_PAGE, Tr("tab", "Text"), pMainDlg);
+    CreatePage<CBitmapPage>(2, IDD_BITMAP_PAGE, Tr("tab", "Bitmap"), pMainDlg);
+    CreatePage<CFocusPage>(3, IDD_FOCUS_PAGE, Tr("tab", "Focus"), pMainDlg);
+    CreatePage<CButtonPage>(4, IDD_BUTTON_PAGE, Tr("tab", "Button"), pMainDlg);
+
+    // A page whose translated texts needed more room than the tab's body has makes the tab, and the main dialog
+    // with it, grow by what it lacks.
+    CSize grow(0, 0);
+    for (CDialog* pPage : m_pPages) {
+        const SIZE reach = user::TranslatedExtent(pPage->GetSafeHwnd());
+        if (reach.cx > 0) grow.cx = std::max(grow.cx, reach.cx + kPageMargin - rcPage.Width());
+        if (reach.cy > 0) grow.cy = std::max(grow.cy, reach.cy + kPageMargin - rcPage.Height());
+    }
+    if (grow.cx > 0 || grow.cy > 0) {
+        user::GrowDialogItem(::GetParent(GetSafeHwnd()), GetSafeHwnd(), int(grow.cx), int(grow.cy));
+        rcPage.right += grow.cx;
+        rcPage.bottom += grow.cy;
+    }
+    for (int i = 0; i < PAGE_COUNT; ++i)
+        m_pPages[i]->SetWindowPos(&wndTop, rcPage.left, rcPage.top, rcPage.Width(), rcPage.Height(),
+                                  i == 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
 }
 
 template <class TPage>
-void CPageTabCtrl::CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, const CRect& rcPage, CDemoDlg* pMainDlg) {
+void CPageTabCtrl::CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, CDemoDlg* pMainDlg) {
     auto* pPage = new TPage(nullptr);
     m_pPages[nIndex] = pPage;
     // The page's OnInitDialog runs inside Create, before it knows the main dialog.
     pPage->Create(nTemplate, this);
     InsertItem(TCIF_TEXT, nIndex, pszTabText, 0, 0);
-    pPage->SetWindowPos(&wndTop, rcPage.left, rcPage.top, rcPage.Width(), rcPage.Height(),
-                        nIndex == 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     pPage->m_pMainDlg = pMainDlg;
 }
 

@@ -24,5 +24,5 @@ public:
 
 private:
     template <class TPage>
-    void CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, const CRect& rcPage, CDemoDlg* pMainDlg);
+    void CreatePage(int nIndex, UINT nTemplate, LPCTSTR pszTabText, CDemoDlg* pMainDlg);
 };

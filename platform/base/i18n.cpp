@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -67,6 +68,8 @@ void Start(const char* programDomain, const char* catalogFolder) {
         ::textdomain(programDomain);
     }
     g_started = true;
+    if (const char* pseudo = std::getenv("ORVEL_PSEUDO_TRANSLATION"); pseudo && std::string(pseudo) == "1")
+        SetTranslator(PseudoTranslation);
 }
 
 void Stop() {

@@ -55,4 +55,8 @@ constexpr const char* TextToTranslate(const char* context, const char* msgid) {
 using Translator = const char* (*)(const char* domain, const char* context, const char* msgid);
 void SetTranslator(Translator translator);
 
+// Every text about 35 % longer than its English, its letters accented: what the longer languages need of a
+// layout. Start() uses it in place of the catalogs when ORVEL_PSEUDO_TRANSLATION=1 is set, to look at a layout.
+const char* PseudoTranslation(const char* domain, const char* context, const char* msgid);
+
 }  // namespace orvel::i18n

@@ -22,6 +22,7 @@ struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
     HWND savedFocus = nullptr;
+    SIZE translatedExtent{0, 0};
 };
 
 std::unordered_map<HWND, DialogState>& States() {
@@ -179,7 +180,10 @@ HWND BuildDialog(HINSTANCE instance, const res::DialogTemplate* t, HWND parent, 
             defaultFound = true;
         }
     }
-    if (!translated.empty()) user::MakeRoomForTranslations(dlg, translated);
+    if (!translated.empty()) {
+        const SIZE extent = user::MakeRoomForTranslations(dlg, translated);
+        if (DialogState* s = StateOf(dlg)) s->translatedExtent = extent;
+    }
 
     // A dialog opened with the mouse starts without keyboard cues; a page shares its top-level window's.
     if (!child) ::SendMessage(dlg, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
@@ -322,6 +326,11 @@ INT_PTR RunModalDialog(HWND dlg, HWND owner, const std::function<bool(MSG&)>& pr
 }
 
 BOOL IsDialogWindow(HWND hWnd) { return StateOf(hWnd) != nullptr; }
+
+SIZE TranslatedExtent(HWND hDlg) {
+    const DialogState* state = StateOf(hDlg);
+    return state ? state->translatedExtent : SIZE{0, 0};
+}
 
 }  // namespace user
 

@@ -67,8 +67,9 @@ BOOL IsDialogWindow(HWND hWnd);
 void UpdateDefaultPushButton(HWND hDlg, HWND newFocus);
 // Every shown label of the dialog's controls (pages included) with the control its mnemonic sends the focus to.
 std::vector<std::pair<HWND, HWND>> LabelsAndControls(HWND hDlg);
-// Lets each of the dialog's controls whose text was translated grow into the free space beside it until its text
-// fits (dialog_fit.cpp).
-void MakeRoomForTranslations(HWND hDlg, const std::vector<HWND>& translated);
+// Makes room in the dialog for each of its controls whose text was translated until its text fits
+// (dialog_fit.cpp). Returns how far right and down the controls it moved reach, each edge counted where it moved;
+// {0, 0} when it moved none.
+SIZE MakeRoomForTranslations(HWND hDlg, const std::vector<HWND>& translated);
 
 }  // namespace user

@@ -1,33 +1,35 @@
 // Room for translated texts. A dialog made from a script in another language can hold texts longer than the
-// English its layout was drawn for. A control whose translated text no longer fits grows into the free space
-// beside it, as far as it needs: to the right for a text that starts at the left, to the left for one that ends at
-// the right, both ways for a centred one (a group box's title to the right); never over another control, out of
-// the dialog, or out of the group box it sits in. Only translated controls are looked at, so the English layout
-// stays exactly as it is.
+// English its layout was drawn for. A control whose translated text no longer fits first grows sideways, as far as
+// it needs: to the right for a text that starts at the left, to the left for one that ends at the right, both ways
+// for a centred one (a group box's title to the right), the other way where that way has no room. The room comes
+// from free space, from a neighbour that gives up width it does not need, from neighbours that move along into
+// free space further on, and from the group box around it, which grows into free space beside itself. A label that
+// wraps may instead take more lines, the controls under it moving down and its group box growing with them. Only
+// when neither fits in the dialog does the dialog itself grow, to the right or downwards. No control ever ends up
+// over another, out of its group box or in one it was not in: a way of making room that would do so is taken back.
+// Only translated controls are looked at, so the English layout stays exactly as it is.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/user/accessibility.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_fit.h"
 #include "platform/user/user.h"
 
 namespace user {
 namespace {
 
-constexpr int kGap = 2;         // kept between a grown control and its neighbour
-constexpr int kGroupInset = 6;  // a group box's frame and the margin inside it
+using fit::ClassOf;
+using fit::Fit;
+using fit::kGap;
+using fit::Layout;
+using fit::RectInParent;
+
 constexpr UINT kStaticTypeMask = 0x1F;
 constexpr UINT kComboGetCount = 0x0146, kComboGetTextLength = 0x0149, kComboGetText = 0x0148;
 constexpr UINT kComboSetDroppedWidth = 0x0160;
-
-std::string ClassOf(HWND h) {
-    char name[32] = {};
-    ::GetClassName(h, name, int(sizeof name));
-    std::string s(name);
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+constexpr int kDialogMargin = 6;  // kept inside a dialog that grows, past the control that made it grow
 
 struct FontDC {
     HDC dc;
@@ -45,10 +47,15 @@ struct FontDC {
         ::GetTextExtentPoint32(dc, text.c_str(), int(text.size()), &size);
         return size.cx;
     }
-    bool FitsWrapped(const std::string& text, const RECT& client) const {
-        RECT rc{0, 0, client.right, 0};
+    // The text wrapped to `width`: its widest line and its height.
+    SIZE Wrapped(const std::string& text, int width) const {
+        RECT rc{0, 0, width, 0};
         ::DrawText(dc, text.c_str(), int(text.size()), &rc, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        return rc.right <= client.right && rc.bottom <= client.bottom;
+        return SIZE{rc.right, rc.bottom};
+    }
+    bool FitsWrapped(const std::string& text, const RECT& client) const {
+        const SIZE wrapped = Wrapped(text, client.right);
+        return wrapped.cx <= client.right && wrapped.cy <= client.bottom;
     }
 };
 
@@ -104,15 +111,6 @@ int NeededWidth(HWND h, Grow& grow) {
     return 0;
 }
 
-RECT RectInParent(HWND h) {
-    RECT rc;
-    ::GetWindowRect(h, &rc);
-    ::MapWindowPoints(nullptr, ::GetParent(h), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
-bool IsGroupBox(HWND h) { return ClassOf(h) == "button" && (::GetWindowLongPtr(h, GWL_STYLE) & 0x0F) == 0x07; }
-
 // The width a neighbour can give a growing control: a slider or an edit up to a quarter of its own, a push
 // button or a combo box what its own text or entries do not need.
 constexpr int kMostYielded = 4;
@@ -140,83 +138,189 @@ int Slack(HWND h) {
     return std::max(0, width - needed - kKeptSlack);
 }
 
-// How far the control may reach on one side before it meets a neighbour, its group box or the dialog's edge;
-// `yielder` is the neighbour that would give up width for it, if any.
-struct Reach {
-    int limit = 0;
-    HWND yielder = nullptr;
-    int yielderEdge = 0;  // the neighbour's edge on this control's side
-};
+// How far a control looks for room beside it: the free space only; that and what its neighbour does not need;
+// or also neighbours moving along and the group box around it growing.
+enum class Reach { Free, Near, Far };
 
-void FreeSpace(HWND dlg, HWND h, const RECT& r, Reach& left, Reach& right) {
-    RECT client;
-    ::GetClientRect(dlg, &client);
-    left.limit = client.left + kGap;
-    right.limit = client.right - kGap;
-    for (HWND s = ::GetWindow(dlg, GW_CHILD); s; s = ::GetWindow(s, GW_HWNDNEXT)) {
-        if (s == h || !(::GetWindowLongPtr(s, GWL_STYLE) & WS_VISIBLE)) continue;
-        const RECT o = RectInParent(s);
-        if (o.top >= r.bottom || o.bottom <= r.top) continue;  // not beside it
-        if (IsGroupBox(s) && o.left <= r.left && o.right >= r.right) {
-            left.limit = std::max(left.limit, int(o.left) + kGroupInset);
-            right.limit = std::min(right.limit, int(o.right) - kGroupInset);
-        } else if (o.left >= r.right && int(o.left) - kGap < right.limit) {
-            const int slack = Slack(s);
-            right.limit = int(o.left) - kGap + slack;
-            right.yielder = slack > 0 ? s : nullptr;
-            right.yielderEdge = int(o.left);
-        } else if (o.right <= r.left && int(o.right) + kGap > left.limit) {
-            const int slack = Slack(s);
-            left.limit = int(o.right) + kGap - slack;
-            left.yielder = slack > 0 ? s : nullptr;
-            left.yielderEdge = int(o.right);
-        }
+int MakeRoomBeside(const Fit& fit, HWND h, bool right, int amount, int depth, Reach reach);
+
+// Moves the edge of `h` on one side out by as much of `amount` as room can be made for; returns how far.
+int Stretch(const Fit& fit, HWND h, bool right, int amount, int depth, Reach reach = Reach::Far) {
+    const int got = MakeRoomBeside(fit, h, right, amount, depth, reach);
+    if (got > 0) {
+        RECT r = RectInParent(h);
+        (right ? r.right : r.left) += right ? got : -got;
+        fit::Place(h, r);
     }
-    // A group box's edge may lie closer than the neighbour whose width was counted.
-    if (right.yielder && right.limit > RectInParent(right.yielder).right - kGap) right.yielder = nullptr;
+    return got;
 }
 
-// Moves a yielding neighbour's near edge so that it ends `gap` pixels from the grown control.
-void GiveWay(HWND neighbour, bool onTheRight, int grownEdge) {
-    RECT o = RectInParent(neighbour);
-    if (onTheRight) {
-        if (o.left >= grownEdge + kGap) return;
-        o.left = grownEdge + kGap;
-    } else {
-        if (o.right <= grownEdge - kGap) return;
-        o.right = grownEdge - kGap;
+// Moves `h` to one side by as much of `amount` as room can be made for; returns how far. A group box moves
+// together with the group boxes lined up with it, so that their column stays straight.
+int Slide(const Fit& fit, HWND h, bool right, int amount, int depth) {
+    const std::vector<HWND> column = fit::IsGroupBox(h) ? fit::ColumnOf(fit, h) : std::vector<HWND>{h};
+    int got = amount;
+    for (HWND c : column) got = std::min(got, MakeRoomBeside(fit, c, right, amount, depth, Reach::Far));
+    if (got > 0)
+        for (HWND c : column) fit::MoveBy(fit, c, right ? got : -got, 0);
+    return got;
+}
+
+// Makes room for the edge of `h` on one side to move out by `amount`, as much as it can: the free space up to the
+// nearest control beside it or the edge of what holds it; then what that neighbour gives up and how far it moves
+// along, or how far the group box holding it grows. Returns the room made.
+int MakeRoomBeside(const Fit& fit, HWND h, bool right, int amount, int depth, Reach reach) {
+    const RECT r = RectInParent(h);
+    const fit::Holder holder = fit::HolderOf(fit, h);
+    int limit = right ? holder.inner.right : holder.inner.left;
+    HWND nearest = nullptr;
+    for (HWND s = ::GetWindow(fit.dlg, GW_CHILD); s; s = ::GetWindow(s, GW_HWNDNEXT)) {
+        if (s == h || s == holder.group || !(::GetWindowLongPtr(s, GWL_STYLE) & WS_VISIBLE)) continue;
+        const RECT o = RectInParent(s);
+        if (o.top >= r.bottom || o.bottom <= r.top || fit::Within(o, r) || fit::Within(r, o)) continue;
+        if (right && o.left >= r.right && int(o.left) - kGap < limit) {
+            limit = int(o.left) - kGap;
+            nearest = s;
+        } else if (!right && o.right <= r.left && int(o.right) + kGap > limit) {
+            limit = int(o.right) + kGap;
+            nearest = s;
+        }
     }
-    ::MoveWindow(neighbour, o.left, o.top, o.right - o.left, o.bottom - o.top, FALSE);
+    int room = std::max(0, right ? limit - int(r.right) : int(r.left) - limit);
+    if (room >= amount) return amount;
+    if (reach == Reach::Free || depth >= fit::kMostDepth) return room;
+    if (nearest) {
+        const int give = std::min(Slack(nearest), amount - room);
+        if (give > 0) {
+            RECT o = RectInParent(nearest);
+            (right ? o.left : o.right) += right ? give : -give;
+            fit::Place(nearest, o);
+            room += give;
+        }
+        if (room < amount && reach == Reach::Far) room += Slide(fit, nearest, right, amount - room, depth + 1);
+    } else if (holder.group && reach == Reach::Far) {
+        room += Stretch(fit, holder.group, right, amount - room, depth + 1);
+    }
+    return std::min(room, amount);
+}
+
+// Widens `h` by `extra`: on the side its text grows to, moving what is there; then on the other side for what that
+// side has no room for, as far as free space and its neighbour's spare width go. A centred control takes the
+// free space on both sides first, then its neighbours' spare width, and only then moves them.
+void Widen(const Fit& fit, HWND h, Grow grow, int extra) {
+    if (grow == Grow::Both) {
+        const int freeRight = MakeRoomBeside(fit, h, true, extra, 0, Reach::Free);
+        const int freeLeft = MakeRoomBeside(fit, h, false, extra, 0, Reach::Free);
+        int right = std::min(freeRight, extra / 2 + extra % 2);
+        const int left = std::min(freeLeft, extra - right);
+        right = std::min(freeRight, extra - left);
+        int done = Stretch(fit, h, true, right, 0, Reach::Free) + Stretch(fit, h, false, left, 0, Reach::Free);
+        for (const Reach reach : {Reach::Near, Reach::Far})
+            for (const bool side : {true, false})
+                if (done < extra) done += Stretch(fit, h, side, extra - done, 0, reach);
+        return;
+    }
+    const bool right = grow == Grow::Right;
+    const int got = Stretch(fit, h, right, extra, 0);
+    if (got < extra) Stretch(fit, h, !right, extra - got, 0, Reach::Near);
+}
+
+// A label that wraps and whose every word fits its width: the height its lines need more than it has, else 0.
+int MissingHeight(HWND h) {
+    if (ClassOf(h) != "static") return 0;
+    const UINT type = UINT(::GetWindowLongPtr(h, GWL_STYLE)) & kStaticTypeMask;
+    if (type > 2) return 0;  // one line, a picture or a frame
+    RECT client;
+    ::GetClientRect(h, &client);
+    const FontDC m(h);
+    const SIZE wrapped = m.Wrapped(user::a11y::WithoutMnemonic(user::WindowText(h)), client.right);
+    if (wrapped.cx > client.right) return 0;
+    return std::max(0, int(wrapped.cy - client.bottom));
+}
+
+bool Fits(HWND h) {
+    Grow grow = Grow::Right;
+    return NeededWidth(h, grow) == 0;
+}
+
+// Tries one way of making room for `h`'s text, and takes it back unless the text then fits in a sound layout.
+template <class Change>
+bool Try(const Fit& fit, HWND h, Change change) {
+    const Layout before(fit.dlg);
+    change();
+    if (Fits(h) && before.Sound(fit)) return true;
+    before.Restore();
+    return false;
+}
+
+// Grows the dialog where controls went past its right or bottom edge, keeping a margin past them.
+void GrowToHold(const Fit& fit, SIZE extent) {
+    const int dx = std::max(0, int(extent.cx) + kDialogMargin - int(fit.client.right));
+    const int dy = std::max(0, int(extent.cy) + kDialogMargin - int(fit.client.bottom));
+    if (dx == 0 && dy == 0) return;
+    RECT w = RectInParent(fit.dlg);
+    if (!(::GetWindowLongPtr(fit.dlg, GWL_STYLE) & WS_CHILD)) ::GetWindowRect(fit.dlg, &w);
+    ::MoveWindow(fit.dlg, w.left, w.top, w.right - w.left + dx, w.bottom - w.top + dy, FALSE);
 }
 
 }  // namespace
 
-void MakeRoomForTranslations(HWND dlg, const std::vector<HWND>& translated) {
+SIZE MakeRoomForTranslations(HWND dlg, const std::vector<HWND>& translated) {
+    Fit fit;
+    fit.dlg = dlg;
+    ::GetClientRect(dlg, &fit.client);
+    const Layout english(dlg);
     for (HWND h : translated) {
         Grow grow = Grow::Right;
         const int needed = NeededWidth(h, grow);
         if (needed == 0) continue;
-        RECT r = RectInParent(h);
-        Reach leftSide, rightSide;
-        FreeSpace(dlg, h, r, leftSide, rightSide);
-        const int extra = needed - (r.right - r.left);
-        const int roomRight = std::max(0, rightSide.limit - int(r.right));
-        const int roomLeft = std::max(0, int(r.left) - leftSide.limit);
-        int right = 0, left = 0;
-        if (grow == Grow::Right) right = std::min(extra, roomRight);
-        else if (grow == Grow::Left) left = std::min(extra, roomLeft);
-        else {
-            right = std::min(extra / 2 + extra % 2, roomRight);
-            left = std::min(extra - right, roomLeft);
-            right = std::min(extra - left, roomRight);
+        RECT client;
+        ::GetClientRect(h, &client);
+        const int extra = needed - int(client.right);
+        // Sideways first, then more lines; the dialog grows only where neither fits inside it.
+        bool done = false;
+        for (const bool mayGrow : {false, true}) {
+            fit.mayGrow = mayGrow;
+            done = Try(fit, h, [&] { Widen(fit, h, grow, extra); }) ||
+                   (MissingHeight(h) > 0 && Try(fit, h, [&] { fit::GrowDown(fit, h, MissingHeight(h)); }));
+            if (done) break;
         }
-        if (left == 0 && right == 0) continue;
-        r.left -= left;
-        r.right += right;
-        ::MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-        if (rightSide.yielder) GiveWay(rightSide.yielder, true, int(r.right));
-        if (leftSide.yielder) GiveWay(leftSide.yielder, false, int(r.left));
+        if (done) continue;
+        // Nothing makes it fit: it takes what room there is beside it, which cuts less of it.
+        fit.mayGrow = false;
+        const Layout before(dlg);
+        Widen(fit, h, grow, extra);
+        if (!before.Sound(fit)) before.Restore();
     }
+    const SIZE extent = english.MovedExtent();
+    GrowToHold(fit, extent);
+    return extent;
+}
+
+}  // namespace user
+
+namespace user {
+
+void GrowDialogItem(HWND dlg, HWND item, int dx, int dy) {
+    if ((dx <= 0 && dy <= 0) || !::IsWindow(item) || ::GetParent(item) != dlg) return;
+    const RECT r = RectInParent(item);
+    for (HWND s = ::GetWindow(dlg, GW_CHILD); s; s = ::GetWindow(s, GW_HWNDNEXT)) {
+        if (s == item) continue;
+        RECT o = RectInParent(s);
+        const bool right = o.left >= r.right, below = o.top >= r.bottom;
+        if (right && o.top <= r.top && o.bottom >= r.bottom) o.bottom += dy;
+        if (below && o.left <= r.left && o.right >= r.right) o.right += dx;
+        ::OffsetRect(&o, right ? dx : 0, below ? dy : 0);
+        fit::Place(s, o);
+    }
+    RECT grown = r;
+    grown.right += dx;
+    grown.bottom += dy;
+    fit::Place(item, grown);
+    RECT w;
+    ::GetWindowRect(dlg, &w);
+    if (::GetWindowLongPtr(dlg, GWL_STYLE) & WS_CHILD) w = RectInParent(dlg);
+    ::MoveWindow(dlg, w.left, w.top, w.right - w.left + dx, w.bottom - w.top + dy, TRUE);
 }
 
 }  // namespace user

@@ -180,6 +180,14 @@ BOOL MessageBeep(UINT type);  // silent
 // The clipboard holds UTF-8 text only, so it is offered as a pair of calls instead of the handle-based protocol.
 namespace user {
 BOOL SetClipboardText(const std::string& utf8);
+
+// How far right and down, in its client area, the controls reach that the dialog manager moved or grew to make
+// room for translated texts ({0, 0}: none). A host that sizes a child dialog itself (a tab's page) gives it at
+// least this much room.
+SIZE TranslatedExtent(HWND hDlg);
+// Grows a dialog's control by (dx, dy) and the dialog with it: the controls right of it move right, those below
+// it move down, and one beside or below it that spans its whole height or width grows along.
+void GrowDialogItem(HWND hDlg, HWND item, int dx, int dy);
 std::string GetClipboardText();
 // Whether the last GetClipboardText was refused (more than a paste takes): a paste is then refused whole.
 bool ClipboardTextRefused();

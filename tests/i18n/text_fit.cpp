@@ -138,12 +138,30 @@ void CheckTabs(HWND h, const RECT& client, std::vector<std::string>& cut) {
     if (last.right > client.right) Report(cut, h, "the tab row", int(last.right), int(client.right));
 }
 
-void Walk(HWND parent, const std::vector<int>& skip, std::vector<std::string>& cut) {
+// A control whose text its dialog cuts off: one that ends past the dialog's client area (for a group box, its
+// title row).
+constexpr int kTitleRow = 16;
+void CheckInsideParent(HWND h, const std::string& cls, std::vector<std::string>& cut) {
+    if (TextOf(h).empty() && ::strcasecmp(cls.c_str(), "ComboBox") != 0) return;
+    RECT r, parent;
+    ::GetWindowRect(h, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    ::GetClientRect(::GetParent(h), &parent);
+    if (::strcasecmp(cls.c_str(), "Button") == 0 && (::GetWindowLong(h, GWL_STYLE) & 0x0F) == BS_GROUPBOX)
+        r.bottom = std::min(r.bottom, r.top + kTitleRow);
+    if (r.left < 0 || r.top < 0 || r.right > parent.right || r.bottom > parent.bottom)
+        Report(cut, h, Shown(TextOf(h)) + "\" past its dialog's edge \"", int(std::max(r.right, r.bottom)),
+               int(std::max(parent.right, parent.bottom)));
+}
+
+void Walk(HWND parent, const std::vector<HWND>& skip, std::vector<std::string>& cut) {
     for (HWND h = ::GetWindow(parent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        if (std::find(skip.begin(), skip.end(), ::GetDlgCtrlID(h)) != skip.end()) continue;
+        if (std::find(skip.begin(), skip.end(), h) != skip.end()) continue;
         RECT client;
         ::GetClientRect(h, &client);
         const std::string cls = ClassOf(h);
+        if (::strcasecmp(cls.c_str(), "Edit") != 0 && (::GetWindowLong(h, GWL_STYLE) & WS_VISIBLE))
+            CheckInsideParent(h, cls, cut);
         if (::strcasecmp(cls.c_str(), "Button") == 0) CheckButton(h, client, cut);
         else if (::strcasecmp(cls.c_str(), "Static") == 0) CheckStatic(h, client, cut);
         else if (::strcasecmp(cls.c_str(), "ComboBox") == 0) CheckCombo(h, client, cut);
@@ -154,7 +172,7 @@ void Walk(HWND parent, const std::vector<int>& skip, std::vector<std::string>& c
 
 }  // namespace
 
-std::vector<std::string> CutTexts(HWND root, const std::vector<int>& skip) {
+std::vector<std::string> CutTexts(HWND root, const std::vector<HWND>& skip) {
     std::vector<std::string> cut;
     Walk(root, skip, cut);
     return cut;

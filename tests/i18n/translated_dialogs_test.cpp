@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 
 #include "demo/DemoApp.h"
@@ -80,29 +79,7 @@ TEST_F(TranslatedDialogs, GermanCaptionsAreTheCatalogs) {
     });
 }
 
-// Every text a third longer, its letters accented: what the longer languages need of the layout.
-std::string Lengthened(const char* english) {
-    static const std::map<char, const char*> kAccented = {
-        {'a', "á"}, {'e', "é"}, {'i', "í"}, {'o', "ö"}, {'u', "ü"}, {'c', "ç"}, {'n', "ñ"}, {'y', "ý"},
-        {'A', "Å"}, {'E', "É"}, {'I', "Î"}, {'O', "Ö"}, {'U', "Ü"}, {'C', "Ç"}, {'N', "Ñ"}, {'S', "Š"}};
-    std::string out;
-    int letters = 0;
-    for (const char* p = english; *p; ++p) {
-        const auto it = kAccented.find(*p);
-        out += it == kAccented.end() ? std::string(1, *p) : std::string(it->second);
-        if (std::isalpha(static_cast<unsigned char>(*p))) ++letters;
-    }
-    if (letters == 0) return english;  // numbers stay as they are
-    out.append(size_t((letters * 35 + 99) / 100), '~');
-    return out;
-}
-
-const char* PseudoTranslation(const char*, const char*, const char* msgid) {
-    static std::map<std::string, std::string> made;
-    auto [it, added] = made.try_emplace(msgid);
-    if (added) it->second = Lengthened(msgid);
-    return it->second.c_str();
-}
+using orvel::i18n::PseudoTranslation;
 
 // Every text of the main dialog, its pages and the colour chooser, as the check sees it.
 std::vector<std::string> AllCutTexts(TranslatedDialogs& t);
@@ -121,40 +98,18 @@ TEST_F(TranslatedDialogs, GermanAndFrenchFitTheirControls) {
     }
 }
 
-// A third longer, every text fits but these: their controls have no free room beside them in the English layout
-// (a neighbour, a group box's edge or a row of buttons right against them), so a translation of them has to stay
-// about as long as the English. docs/translating.md lists them for translators; a text added to this list is a
-// layout that gave up room.
-TEST_F(TranslatedDialogs, TextsAThirdLongerFitButWhereTheLayoutHasNoRoom) {
+// A third longer, as the longer languages are, every text still fits: where the English layout has no room beside
+// a control, its neighbours move along, its group box grows, a label takes a second line, or the dialog grows.
+TEST_F(TranslatedDialogs, TextsAThirdLongerFit) {
     orvel::i18n::SetTranslator(PseudoTranslation);
-    const char* const tight[] = {"Backsc&reen Follow mode",
-                                 "CheckBox Size and position",
-                                 "&Over sound",
-                                 "Pu&shed sound",
-                                 "Rectan&gle : Use mouse buttons",
-                                 "Transparent color &1",
-                                 "Transparent color &2",
-                                 "T&ransparency ( 0 invisible )",
-                                 "Background",
-                                 "&Focus rectangle",
-                                 "&Lum:"};
-    std::set<std::string> allowed;
-    for (const char* english : tight) {
-        std::string shown;
-        for (const char* p = PseudoTranslation(nullptr, nullptr, english); *p; ++p)
-            if (*p != '&') shown += *p;
-        allowed.insert("\"" + shown + "\"");
-    }
-    for (const std::string& cut : AllCutTexts(*this)) {
-        const std::string text = cut.substr(cut.find('"'), cut.rfind('"') - cut.find('"') + 1);
-        EXPECT_TRUE(allowed.count(text)) << cut;
-    }
+    EXPECT_EQ(AllCutTexts(*this), std::vector<std::string>{});
 }
 
 std::vector<std::string> AllCutTexts(TranslatedDialogs& t) {
     t.DestroyDialog();
     t.CreateDialog();
-    std::vector<std::string> cut = CutTexts(t.Dlg().GetSafeHwnd(), {IDC_TEXT_FONT});
+    std::vector<std::string> cut =
+        CutTexts(t.Dlg().GetSafeHwnd(), {t.Dlg().m_tabPages.m_pPages[1]->GetDlgItem(IDC_TEXT_FONT)->GetSafeHwnd()});
     t.WithChooser([&cut](HWND chooser) {
         for (const std::string& c : CutTexts(chooser)) cut.push_back("chooser: " + c);
     });

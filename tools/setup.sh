@@ -83,7 +83,7 @@ test_packages=(
   "at-spi2-core      the accessibility run's bus launcher and registry"
   "python3-pyatspi   the accessibility run's screen-reader view, and tools/a11y_dump.py"
   "python3-dbus      the accessibility run's switch (org.a11y.Status)"
-  "locales           the translations' run in German (the de_DE.UTF-8 locale, made below)"
+  "locales           the translations' runs in German and French (de_DE.UTF-8, fr_FR.UTF-8, made below)"
   "po4a              translates the manual page"
   "xclip             the end-to-end run's primary selection and clipboard"
   "libx11-dev        the end-to-end run's clipboard manager stand-in"
@@ -127,15 +127,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The end-to-end run in German needs its locale; Debian makes the locales named in /etc/locale.gen.
-if [ "$mode" = all ] && [ -f /etc/locale.gen ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  echo "setup: making the de_DE.UTF-8 locale, for the translations' end-to-end run"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
-  $sudo_cmd locale-gen >/dev/null
-fi
+# The end-to-end run in German needs its locale, and a person looking at the French layout needs fr_FR; Debian
+# makes the locales named in /etc/locale.gen.
+for loc in de_DE fr_FR; do
+  if [ "$mode" = all ] && [ -f /etc/locale.gen ] && ! locale -a 2>/dev/null | grep -qi "^$loc\.utf-\?8\$"; then
+    echo "setup: making the $loc.UTF-8 locale, for the translations' runs"
+    sudo_cmd=""
+    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+    $sudo_cmd sed -i "s/^# *\($loc\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$loc\.UTF-8 UTF-8" /etc/locale.gen || echo "$loc.UTF-8 UTF-8" | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+    $sudo_cmd locale-gen >/dev/null
+  fi
+done
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$mode" = program ]; then

@@ -43,11 +43,12 @@ void AddShown(Window& w, Region area, bool erase, bool allChildren, bool fromPar
     ++DesktopState().paintGains;
     if (erase) w.erasePending = true;
 
-    // A parent that does not clip its children paints over them, so they must be painted again after it.
+    // A parent that does not clip its children paints over them and whatever lies inside them (a child that
+    // clips its own children included), so all of them must be painted again after it.
     if (!(w.style & WS_CLIPCHILDREN) || allChildren) {
         for (HWND c : w.children)
             if (Window* cw = WindowOf(c); cw && c != outside && (cw->style & WS_VISIBLE))
-                InvalidateShown(*cw, area.Offset(-cw->rect.left, -cw->rect.top), erase, allChildren, true, outside);
+                InvalidateShown(*cw, area.Offset(-cw->rect.left, -cw->rect.top), erase, true, true, outside);
     }
     // Likewise siblings above this window, when it does not leave them out of its own painting. A parent
     // that gives all its children its own area with every descendant has given them more than this already.

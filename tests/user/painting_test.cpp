@@ -104,6 +104,19 @@ TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipChildrenRepaintsThem) {
     EXPECT_EQ(ClientPixel(top, 50, 50), kRed);  // the parent's paint left the child alone
 }
 
+TEST_F(PaintingTest, InvalidatingPartOfAParentThatDoesNotClipChildrenRepaintsWhatLiesInsideThemToo) {
+    // The child leaves its own child out of its painting, but the parent paints over both.
+    SetWindowLongPtr(child, GWL_STYLE, GetWindowLongPtr(child, GWL_STYLE) | WS_CLIPCHILDREN);
+    HWND grandchild = Child(child, kGreen, {40, 40, 60, 60});
+    PumpUntilIdle();
+    const int grandchildPaints = Count(grandchild, WM_PAINT);
+    RECT part{0, 0, 200, 150};
+    InvalidateRect(top, &part, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(grandchild, WM_PAINT), grandchildPaints + 1);
+    EXPECT_EQ(ClientPixel(top, 55, 55), kGreen);
+}
+
 // A window that invalidates another window the next time it paints.
 HWND g_invalidateWhenPainting = nullptr;
 LRESULT CALLBACK InvalidateWhilePaintingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -164,7 +164,8 @@ void Paint(HWND hwnd, const TabControl& t) {
     RECT client;
     GetClientRect(hwnd, &client);
     const int row = RowHeight(t);
-    FillSys(dc, {client.left, client.top, client.right, row}, COLOR_3DFACE);
+    // One fill under the row and the page frame alike, so that the paint is seen to cover the whole control.
+    FillSys(dc, client, COLOR_3DFACE);
 
     // The page frame: a raised edge below the row.
     RECT page{client.left, row, client.right, client.bottom};
@@ -174,7 +175,6 @@ void Paint(HWND hwnd, const TabControl& t) {
     FillSolid(dc, {page.right - 1, page.top, page.right, page.bottom}, GetSysColor(COLOR_3DDKSHADOW));
     FillSolid(dc, {page.left + 1, page.bottom - 2, page.right - 1, page.bottom - 1}, GetSysColor(COLOR_3DSHADOW));
     FillSolid(dc, {page.right - 2, page.top + 1, page.right - 1, page.bottom - 1}, GetSysColor(COLOR_3DSHADOW));
-    FillSys(dc, {page.left + 1, page.top + 1, page.right - 2, page.bottom - 2}, COLOR_3DFACE);
 
     const HGDIOBJ oldFont = SelectObject(dc, FontOf(t));
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;

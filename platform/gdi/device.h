@@ -59,6 +59,13 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, Region&& visible);
 // Moves or re-clips a surface DC in place (for a window DC that is kept while the window moves).
 BOOL SetSurfaceDCArea(HDC dc, POINT origin, const Region* visible);
 
+// Whether a surface DC's drawing hides all of a rectangle (DC coordinates): from WatchCover on, the DC notes
+// whether one opaque fill (FillRect, an opaque ExtTextOut, a frame control's face...) took in every pixel of it
+// while no clip region of the caller's was selected, so that nothing that lay there before still shows. A
+// window's paint uses it to learn whether the window covers its whole client area. FALSE for a memory DC.
+BOOL WatchCover(HDC dc, const RECT& rect);
+bool Covered(HDC dc);
+
 // Solid fills of several rectangles (logical coordinates, each clipped as FillRect clips) in one call, in
 // order: a 3D frame's four sides cost one look-up of the DC instead of four. The DC's colours stay as they were.
 struct SolidBox {

@@ -6,6 +6,7 @@
 
 #include "platform/base/device_scale.h"
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/raster.h"
 
 namespace gdi::detail {
 
@@ -402,6 +403,19 @@ BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     else dc->visible.reset();
     InvalidateClip(*dc);
     return TRUE;
+}
+
+BOOL WatchCover(HDC hdc, const RECT& rect) {
+    DeviceContext* dc = DeviceContextOf(hdc);
+    if (!dc || dc->memory) return FALSE;
+    dc->coverTarget = ToDevice(*dc, rect);
+    dc->covered = false;
+    return TRUE;
+}
+
+bool Covered(HDC hdc) {
+    const DeviceContext* dc = DeviceContextOf(hdc);
+    return dc && dc->covered;
 }
 
 HBITMAP CreateSurface(int width, int height, double scale) {

@@ -124,6 +124,10 @@ struct DeviceContext {
     orvel::DeviceGrid grid;
     // The bitmap drawn on, kept with the clip: valid while the clip is.
     Bitmap* target = nullptr;
+    // Surface DCs watched by WatchCover: the device rectangle to cover (empty when not watched), and whether one
+    // opaque fill has covered it.
+    RECT coverTarget{0, 0, 0, 0};
+    bool covered = false;
 };
 
 HandleTable<DeviceContext>& DCs();

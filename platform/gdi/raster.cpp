@@ -132,6 +132,11 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
 }
 
 void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF color) {
+    // A fill over the whole watched rectangle, with no clip of the caller's to keep it from any of it, covers it.
+    const RECT& t = dc.coverTarget;
+    if (!dc.covered && t.right > t.left && !dc.state.clip && deviceRect.left <= t.left && deviceRect.top <= t.top &&
+        deviceRect.right >= t.right && deviceRect.bottom >= t.bottom)
+        dc.covered = true;
     Bitmap& target = *TargetOf(dc);
     ForEachClipBox(dc, deviceRect, [&](const RECT& box) { FillBox(target, box, color); });
 }

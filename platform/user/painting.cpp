@@ -352,8 +352,15 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     HDC dc = nullptr;
     if (PlaceOnSurface(hwnd, (w->style & WS_CLIPCHILDREN) != 0, place)) {
         Region clip = place.visible & std::move(paint).Offset(place.origin.x, place.origin.y);
+        // What children about to paint will cover is left to them: it would be erased here and painted over.
+        if (!(w->style & WS_CLIPCHILDREN)) {
+            Region covered = CoveredByChildren(*w, place.origin);
+            if (!covered.Empty()) clip -= covered;
+        }
         MarkSurfaceDirty(place.root, clip);
         dc = MakeSurfaceDC(place, std::move(clip));
+        gdi::WatchCover(dc, RECT{0, 0, w->width(), w->height()});
+        w->paintDC = dc;
     } else {
         dc = CreateCompatibleDC(nullptr);  // the window shows nowhere: its painting goes nowhere
     }
@@ -364,8 +371,13 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     return dc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (!ps || !ps->hdc) return FALSE;
+    if (Window* w = WindowOf(hwnd); w && w->paintDC == ps->hdc) {
+        w->paintDC = nullptr;
+        w->paintsWhole = gdi::Covered(ps->hdc);
+        if (w->paintsWhole) w->coverOwed = false;
+    }
     DeleteDC(ps->hdc);
     return TRUE;
 }

@@ -214,6 +214,7 @@ LRESULT DispatchMessage(const MSG* msg) {
         after->erasePending = false;
     }
     if (Window* after = WindowOf(msg->hwnd)) after->internalPaint = false;
+    SettleOwedCover(msg->hwnd);
     s.current = saved;
     return result;
 }

@@ -57,6 +57,12 @@ struct Window {
     std::uint32_t validations = 0;  // BeginPaint and ValidateRect/ValidateRgn calls, to tell whether WM_PAINT validated
     bool erasePending = false;
     bool internalPaint = false;
+    // Whether its last paint covered all of its client area with opaque fills (gdi::WatchCover), so that a parent
+    // painting before it may leave the area it is about to paint alone; whether a parent has just done so, and
+    // waits for this paint to cover it again; and the DC of the paint under way (BeginPaint to EndPaint).
+    bool paintsWhole = false;
+    bool coverOwed = false;
+    HDC paintDC = nullptr;
 
     bool destroying = false;
     bool created = false;  // WM_NCCREATE accepted
@@ -230,6 +236,11 @@ HWND NextWindowToPaint(HWND filter);
 void MarkDirty(HWND hwnd, const Region& surfaceArea);
 void PresentDirty();
 void ForgetPaintState(Window& w);
+// Children that cover themselves (paint_cover.cpp): the part of a window's area (surface coordinates, its client
+// at `origin`) that children about to paint will cover whole, each of them then owing that cover; and, after a
+// window's WM_PAINT, what is repainted from beneath where it owed the cover and did not give it.
+Region CoveredByChildren(const Window& w, POINT origin);
+void SettleOwedCover(HWND hwnd);
 void CheckCaretBlink();
 bool CaretOverlay(HWND surfaceRoot, Region& surfaceArea);  // where the caret shows on this surface now
 // Tells the host where the caret is on the screen, where an input method opens its candidates.

@@ -319,4 +319,47 @@ TEST(SurfaceDC, DrawsInClientCoordinatesInsideTheVisibleArea) {
     DeleteObject(surface);
 }
 
+// A paint DC learns whether one opaque fill hid all of the watched rectangle; several fills that only add up to
+// it, or one cut by a clip region of the caller's, do not count.
+TEST(SurfaceDC, TellsWhetherOneOpaqueFillCoveredTheWatchedRectangle) {
+    struct Case {
+        const char* what;
+        double scale;
+        bool clip;                   // a clip region selected before the fills
+        std::vector<RECT> fills;     // FillRect calls
+        bool opaqueText;             // an ExtTextOut with ETO_OPAQUE over the whole rectangle instead
+        bool covered;
+    } cases[] = {
+        {"one fill of the rectangle", 1.0, false, {{0, 0, 5, 5}}, false, true},
+        {"one fill around it", 1.0, false, {{-2, -1, 9, 9}}, false, true},
+        {"the same at scale 2", 2.0, false, {{0, 0, 5, 5}}, false, true},
+        {"a column short", 1.0, false, {{0, 0, 4, 5}}, false, false},
+        {"two fills that add up to it", 1.0, false, {{0, 0, 5, 3}, {0, 3, 5, 5}}, false, false},
+        {"one fill under a clip region", 1.0, true, {{0, 0, 5, 5}}, false, false},
+        {"an opaque text background", 1.0, false, {}, true, true},
+    };
+    for (const Case& c : cases) {
+        HBITMAP surface = gdi::CreateSurface(10, 10, c.scale);
+        const gdi::Region visible(RECT{3, 3, 8, 8});
+        HDC dc = gdi::CreateSurfaceDC(surface, POINT{3, 3}, &visible);
+        ASSERT_TRUE(gdi::WatchCover(dc, RECT{0, 0, 5, 5}));
+        HRGN clip = CreateRectRgn(0, 0, 5, 5);
+        if (c.clip) SelectClipRgn(dc, clip);
+        HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+        for (const RECT& r : c.fills) FillRect(dc, &r, brush);
+        if (c.opaqueText) {
+            const RECT all{0, 0, 5, 5};
+            ExtTextOut(dc, 0, 0, ETO_OPAQUE, &all, "", 0, nullptr);
+        }
+        EXPECT_EQ(gdi::Covered(dc), c.covered) << c.what;
+        DeleteObject(brush);
+        DeleteObject(clip);
+        DeleteDC(dc);
+        DeleteObject(surface);
+    }
+    HDC memory = CreateCompatibleDC(nullptr);
+    EXPECT_FALSE(gdi::WatchCover(memory, RECT{0, 0, 1, 1})) << "only surface DCs are watched";
+    DeleteDC(memory);
+}
+
 }  // namespace

@@ -1,10 +1,43 @@
 #include "platform/host/headless.h"
 
 #include <algorithm>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/base/device_scale.h"
 
 namespace host {
+
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// A row copied without the unused top byte, sixteen pixels a step, on processors that have AVX2 (the loop
+// compiled for every x86-64 moves four a step). Returns how many pixels it copied.
+__attribute__((target("avx2"))) std::size_t CopyRowAvx2(const std::uint32_t* from, std::uint32_t* to,
+                                                        std::size_t count) {
+    const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+    std::size_t x = 0;
+    for (; x + 16 <= count; x += 16) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x + 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_and_si256(a, colour));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x + 8), _mm256_and_si256(b, colour));
+    }
+    return x;
+}
+#endif
+
+void CopyRow(const std::uint32_t* from, std::uint32_t* to, std::size_t count) {
+    std::size_t x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) x = CopyRowAvx2(from, to, count);
+#endif
+    for (; x < count; ++x) to[x] = from[x] & 0x00FFFFFF;
+}
+
+}  // namespace
 
 HeadlessHost::HeadlessHost(SIZE screen, double scale)
     : screen_(screen), scale_(scale >= orvel::kSmallestScale && scale <= orvel::kLargestScale ? scale : 1.0) {}
@@ -133,12 +166,10 @@ void HeadlessHost::Present(WindowId window, PixelsRef picture, RECT dirty) {
     const int left = std::max(0, int(dirty.left));
     if (right <= left) return;
     const std::size_t count = std::size_t(right - left);
-    // Row by row through plain pointers, so that the compiler copies (and masks) many pixels at a time.
-    for (int y = std::max(0, int(dirty.top)); y < bottom; ++y) {
-        const std::uint32_t* from = picture.pixels + std::size_t(y) * std::size_t(picture.stride) + std::size_t(left);
-        std::uint32_t* to = w->pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(left);
-        for (std::size_t x = 0; x < count; ++x) to[x] = from[x] & 0x00FFFFFF;
-    }
+    // Row by row through plain pointers, many pixels at a time.
+    for (int y = std::max(0, int(dirty.top)); y < bottom; ++y)
+        CopyRow(picture.pixels + std::size_t(y) * std::size_t(picture.stride) + std::size_t(left),
+                w->pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(left), count);
 }
 
 std::uint32_t HeadlessHost::ScreenPixel(int x, int y) const {

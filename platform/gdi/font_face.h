@@ -52,6 +52,20 @@ struct ShapedText {
     mutable double scaledMaskScale = 0;
 };
 
+// A DrawText call laid out: the lines of its text as shown (mnemonic prefixes taken out, tabs expanded,
+// wrapped or cut with an ellipsis), each shaped, as DrawText measures and draws them.
+struct LaidOutText {
+    struct Line {
+        std::size_t start = 0;   // in the text as shown
+        std::size_t length = 0;
+        std::shared_ptr<const ShapedText> shaped;
+    };
+    std::vector<Line> lines;
+    int widest = 0;
+    int mnemonic = -1;  // byte offset in the text as shown of the character to underline, -1 for none
+    bool empty = true;  // no text is shown
+};
+
 class FontFace {
 public:
     // Faces are shared between equal logical fonts; a paint that creates its font anew finds it ready.
@@ -63,6 +77,12 @@ public:
     // characters, shaped by HarfBuzz. `text` must be valid UTF-8 (see SanitizeUtf8). Shaped lines are
     // kept, so a caption drawn on every paint is shaped once.
     std::shared_ptr<const ShapedText> Shape(std::string_view text, bool rightToLeft = false);
+
+    // DrawText's layouts, kept by the face like its shaped lines: keyed by the text as given, the flags of the
+    // format that change the layout and the width that lines wrap or are cut in. FindLayout gives nullptr for
+    // one not kept; what KeepLayout returns is valid until the next KeepLayout.
+    const LaidOutText* FindLayout(std::string_view text, UINT format, int width) const;
+    const LaidOutText& KeepLayout(std::string_view text, UINT format, int width, LaidOutText layout);
 
     FontFace(std::shared_ptr<FaceFile> primary, std::string family, FontMetrics metrics, std::string request,
              int weight, bool italic, long em26);
@@ -91,6 +111,34 @@ private:
     };
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>, KeyHash, std::equal_to<>> shaped_[2];
     std::size_t shapedBytes_ = 0;
+
+    struct LayoutKey {
+        std::string_view text;
+        UINT format;
+        int width;
+    };
+    struct KeptLayoutKey {
+        std::string text;
+        UINT format;
+        int width;
+    };
+    struct LayoutHash {
+        using is_transparent = void;
+        std::size_t operator()(const LayoutKey& k) const {
+            return std::hash<std::string_view>{}(k.text) ^ (std::size_t(k.format) * 0x9E3779B97F4A7C15u) ^
+                   (std::size_t(unsigned(k.width)) << 32);
+        }
+        std::size_t operator()(const KeptLayoutKey& k) const { return (*this)(LayoutKey{k.text, k.format, k.width}); }
+    };
+    struct LayoutEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.format == b.format && a.width == b.width && std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    std::unordered_map<KeptLayoutKey, LaidOutText, LayoutHash, LayoutEqual> layouts_;
+    std::size_t layoutBytes_ = 0;
 };
 
 // Replaces every byte that does not start a well-formed UTF-8 sequence with U+FFFD. With `cleanOffsets`,

@@ -118,4 +118,20 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view text, bool ri
     return shaped;
 }
 
+const LaidOutText* FontFace::FindLayout(std::string_view text, UINT format, int width) const {
+    const auto it = layouts_.find(LayoutKey{text, format, width});
+    return it == layouts_.end() ? nullptr : &it->second;
+}
+
+const LaidOutText& FontFace::KeepLayout(std::string_view text, UINT format, int width, LaidOutText layout) {
+    // Dropped all at once when they hold too much text, as the shaped lines are.
+    constexpr std::size_t kMostBytesKept = std::size_t(1) << 18, kMostKept = 512;
+    if (layoutBytes_ + text.size() > kMostBytesKept || layouts_.size() >= kMostKept) {
+        layouts_.clear();
+        layoutBytes_ = 0;
+    }
+    layoutBytes_ += text.size();
+    return layouts_.insert_or_assign(KeptLayoutKey{std::string(text), format, width}, std::move(layout)).first->second;
+}
+
 }  // namespace gdi::detail

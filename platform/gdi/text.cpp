@@ -236,9 +236,66 @@ std::vector<int> TrailingEdges(const ShapedText& shaped, std::string_view text) 
 // Text is laid out in a copy of the caller's rectangle held within this reach: no surface comes near it, so
 // the picture is the same, and the layout arithmetic stays inside an int however far the rectangle reaches.
 constexpr LONG kReach = 1 << 29;
+constexpr UINT kEllipses = DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS;
 RECT WithinReach(const RECT& rc) {
     auto near = [](LONG v) { return std::clamp<LONG>(v, -kReach, kReach); };
     return RECT{near(rc.left), near(rc.top), near(rc.right), near(rc.bottom)};
+}
+
+// DrawText's layout of a text: prefixes and tabs dealt with, lines broken, each line shaped as it is shown.
+LaidOutText LayOut(FontFace& face, std::string_view raw, UINT format, int width) {
+    LaidOutText out;
+    std::string text = SanitizeUtf8(raw);
+    if (!(format & DT_NOPREFIX)) {
+        const int mark = StripPrefixes(text);
+        if (!(format & DT_HIDEPREFIX)) out.mnemonic = mark;
+    }
+    if (format & DT_EXPANDTABS) ExpandTabs(text, out.mnemonic);
+    const bool rightToLeft = (format & DT_RTLREADING) != 0;
+    out.empty = text.empty();
+
+    std::vector<Line> lines;
+    if (format & DT_SINGLELINE) {
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        lines.push_back(Line{0, text.size()});
+    } else {
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            std::size_t paragraphEnd = end;
+            if (paragraphEnd > start && text[paragraphEnd - 1] == '\r') --paragraphEnd;
+            if (format & DT_WORDBREAK) WrapParagraph(face, text, start, paragraphEnd, width, rightToLeft, lines);
+            else lines.push_back(Line{start, paragraphEnd - start});
+            if (end == text.size()) break;
+            start = end + 1;
+        }
+    }
+
+    out.lines.reserve(lines.size());
+    for (const Line& line : lines) {
+        const std::string_view s = std::string_view(text).substr(line.start, line.length);
+        std::shared_ptr<const ShapedText> shaped =
+            (format & kEllipses) ? face.Shape(WithEllipsis(face, std::string(s), width, rightToLeft), rightToLeft)
+                                 : face.Shape(s, rightToLeft);
+        out.widest = std::max(out.widest, shaped->width);
+        out.lines.push_back(LaidOutText::Line{line.start, line.length, std::move(shaped)});
+    }
+    return out;
+}
+
+// The layout of a DrawText call, from those its face keeps when it has one: a caption drawn on every paint is
+// laid out once. Only the format's layout flags count, and the width only where lines wrap or are cut; a long
+// text is laid out into `fresh` and not kept.
+const LaidOutText& LayoutOf(FontFace& face, std::string_view raw, UINT format, int width, LaidOutText& fresh) {
+    constexpr std::size_t kLongestKept = 4096;
+    format &= DT_SINGLELINE | DT_WORDBREAK | DT_NOPREFIX | DT_HIDEPREFIX | DT_EXPANDTABS | DT_RTLREADING | kEllipses;
+    const bool wraps = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+    if (!wraps && !(format & kEllipses)) width = 0;
+    if (raw.size() > kLongestKept) return fresh = LayOut(face, raw, format, width);
+    if (const LaidOutText* kept = face.FindLayout(raw, format, width)) return *kept;
+    return face.KeepLayout(raw, format, width, LayOut(face, raw, format, width));
 }
 
 }  // namespace
@@ -254,60 +311,25 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     const FontMetrics& m = face->Metrics();
     const int lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
 
-    std::string text = SanitizeUtf8(TextOf(rawText, count));
+    const int rectWidth = rect->right - rect->left;
+    LaidOutText fresh;
+    const LaidOutText& laid = LayoutOf(*face, TextOf(rawText, count), format, rectWidth, fresh);
     Decorations deco;
     deco.underline = lf->lfUnderline != 0;
     deco.strikeOut = lf->lfStrikeOut != 0;
-    if (!(format & DT_NOPREFIX)) {
-        const int mark = StripPrefixes(text);
-        if (!(format & DT_HIDEPREFIX)) deco.mnemonic = mark;
-    }
-    if (format & DT_EXPANDTABS) ExpandTabs(text, deco.mnemonic);
+    deco.mnemonic = laid.mnemonic;
     deco.rightToLeft = (format & DT_RTLREADING) != 0;
-
     const bool single = format & DT_SINGLELINE;
-    std::vector<Line> lines;
-    if (single) {
-        std::replace_if(
-            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        lines.push_back(Line{0, text.size()});
-    } else {
-        const int width = rect->right - rect->left;
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            std::size_t paragraphEnd = end;
-            if (paragraphEnd > start && text[paragraphEnd - 1] == '\r') --paragraphEnd;
-            if (format & DT_WORDBREAK) WrapParagraph(*face, text, start, paragraphEnd, width, deco.rightToLeft, lines);
-            else lines.push_back(Line{start, paragraphEnd - start});
-            if (end == text.size()) break;
-            start = end + 1;
-        }
-    }
-
-    const int rectWidth = rect->right - rect->left;
-    // Each line as it is shown, shaped once for measuring and drawing.
-    std::vector<std::shared_ptr<const ShapedText>> shown;
-    shown.reserve(lines.size());
-    int widest = 0;
-    for (const Line& line : lines) {
-        const std::string_view s = std::string_view(text).substr(line.start, line.length);
-        if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
-            shown.push_back(
-                face->Shape(WithEllipsis(*face, std::string(s), rectWidth, deco.rightToLeft), deco.rightToLeft));
-        else shown.push_back(face->Shape(s, deco.rightToLeft));
-        widest = std::max(widest, shown.back()->width);
-    }
-    const int total = int(lines.size()) * lineHeight;
+    const int widest = laid.widest;
+    const int total = int(laid.lines.size()) * lineHeight;
 
     if (format & DT_CALCRECT) {
         rect->right = rect->left + widest;
-        rect->bottom = rect->top + (text.empty() ? lineHeight : total);
+        rect->bottom = rect->top + (laid.empty ? lineHeight : total);
         *callerRect = *rect;
-        return text.empty() ? lineHeight : total;
+        return laid.empty ? lineHeight : total;
     }
-    if (text.empty()) return 0;
+    if (laid.empty) return 0;
 
     int top = rect->top;
     if (single && (format & DT_VCENTER)) top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
@@ -316,15 +338,16 @@ int DrawText(HDC hdc, LPCTSTR rawText, int count, LPRECT callerRect, UINT format
     RECT limit{INT32_MIN / 4, INT32_MIN / 4, INT32_MAX / 4, INT32_MAX / 4};
     if (!(format & DT_NOCLIP)) limit = ToDevice(*dc, *rect);
 
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int w = shown[i]->width;
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        const LaidOutText::Line& line = laid.lines[i];
+        const int w = line.shaped->width;
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rectWidth - w) / 2;
         else if (format & DT_RIGHT) x = rect->right - w;
         Decorations lineDeco = deco;
-        const int mark = deco.mnemonic - int(lines[i].start);
-        lineDeco.mnemonic = (deco.mnemonic >= 0 && mark >= 0 && mark < int(lines[i].length)) ? mark : -1;
-        PaintLine(*dc, *face, *shown[i], x, top + int(i) * lineHeight, lineDeco, limit);
+        const int mark = deco.mnemonic - int(line.start);
+        lineDeco.mnemonic = (deco.mnemonic >= 0 && mark >= 0 && mark < int(line.length)) ? mark : -1;
+        PaintLine(*dc, *face, *line.shaped, x, top + int(i) * lineHeight, lineDeco, limit);
     }
     if (single && (format & (DT_VCENTER | DT_BOTTOM))) return top + lineHeight - rect->top;
     return total;

@@ -379,6 +379,37 @@ TEST(DrawText, EndEllipsisCutsTextThatDoesNotFit) {
     EXPECT_GT(r.right, 0);
 }
 
+// Layouts are kept from one call to the next: each call must still get the layout of its own width, flags and
+// font, also after the kept ones have been dropped for room.
+TEST(DrawText, EachCallIsLaidOutForItsOwnWidthFlagsAndFont) {
+    Canvas canvas(200, 60);
+    FontScope f(canvas.dc, -11);
+    TEXTMETRIC tm{};
+    GetTextMetrics(canvas.dc, &tm);
+    auto measure = [&](const char* text, UINT format, int width) {
+        RECT r{0, 0, width, 200};
+        const int height = DrawText(canvas.dc, text, -1, &r, format | DT_CALCRECT);
+        return SIZE{r.right, height};
+    };
+    const char* words = "one two three four five six seven";
+    const SIZE narrow = measure(words, DT_WORDBREAK, 60);
+    EXPECT_GT(narrow.cy, tm.tmHeight);
+    EXPECT_EQ(measure(words, DT_WORDBREAK, 1000).cy, tm.tmHeight);
+    EXPECT_EQ(measure(words, DT_WORDBREAK | DT_SINGLELINE, 60).cy, tm.tmHeight) << "one line is never wrapped";
+    EXPECT_GT(measure("&File", DT_SINGLELINE | DT_NOPREFIX, 1000).cx, measure("&File", DT_SINGLELINE, 1000).cx);
+    EXPECT_LT(measure(words, DT_SINGLELINE | DT_END_ELLIPSIS, 40).cx,
+              measure(words, DT_SINGLELINE | DT_END_ELLIPSIS, 90).cx);
+    const LONG regular = measure(words, DT_SINGLELINE, 1000).cx;
+    {
+        FontScope bold(canvas.dc, -11, "MS Sans Serif", FW_BOLD);
+        EXPECT_GT(measure(words, DT_SINGLELINE, 1000).cx, regular) << "another font, another layout";
+    }
+    for (int i = 0; i < 2000; ++i) measure(std::to_string(i).c_str(), DT_SINGLELINE, 1000);
+    const SIZE again = measure(words, DT_WORDBREAK, 60);
+    EXPECT_EQ(again.cx, narrow.cx);
+    EXPECT_EQ(again.cy, narrow.cy);
+}
+
 TEST(Fonts, MissingCharactersComeFromAFallbackFace) {
     Canvas snowman(30, 20), missing(30, 20);
     FontScope f1(snowman.dc, -16), f2(missing.dc, -16);

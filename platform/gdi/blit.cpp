@@ -209,37 +209,47 @@ __attribute__((target("avx2"))) inline __m256i MultiplyBytesAvx2(__m256i x, __m2
                               _mm256_set1_epi16(0x0101));
 }
 
-// The same, eight pixels at a time, on processors that have AVX2.
-__attribute__((target("avx2"))) LONG BlendOpaqueRowAvx2(std::uint32_t* d, const std::uint32_t* s, LONG n,
-                                                        std::uint32_t m) {
-    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(int(0xFF000000u));
+// Eight pixels of `sv` over `dv` at alpha `ms` (and 255 - alpha `md`), in 16-bit lanes. Unpacking and packing work
+// within each 128-bit half, so the pixels come back in their order.
+__attribute__((target("avx2"))) inline __m256i BlendOpaqueEightAvx2(__m256i sv, __m256i dv, __m256i ms, __m256i md) {
+    const __m256i zero = _mm256_setzero_si256();
+    sv = _mm256_or_si256(sv, _mm256_set1_epi32(int(0xFF000000u)));
+    const __m256i lo = _mm256_add_epi16(MultiplyBytesAvx2(_mm256_unpacklo_epi8(sv, zero), ms),
+                                        MultiplyBytesAvx2(_mm256_unpacklo_epi8(dv, zero), md));
+    const __m256i hi = _mm256_add_epi16(MultiplyBytesAvx2(_mm256_unpackhi_epi8(sv, zero), ms),
+                                        MultiplyBytesAvx2(_mm256_unpackhi_epi8(dv, zero), md));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// The same, eight pixels at a time, on processors that have AVX2, over a whole box of `rows` rows: the last
+// pixels of a row that are fewer than eight go through the same arithmetic with masked loads and stores, so a
+// row of any width is one pass with nothing set up again for it.
+__attribute__((target("avx2"))) void BlendOpaqueBoxAvx2(std::uint32_t* d, std::size_t dStride, const std::uint32_t* s,
+                                                        std::size_t sStride, LONG n, LONG rows, std::uint32_t m) {
     const __m256i ms = _mm256_set1_epi16(short(m)), md = _mm256_set1_epi16(short(255 - m));
-    auto multiply = MultiplyBytesAvx2;
-    LONG i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), opaque);
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        // Unpacking and packing work within each 128-bit half, so the pixels come back in their order.
-        const __m256i lo = _mm256_add_epi16(multiply(_mm256_unpacklo_epi8(sv, zero), ms),
-                                            multiply(_mm256_unpacklo_epi8(dv, zero), md));
-        const __m256i hi = _mm256_add_epi16(multiply(_mm256_unpackhi_epi8(sv, zero), ms),
-                                            multiply(_mm256_unpackhi_epi8(dv, zero), md));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    const LONG whole = n & ~LONG(7);
+    // The lanes of the last, partial group of a row.
+    const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n - whole)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    for (LONG y = 0; y < rows; ++y, d += dStride, s += sStride) {
+        for (LONG i = 0; i < whole; i += 8) {
+            auto* at = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(at, BlendOpaqueEightAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)),
+                                                         _mm256_loadu_si256(at), ms, md));
+        }
+        if (whole < n) {
+            auto* at = reinterpret_cast<int*>(d + whole);
+            const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + whole), tail);
+            _mm256_maskstore_epi32(at, tail, BlendOpaqueEightAvx2(sv, _mm256_maskload_epi32(at, tail), ms, md));
+        }
     }
-    return i;
 }
 #endif
 
-// One row of `n` pixels of `s` blended over `d` at alpha `m` (1..254): eight at a time where the processor has
-// AVX2, then four at a time, and the last few through the four-pixel code in a buffer of four.
+// One row of `n` pixels of `s` blended over `d` at alpha `m` (1..254): four at a time, and the last few through
+// the four-pixel code in a buffer of four.
 void BlendOpaqueRow(std::uint32_t* d, const std::uint32_t* s, LONG n, std::uint32_t m) {
 #if defined(__SSE2__)
-    LONG done = 0;
-#if defined(ORVEL_BLEND_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) done = BlendOpaqueRowAvx2(d, s, n, m);
-#endif
-    done += BlendOpaqueRowSse2(d + done, s + done, n - done, m);
+    const LONG done = BlendOpaqueRowSse2(d, s, n, m);
     if (done == n) return;
     constexpr LONG kStep = 4;
     std::uint32_t dTail[kStep] = {}, sTail[kStep] = {};
@@ -251,6 +261,20 @@ void BlendOpaqueRow(std::uint32_t* d, const std::uint32_t* s, LONG n, std::uint3
 #else
     for (LONG i = 0; i < n; ++i) d[i] = BlendOpaqueOver(d[i], s[i], m);
 #endif
+}
+
+// A box of `rows` rows of `n` pixels: with AVX2 where the processor has it, else row by row.
+void BlendOpaqueBox(std::uint32_t* d, std::size_t dStride, const std::uint32_t* s, std::size_t sStride, LONG n,
+                    LONG rows, std::uint32_t m) {
+    if (n <= 0 || rows <= 0) return;
+#if defined(ORVEL_BLEND_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        BlendOpaqueBoxAvx2(d, dStride, s, sStride, n, rows, m);
+        return;
+    }
+#endif
+    for (LONG y = 0; y < rows; ++y, d += dStride, s += sStride) BlendOpaqueRow(d, s, n, m);
 }
 
 enum class Mode { Copy, Blend };
@@ -399,10 +423,10 @@ void TransferToColour(const TransferJob& t) {
     if (plainCopy && mode == Mode::Blend && alpha != 255 && unscaled) {
         // Row by row over each clip box, as pixman would compose it.
         ForEachClipBox(*dst, bounds, [&](const RECT& box) {
-            for (LONG y = box.top; y < box.bottom; ++y)
-                BlendOpaqueRow(target.pixels.data() + std::size_t(y) * target.width + std::size_t(box.left),
-                               pixels + std::size_t(y + srcY) * pixelsWidth + std::size_t(box.left + srcX),
-                               box.right - box.left, alpha);
+            BlendOpaqueBox(target.pixels.data() + std::size_t(box.top) * target.width + std::size_t(box.left),
+                           std::size_t(target.width),
+                           pixels + std::size_t(box.top + srcY) * pixelsWidth + std::size_t(box.left + srcX),
+                           std::size_t(pixelsWidth), box.right - box.left, box.bottom - box.top, alpha);
         });
         return;
     }

@@ -65,38 +65,51 @@ LONG BlendRowFourAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px, L
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVEL_BLEND_AVX2 1
-// The same, eight pixels at a time, on processors that have AVX2. Unpacking and packing work within each
-// 128-bit half, so the pixels come back in their order.
-__attribute__((target("avx2"))) LONG BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
-                                                          LONG end, std::uint32_t s) {
-    const __m256i zero = _mm256_setzero_si256(), color = _mm256_set1_epi32(int(s));
+// Eight pixels blended towards `color` by their coverage `eight` (a byte each), as the four-pixel code does.
+__attribute__((target("avx2"))) inline __m256i BlendEightAvx2(std::uint64_t eight, __m256i d, __m256i color) {
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i bias = _mm256_set1_epi16(127), reciprocal = _mm256_set1_epi16(short(0x8081));
     const __m256i lowBytes = _mm256_set1_epi32(0x00FFFFFF);
     // Each pixel's coverage into its four bytes: pixels 0-3 in the low half, 4-7 in the high half.
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6,
                                             6, 6, 6, 7, 7, 7, 7);
+    const __m256i a = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_cvtsi64_si128((long long)eight)), spread);
+    const __m256i towards = _mm256_subs_epu8(color, d);
+    const __m256i distance = _mm256_or_si256(towards, _mm256_subs_epu8(d, color));
+    const __m256i tLow =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(distance, zero), _mm256_unpacklo_epi8(a, zero)), bias);
+    const __m256i tHigh =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(distance, zero), _mm256_unpackhi_epi8(a, zero)), bias);
+    const __m256i part = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(tLow, reciprocal), 7),
+                                             _mm256_srli_epi16(_mm256_mulhi_epu16(tHigh, reciprocal), 7));
+    const __m256i darker = _mm256_cmpeq_epi8(towards, zero);
+    const __m256i blended =
+        _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_andnot_si256(darker, part)), _mm256_and_si256(darker, part));
+    const __m256i untouched = _mm256_cmpeq_epi32(a, zero);
+    return _mm256_or_si256(_mm256_and_si256(blended, lowBytes), _mm256_and_si256(d, untouched));
+}
+
+// The same, eight pixels at a time, on processors that have AVX2. Unpacking and packing work within each
+// 128-bit half, so the pixels come back in their order. The last pixels, fewer than eight, go through the same
+// arithmetic with masked loads and stores: the whole row is done.
+__attribute__((target("avx2"))) void BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
+                                                          LONG end, std::uint32_t s) {
+    const __m256i color = _mm256_set1_epi32(int(s));
     for (; px + 8 <= end; px += 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, cov + px, 8);
         if (eight == 0) continue;
         __m256i* at = reinterpret_cast<__m256i*>(row + px);
-        const __m256i d = _mm256_loadu_si256(at);
-        const __m256i a = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_cvtsi64_si128((long long)eight)), spread);
-        const __m256i towards = _mm256_subs_epu8(color, d);
-        const __m256i distance = _mm256_or_si256(towards, _mm256_subs_epu8(d, color));
-        const __m256i tLow = _mm256_add_epi16(
-            _mm256_mullo_epi16(_mm256_unpacklo_epi8(distance, zero), _mm256_unpacklo_epi8(a, zero)), bias);
-        const __m256i tHigh = _mm256_add_epi16(
-            _mm256_mullo_epi16(_mm256_unpackhi_epi8(distance, zero), _mm256_unpackhi_epi8(a, zero)), bias);
-        const __m256i part = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(tLow, reciprocal), 7),
-                                                 _mm256_srli_epi16(_mm256_mulhi_epu16(tHigh, reciprocal), 7));
-        const __m256i darker = _mm256_cmpeq_epi8(towards, zero);
-        const __m256i blended =
-            _mm256_sub_epi8(_mm256_add_epi8(d, _mm256_andnot_si256(darker, part)), _mm256_and_si256(darker, part));
-        const __m256i untouched = _mm256_cmpeq_epi32(a, zero);
-        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_and_si256(blended, lowBytes), _mm256_and_si256(d, untouched)));
+        _mm256_storeu_si256(at, BlendEightAvx2(eight, _mm256_loadu_si256(at), color));
     }
-    return px;
+    if (px >= end) return;
+    const LONG rest = end - px;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, cov + px, std::size_t(rest));
+    if (eight == 0) return;
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(rest)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int* at = reinterpret_cast<int*>(row + px);
+    _mm256_maskstore_epi32(at, lanes, BlendEightAvx2(eight, _mm256_maskload_epi32(at, lanes), color));
 }
 #endif
 
@@ -221,7 +234,10 @@ void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, LONG from, LONG 
     LONG px = from;
 #if defined(ORVEL_BLEND_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) px = BlendRowEightAtATime(row, coverage, px, to, color);
+    if (avx2) {
+        BlendRowEightAtATime(row, coverage, px, to, color);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     px = BlendRowFourAtATime(row, coverage, px, to, color);

@@ -292,8 +292,21 @@ private:
     CRect ContentRect() const;
     // The part of m_rcClient that can ever be seen: no larger than the window, nor than a sane bound.
     CRect VisibleClient() const;
-    // The caption's font for a state, with the focus effect's style and size while focused.
-    void CreateCaptionFont(int nState, CFont& font);
+    // The caption's logical font for a state, with the focus effect's style and size while focused.
+    LOGFONT CaptionLogFont(int nState) const;
+    // That font, created for one call and selected into its DC until the call ends; then deselected and deleted.
+    class CaptionFont {
+    public:
+        CaptionFont(const COrvelButton& button, CDC* pDC, int nState);
+        ~CaptionFont();
+        CaptionFont(const CaptionFont&) = delete;
+        CaptionFont& operator=(const CaptionFont&) = delete;
+
+    private:
+        HDC m_hDC;
+        HFONT m_hFont = nullptr;
+        HGDIOBJ m_hOld = nullptr;
+    };
     // The rectangle the caption of a state is drawn in, moved with the 3D effect when it follows it.
     CRect CaptionRect(int nState) const;
     // The outline the last paint covered: the client rectangle, or rounded corners of this size on it. When a

@@ -7,8 +7,21 @@
 namespace {
 
 constexpr float kPercent = 0.01f;  // single precision on purpose: 100 + 10 % gives 109
+// The same factor as a fraction: 0.01f is exactly 10737418 / 2^30.
+constexpr std::int64_t kPercentNumerator = 10737418;
+constexpr int kPercentShift = 30;
+static_assert(double(kPercent) == double(kPercentNumerator) / double(std::int64_t(1) << kPercentShift));
+// Within this range p * c * 0.01f and its sum with c are exact in double, so the truncated double result is the
+// integer one below; beyond it (no page offers such percentages) the double arithmetic itself decides.
+constexpr int kExactPercent = 1 << 20;
 
 int ShiftChannel(int c, int percent) {
+    if (percent >= -kExactPercent && percent <= kExactPercent) {
+        // c + floor(p * c * 0.01f): the shift floors negative products as the truncation of a value that ends up
+        // at or below zero, clamped to 0, would.
+        const std::int64_t v = c + ((std::int64_t(percent) * c * kPercentNumerator) >> kPercentShift);
+        return int(std::clamp<std::int64_t>(v, 0, 255));
+    }
     const double v = double(c) + double(percent) * double(c) * double(kPercent);
     // Clamp in floating point: a huge percentage must not overflow the conversion.
     return int(std::clamp(v, 0.0, 255.0));
@@ -52,18 +65,17 @@ void COrvelButton::DrawFocus(CDC* pDC, int nState) {
 
     // 2. Check look: around the caption as DrawButtonText draws it, measured in the caption's own font, one
     //    space wider on the right.
-    CFont font;
-    CreateCaptionFont(nState, font);
-    CFont* pOldFont = pDC->SelectObject(&font);
     const CString& caption = m_strText[s];
     const UINT format = m_nTextPosition[s];
     const CRect place = CaptionRect(nState);
     CRect box = place;
-    pDC->DrawText(caption, caption.GetLength(), &box,
-                  (format & ~UINT(DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);
-    const CSize space = pDC->GetTextExtent(CString(" "));
-    if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
-    font.DeleteObject();
+    CSize space;
+    {
+        const CaptionFont font(*this, pDC, nState);
+        pDC->DrawText(caption, caption.GetLength(), &box,
+                      (format & ~UINT(DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT);
+        space = pDC->GetTextExtent(CString(" "));
+    }
 
     // Where the placement code puts a box of that size; 64 bits keep absurd rectangles from overflowing.
     const std::int64_t w = box.Width(), h = box.Height();

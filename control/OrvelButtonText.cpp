@@ -41,9 +41,11 @@ UINT GlyphFlags(int buttonType, LRESULT check, bool& draw) {
 
 }  // namespace
 
-void COrvelButton::CreateCaptionFont(int nState, CFont& font) {
+LOGFONT COrvelButton::CaptionLogFont(int nState) const {
+    LOGFONT lf;
+    std::memset(&lf, 0, sizeof(lf));
     const int s = StateIndex(nState);
-    if (s < 0) return;
+    if (s < 0) return lf;
     // Style and height, with the focus effect's while focused.
     UINT style = m_nTextStyle[s];
     long long height = m_nFontHeight[s];
@@ -51,8 +53,6 @@ void COrvelButton::CreateCaptionFont(int nState, CFont& font) {
         style |= m_nFocusTextStyle;
         height += m_nFocusTextSize;
     }
-    LOGFONT lf;
-    std::memset(&lf, 0, sizeof(lf));
     lf.lfHeight = LONG(std::clamp(height, -kMaxFontHeight, kMaxFontHeight));
     lf.lfWeight = (style & TEXTSTYLE_BOLD) ? FW_BOLD : 0;
     lf.lfItalic = (style & TEXTSTYLE_ITALIC) ? 1 : 0;
@@ -71,7 +71,21 @@ void COrvelButton::CreateCaptionFont(int nState, CFont& font) {
         --faceLength;
     std::memcpy(lf.lfFaceName, LPCTSTR(faceName), faceLength);
     lf.lfFaceName[faceLength] = '\0';
-    font.CreateFontIndirect(&lf);
+    return lf;
+}
+
+COrvelButton::CaptionFont::CaptionFont(const COrvelButton& button, CDC* pDC, int nState)
+    : m_hDC(pDC->GetSafeHdc()) {
+    // Raw handles: the font lives for one call, and a framework wrapper would only enter it in the handle maps
+    // and take it out again.
+    const LOGFONT lf = button.CaptionLogFont(nState);
+    m_hFont = ::CreateFontIndirect(&lf);
+    m_hOld = m_hFont != nullptr ? ::SelectObject(m_hDC, m_hFont) : nullptr;
+}
+
+COrvelButton::CaptionFont::~CaptionFont() {
+    if (m_hOld != nullptr) ::SelectObject(m_hDC, m_hOld);
+    if (m_hFont != nullptr) ::DeleteObject(m_hFont);
 }
 
 CRect COrvelButton::CaptionRect(int nState) const {
@@ -94,10 +108,8 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
     // 1. Colour, with the focus effect while focused.
     const COLORREF colour = (m_bFocused && m_bFocusEffect) ? GetFocusColor(nState, FOCUSCLR_TEXT) : m_crText[s];
 
-    // 2. The caption font for this call.
-    CFont font;
-    CreateCaptionFont(nState, font);
-    CFont* pOldFont = pDC->SelectObject(&font);
+    // 2. The caption font for this call, deleted at its end (8.).
+    const CaptionFont font(*this, pDC, nState);
     pDC->SetTextColor(colour);
 
     // 3.-4. The caption's rectangle, moved with the 3D effect.
@@ -134,9 +146,6 @@ void COrvelButton::DrawButtonText(CDC* pDC, CRect /*rect*/, int nState) {
         }
     }
 
-    // 8. Clean-up.
-    if (pOldFont != nullptr) pDC->SelectObject(pOldFont);
-    font.DeleteObject();
 }
 
 CSize COrvelButton::GetGlyphMove() const {

@@ -128,7 +128,11 @@ void FillBox(Bitmap& target, const RECT& box, COLORREF color) {
     const LONG width = box.right - box.left, height = box.bottom - box.top;
     std::uint32_t* at = target.pixels.data() + std::size_t(box.top) * target.width + std::size_t(box.left);
     if (width == 1) {
-        for (LONG y = 0; y < height; ++y, at += target.width) *at = pixel;
+        // A column (a frame's side): four rows a step.
+        const std::size_t stride = std::size_t(target.width);
+        LONG y = 0;
+        for (; y + 4 <= height; y += 4, at += 4 * stride) at[0] = at[stride] = at[2 * stride] = at[3 * stride] = pixel;
+        for (; y < height; ++y, at += stride) *at = pixel;
         return;
     }
     // Row by row with the C library's wide fill, which stores as many bytes at a time as the processor can (a

@@ -13,7 +13,10 @@ namespace gdi::detail {
 
 // A rectangle in DC coordinates in the device pixels of the DC's bitmap.
 inline RECT ToDevice(DeviceContext& dc, RECT rc) {
-    OffsetRect(&rc, dc.origin.x, dc.origin.y);
+    // Moved as OffsetRect moves it (wrapping at the ends of an int), without a call.
+    auto moved = [](LONG v, LONG by) { return LONG(std::uint32_t(v) + std::uint32_t(by)); };
+    rc = RECT{moved(rc.left, dc.origin.x), moved(rc.top, dc.origin.y), moved(rc.right, dc.origin.x),
+              moved(rc.bottom, dc.origin.y)};
     return GridOf(dc).Rect(rc);
 }
 // The same for a rectangle already in the bitmap's logical pixels.

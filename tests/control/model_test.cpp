@@ -1,7 +1,9 @@
 // The style model: attachment defaults and kinds, the per-state setter convention, getters, colour arithmetic.
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "button_fixture.h"
 #include "support/state_codes.h"
@@ -59,6 +61,20 @@ TEST(ShiftColor, ChangesEachChannelByItsPercentageTruncatedAndClamped) {
         {RGB(200, 200, 200), 2000000000, -2000000000, 0, RGB(255, 0, 200)},
     };
     for (const ShiftCase& c : cases) EXPECT_EQ(COrvelButton::ShiftColor(c.colour, c.r, c.g, c.b), c.expected);
+}
+
+TEST(ShiftColor, EveryChannelAndPercentageGivesTheTruncatedSinglePrecisionResult) {
+    // The rule as written: c + p * c * 0.01f in double, truncated, clamped; beside the pages' range, percentages
+    // where products reach the last bits of a double.
+    auto rule = [](int c, int p) {
+        return int(std::clamp(double(c) + double(p) * double(c) * double(0.01f), 0.0, 255.0));
+    };
+    std::vector<int> percentages;
+    for (int p = -400; p <= 400; ++p) percentages.push_back(p);
+    for (int p : {-(1 << 20) - 1, -(1 << 20), (1 << 20) - 1, 1 << 20, (1 << 20) + 1, 123456789}) percentages.push_back(p);
+    for (int p : percentages)
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(GetGValue(COrvelButton::ShiftColor(RGB(0, c, 0), 0, p, 0)), rule(c, p)) << c << " by " << p;
 }
 
 // ---- Attachment

@@ -144,25 +144,46 @@ enum class Reach { Free, Near, Far };
 
 int MakeRoomBeside(const Fit& fit, HWND h, bool right, int amount, int depth, Reach reach);
 
-// Moves the edge of `h` on one side out by as much of `amount` as room can be made for; returns how far.
+// Moves every control of `column` (`h` among them) one way by `amount` with `move`, where room can be made for
+// all of them, so that they stay lined up; else returns 0 and leaves them as they were.
+template <class Move>
+int WholeColumn(const Fit& fit, const std::vector<HWND>& column, bool right, int amount, int depth, Move move) {
+    if (column.size() < 2) return 0;
+    const Layout before(fit.dlg);
+    for (HWND c : column)
+        if (MakeRoomBeside(fit, c, right, amount, depth, Reach::Far) < amount) {
+            before.Restore();
+            return 0;
+        }
+    for (HWND c : column) move(c);
+    return amount;
+}
+
+// Moves the edge of `h` on one side out by as much of `amount` as room can be made for; returns how far. A group
+// box grows together with the group boxes of its width lined up with it, where they all can.
 int Stretch(const Fit& fit, HWND h, bool right, int amount, int depth, Reach reach = Reach::Far) {
+    auto stretch = [right](HWND c, int by) {
+        RECT r = RectInParent(c);
+        (right ? r.right : r.left) += right ? by : -by;
+        fit::Place(c, r);
+    };
+    if (reach == Reach::Far && fit::IsGroupBox(h) &&
+        WholeColumn(fit, fit::ColumnOf(fit, h, true), right, amount, depth, [&](HWND c) { stretch(c, amount); }))
+        return amount;
     const int got = MakeRoomBeside(fit, h, right, amount, depth, reach);
-    if (got > 0) {
-        RECT r = RectInParent(h);
-        (right ? r.right : r.left) += right ? got : -got;
-        fit::Place(h, r);
-    }
+    if (got > 0) stretch(h, got);
     return got;
 }
 
-// Moves `h` to one side by as much of `amount` as room can be made for; returns how far. A group box moves
-// together with the group boxes lined up with it, so that their column stays straight.
+// Moves `h` to one side by as much of `amount` as room can be made for; returns how far. The controls lined up
+// with it (their edge on the other side where its edge is) move with it where they all can.
 int Slide(const Fit& fit, HWND h, bool right, int amount, int depth) {
-    const std::vector<HWND> column = fit::IsGroupBox(h) ? fit::ColumnOf(fit, h) : std::vector<HWND>{h};
-    int got = amount;
-    for (HWND c : column) got = std::min(got, MakeRoomBeside(fit, c, right, amount, depth, Reach::Far));
-    if (got > 0)
-        for (HWND c : column) fit::MoveBy(fit, c, right ? got : -got, 0);
+    const int dx = right ? amount : -amount;
+    if (WholeColumn(fit, fit::ColumnOf(fit, h, false, right), right, amount, depth,
+                    [&](HWND c) { fit::MoveBy(fit, c, dx, 0); }))
+        return amount;
+    const int got = MakeRoomBeside(fit, h, right, amount, depth, Reach::Far);
+    if (got > 0) fit::MoveBy(fit, h, right ? got : -got, 0);
     return got;
 }
 

@@ -34,8 +34,9 @@ struct Holder {
 };
 Holder HolderOf(const Fit& fit, HWND h);
 
-// The group boxes in the same holder as group box `g` whose left edge is its left edge, `g` among them.
-std::vector<HWND> ColumnOf(const Fit& fit, HWND g);
+// The controls lined up with `h` in what holds it, `h` among them: those whose left edge is (within kGap) where
+// its left edge is (its right edge where not `byLeft`); with `sameWidth`, the group boxes whose both edges are.
+std::vector<HWND> ColumnOf(const Fit& fit, HWND h, bool sameWidth, bool byLeft = true);
 
 // Whether `inner` lies wholly inside `outer`.
 bool Within(const RECT& inner, const RECT& outer);

@@ -74,13 +74,17 @@ Holder HolderOf(const Fit& fit, HWND h) {
     return holder;
 }
 
-std::vector<HWND> ColumnOf(const Fit& fit, HWND g) {
-    const RECT r = RectInParent(g);
-    const HWND holder = HolderOf(fit, g).group;
+std::vector<HWND> ColumnOf(const Fit& fit, HWND h, bool sameWidth, bool byLeft) {
+    const RECT r = RectInParent(h);
+    const HWND holder = HolderOf(fit, h).group;
+    auto near = [](LONG a, LONG b) { return a - b <= kGap && b - a <= kGap; };
     std::vector<HWND> column;
-    for (HWND s : Children(fit.dlg))
-        if (IsGroupBox(s) && RectInParent(s).left == r.left && (s == g || HolderOf(fit, s).group == holder))
-            column.push_back(s);
+    for (HWND s : Children(fit.dlg)) {
+        const RECT o = RectInParent(s);
+        const bool lined = sameWidth ? IsGroupBox(s) && near(o.left, r.left) && near(o.right, r.right)
+                                     : near(byLeft ? o.left : o.right, byLeft ? r.left : r.right);
+        if (s == h || (lined && s != holder && !Within(r, o) && HolderOf(fit, s).group == holder)) column.push_back(s);
+    }
     return column;
 }
 

@@ -2,6 +2,7 @@
 // input turned into host events, system and picture cursors, the clipboard and an audio device.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "platform/host/x11_clipboard.h"
 #include "platform/host/x11_desktop.h"
 #include "platform/host/x11_extras.h"
+#include "platform/host/x11_picture.h"
 #include "platform/host/x11_selection.h"
 
 namespace host {
@@ -178,7 +180,10 @@ public:
         a11y_.reset();
         x11::HandClipboardToManager(clipboard_, copiedOwner_, kClipboardHandOverMs);
         for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
-        for (auto& [id, w] : windows_) SDL_DestroyWindow(w.window);
+        for (auto& [id, w] : windows_) {
+            w.putter.reset();
+            SDL_DestroyWindow(w.window);
+        }
         if (audio_) SDL_CloseAudioDevice(audio_);
         SDL_Quit();
     }
@@ -196,7 +201,12 @@ public:
 
     WaitResult Wait(DWORD timeoutMs) override {
         if (!pending_.empty()) return WaitResult::Ready;
-        if (presented_ && !a11yTried_) BeginAccessibility();
+        if (presented_ && !a11yTried_) {
+            BeginAccessibility();
+            // The start's passing memory (the fonts' set-up, the decoded resources, SDL's and Xlib's) is freed by
+            // now, but lies in pages between live blocks that malloc keeps: given back once, as the program waits.
+            malloc_trim(0);
+        }
         SDL_Event e;
         const int got = timeoutMs == 0xFFFFFFFF ? SDL_WaitEvent(&e)
                                                 : SDL_WaitEventTimeout(&e, int(std::min<DWORD>(timeoutMs, 0x7FFFFFFF)));
@@ -243,6 +253,7 @@ public:
     void DestroyWindow(WindowId id) override {
         auto it = windows_.find(id);
         if (it == windows_.end()) return;
+        it->second.putter.reset();
         SDL_DestroyWindow(it->second.window);
         windows_.erase(it);
     }
@@ -319,9 +330,18 @@ public:
     }
 
     void Present(WindowId id, PixelsRef picture, RECT dirty) override {
-        SDL_Window* w = Find(id);
-        if (!w || !picture.pixels) return;
+        auto it = windows_.find(id);
+        if (it == windows_.end() || !picture.pixels) return;
+        SDL_Window* w = it->second.window;
         presented_ = true;
+        if (!it->second.putterTried) {
+            it->second.putterTried = true;
+            it->second.putter = x11::PicturePutter::For(w);
+        }
+        if (it->second.putter) {
+            it->second.putter->Put(picture, dirty);
+            return;
+        }
         SDL_Surface* target = SDL_GetWindowSurface(w);
         if (!target) return;
         SDL_Surface* source =
@@ -510,6 +530,9 @@ private:
         SDL_Window* window = nullptr;
         POINT origin{0, 0};  // where we last told the window floor the client area is
         WindowKind kind = WindowKind::Normal;
+        // On X pictures go from the surface straight to the window; elsewhere through SDL's window surface.
+        std::unique_ptr<x11::PicturePutter> putter;
+        bool putterTried = false;
     };
 
     SDL_Window* Find(WindowId id) {

@@ -353,6 +353,10 @@ public:
         SDL_BlitSurface(source, &r, target, &d);
         SDL_FreeSurface(source);
         SDL_UpdateWindowSurfaceRects(w, &d, 1);
+        if (cursorWaits_) {
+            cursorWaits_ = false;
+            ShowCursorNow(pendingCursor_);
+        }
     }
 
     CursorId CreateCursor(PixelsRef argb, POINT hot) override {
@@ -372,55 +376,19 @@ public:
     }
 
     CursorId GetSystemCursor(SystemCursor which) override {
-        const CursorId id = CursorId(1 + int(which));
-        if (cursors_.count(id)) return id;
-        SDL_SystemCursor s = SDL_SYSTEM_CURSOR_ARROW;
-        switch (which) {
-            case SystemCursor::Arrow:
-                s = SDL_SYSTEM_CURSOR_ARROW;
-                break;
-            case SystemCursor::IBeam:
-                s = SDL_SYSTEM_CURSOR_IBEAM;
-                break;
-            case SystemCursor::Wait:
-                s = SDL_SYSTEM_CURSOR_WAIT;
-                break;
-            case SystemCursor::Cross:
-                s = SDL_SYSTEM_CURSOR_CROSSHAIR;
-                break;
-            case SystemCursor::UpArrow:
-                s = SDL_SYSTEM_CURSOR_ARROW;
-                break;
-            case SystemCursor::SizeWE:
-                s = SDL_SYSTEM_CURSOR_SIZEWE;
-                break;
-            case SystemCursor::SizeNS:
-                s = SDL_SYSTEM_CURSOR_SIZENS;
-                break;
-            case SystemCursor::SizeAll:
-                s = SDL_SYSTEM_CURSOR_SIZEALL;
-                break;
-            case SystemCursor::No:
-                s = SDL_SYSTEM_CURSOR_NO;
-                break;
-            case SystemCursor::Hand:
-                s = SDL_SYSTEM_CURSOR_HAND;
-                break;
-        }
-        SDL_Cursor* c = SDL_CreateSystemCursor(s);
-        if (!c) return 0;
-        cursors_[id] = c;
-        return id;
+        // Made when first shown (see SetCursor).
+        return CursorId(1 + int(which));
     }
 
     void SetCursor(CursorId id) override {
-        auto it = cursors_.find(id);
-        if (it == cursors_.end()) {
-            SDL_ShowCursor(id ? SDL_ENABLE : SDL_DISABLE);
+        // The pointer's shape is no part of any window's picture, and a theme's cursor is read from disk and made
+        // on the server: it waits for the program's first frame.
+        if (!presented_) {
+            pendingCursor_ = id;
+            cursorWaits_ = true;
             return;
         }
-        SDL_SetCursor(it->second);
-        SDL_ShowCursor(SDL_ENABLE);
+        ShowCursorNow(id);
     }
 
     void DestroyCursor(CursorId id) override {
@@ -497,6 +465,46 @@ public:
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
     static constexpr int kClipboardHandOverMs = 2000;
+
+    static SDL_SystemCursor SdlCursorOf(SystemCursor which) {
+        switch (which) {
+            case SystemCursor::Arrow:
+            case SystemCursor::UpArrow:
+                return SDL_SYSTEM_CURSOR_ARROW;
+            case SystemCursor::IBeam:
+                return SDL_SYSTEM_CURSOR_IBEAM;
+            case SystemCursor::Wait:
+                return SDL_SYSTEM_CURSOR_WAIT;
+            case SystemCursor::Cross:
+                return SDL_SYSTEM_CURSOR_CROSSHAIR;
+            case SystemCursor::SizeWE:
+                return SDL_SYSTEM_CURSOR_SIZEWE;
+            case SystemCursor::SizeNS:
+                return SDL_SYSTEM_CURSOR_SIZENS;
+            case SystemCursor::SizeAll:
+                return SDL_SYSTEM_CURSOR_SIZEALL;
+            case SystemCursor::No:
+                return SDL_SYSTEM_CURSOR_NO;
+            case SystemCursor::Hand:
+                return SDL_SYSTEM_CURSOR_HAND;
+        }
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+
+    // A system cursor is made at its first showing; a picture cursor was made by CreateCursor. No cursor at all
+    // (0) hides the pointer.
+    void ShowCursorNow(CursorId id) {
+        auto it = cursors_.find(id);
+        if (it == cursors_.end() && id > 0 && id < kFirstPictureCursor)
+            if (SDL_Cursor* c = SDL_CreateSystemCursor(SdlCursorOf(SystemCursor(id - 1))))
+                it = cursors_.emplace(id, c).first;
+        if (it == cursors_.end()) {
+            SDL_ShowCursor(id ? SDL_ENABLE : SDL_DISABLE);
+            return;
+        }
+        SDL_SetCursor(it->second);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
 
     static std::string Taken(char* text) {
         std::string out = text ? text : "";
@@ -712,6 +720,8 @@ private:
     bool audioTried_ = false;
     SDL_AudioSpec have_{};
     bool presented_ = false;
+    CursorId pendingCursor_ = 0;  // the cursor asked for before the first frame
+    bool cursorWaits_ = false;
     bool a11yTried_ = false;
     // A paste takes at most this much text, and this long, from another program.
     static constexpr std::size_t kMostPasteBytes = std::size_t(16) << 20;

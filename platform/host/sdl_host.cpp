@@ -338,21 +338,8 @@ public:
             it->second.putterTried = true;
             it->second.putter = x11::PicturePutter::For(w);
         }
-        if (it->second.putter) {
-            it->second.putter->Put(picture, dirty);
-            return;
-        }
-        SDL_Surface* target = SDL_GetWindowSurface(w);
-        if (!target) return;
-        SDL_Surface* source =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels), picture.width,
-                                               picture.height, 32, picture.stride * 4, SDL_PIXELFORMAT_RGB888);
-        if (!source) return;
-        SDL_Rect d{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
-        SDL_Rect r = d;
-        SDL_BlitSurface(source, &r, target, &d);
-        SDL_FreeSurface(source);
-        SDL_UpdateWindowSurfaceRects(w, &d, 1);
+        if (it->second.putter) it->second.putter->Put(picture, dirty);
+        else PresentThroughSurface(w, picture, dirty);
         if (cursorWaits_) {
             cursorWaits_ = false;
             ShowCursorNow(pendingCursor_);
@@ -465,6 +452,21 @@ public:
 private:
     static constexpr CursorId kFirstPictureCursor = 100;
     static constexpr int kClipboardHandOverMs = 2000;
+
+    // SDL's window surface, where the picture cannot go to the window directly.
+    static void PresentThroughSurface(SDL_Window* w, PixelsRef picture, RECT dirty) {
+        SDL_Surface* target = SDL_GetWindowSurface(w);
+        if (!target) return;
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels), picture.width,
+                                               picture.height, 32, picture.stride * 4, SDL_PIXELFORMAT_RGB888);
+        if (!source) return;
+        SDL_Rect d{int(dirty.left), int(dirty.top), int(dirty.right - dirty.left), int(dirty.bottom - dirty.top)};
+        SDL_Rect r = d;
+        SDL_BlitSurface(source, &r, target, &d);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(w, &d, 1);
+    }
 
     static SDL_SystemCursor SdlCursorOf(SystemCursor which) {
         switch (which) {

@@ -285,7 +285,9 @@ private:
     BOOL m_bNameTold = FALSE;
 
     // Index of a state code into the per-state arrays, or -1 for any other code.
-    static int StateIndex(int nState);
+    static int StateIndex(int nState) {
+        return (nState >= STATE_NORMAL && nState <= STATE_DISABLED) ? nState - STATE_NORMAL : -1;
+    }
     // How far a layer that follows the 3D effect moves, on both axes: up-left when raised, down-right when sunken.
     static int FollowOffset(int n3DEffect);
     // The client rectangle less the widest border of the four states plus one pixel.

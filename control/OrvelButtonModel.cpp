@@ -97,10 +97,6 @@ COrvelButton::~COrvelButton() {
     if (m_ToolTip.GetSafeHwnd()) m_ToolTip.DestroyWindow();
 }
 
-int COrvelButton::StateIndex(int nState) {
-    return (nState >= STATE_NORMAL && nState <= STATE_DISABLED) ? nState - STATE_NORMAL : -1;
-}
-
 int COrvelButton::FollowOffset(int n3DEffect) {
     if (n3DEffect == EFFECT_UP) return -1;
     if (n3DEffect == EFFECT_DOWN) return 1;

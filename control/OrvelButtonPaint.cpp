@@ -4,12 +4,12 @@
 
 namespace {
 
-// Whether the DC's caller has selected a clip region of its own.
-bool HasClipRegion(CDC& dc) {
-    HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
-    const bool clipped = ::GetClipRgn(dc.GetSafeHdc(), probe) == 1;
-    ::DeleteObject(probe);
-    return clipped;
+// Whether the DC lets drawing reach every pixel of (0, 0, width, height): then no clip region of its caller
+// limits the picture, and layers that select clip regions of their own cannot widen what it shows.
+bool DrawsEverywhere(CDC& dc, int width, int height) {
+    RECT box{};
+    return ::GetClipBox(dc.GetSafeHdc(), &box) == SIMPLEREGION && box.left <= 0 && box.top <= 0 &&
+           box.right >= width && box.bottom >= height;
 }
 
 }  // namespace
@@ -59,8 +59,9 @@ void COrvelButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     // Where the face covers every pixel and no shape comes between the layers and the window, the layers go
     // straight onto the window's DC: a window's surface is shown only once its paint is over, so nothing is
     // seen half drawn, and the picture is written once instead of cleared, filled and copied. A DC that its
-    // caller clips keeps the composition, whose one blit honours that clip (the bitmap layer sets its own).
-    const bool direct = faceCovers && !shaped && !HasClipRegion(*pWindowDC);
+    // caller clips, or that shows only part of the button, keeps the composition, whose one blit honours that
+    // clip (the bitmap layer sets its own).
+    const bool direct = faceCovers && !shaped && DrawsEverywhere(*pWindowDC, width, height);
     CDC dcCompose;
     CBitmap bmpCompose;
     CBitmap* pOldBitmap = nullptr;
@@ -168,8 +169,9 @@ void COrvelButton::RevealParentOutside(CRgn* pRoundedShape) {
     const bool changed = !(outline == m_lastOutline);
     m_lastOutline = outline;
     // The window stays a rectangle, so nothing else repaints the pixels a rounded outline no longer covers.
+    if (!changed || !rounded) return;
     CWnd* pParent = GetParent();
-    if (!changed || !rounded || pParent == nullptr) return;
+    if (pParent == nullptr) return;
     CRgn outside;
     outside.CreateRectRgnIndirect(&client);
     if (outside.CombineRgn(&outside, pRoundedShape, RGN_DIFF) == NULLREGION) return;

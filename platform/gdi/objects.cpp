@@ -10,50 +10,6 @@
 
 namespace gdi::detail {
 
-// The tables are never destroyed: wrappers with static lifetime still delete their objects while the
-// program exits, after function-local statics would be gone.
-//
-// Kind tags of the graphics floor's handles; they differ from every other floor's tags so that a handle
-// of another kind is refused.
-enum : std::uint8_t {
-    kTagDC = 0x41,
-    kTagBitmap,
-    kTagRegion,
-    kTagPen,
-    kTagBrush,
-    kTagFont,
-    kTagIcon,
-};
-
-HandleTable<DeviceContext>& DCs() {
-    static auto* table = new HandleTable<DeviceContext>(kTagDC);
-    return *table;
-}
-HandleTable<Bitmap>& Bitmaps() {
-    static auto* table = new HandleTable<Bitmap>(kTagBitmap);
-    return *table;
-}
-HandleTable<RegionObject>& Regions() {
-    static auto* table = new HandleTable<RegionObject>(kTagRegion);
-    return *table;
-}
-HandleTable<Pen>& Pens() {
-    static auto* table = new HandleTable<Pen>(kTagPen);
-    return *table;
-}
-HandleTable<Brush>& Brushes() {
-    static auto* table = new HandleTable<Brush>(kTagBrush);
-    return *table;
-}
-HandleTable<Font>& Fonts() {
-    static auto* table = new HandleTable<Font>(kTagFont);
-    return *table;
-}
-HandleTable<Icon>& Icons() {
-    static auto* table = new HandleTable<Icon>(kTagIcon);
-    return *table;
-}
-
 Bitmap::Bitmap(int w, int h, int bpp) : width(w), height(h), logicalWidth(w), logicalHeight(h), bitsPerPixel(bpp) {
     if (bpp == 1) {
         bits.assign(std::size_t(w) * std::size_t(h), 0);
@@ -70,15 +26,6 @@ Bitmap::~Bitmap() {
     if (image) pixman_image_unref(image);
 }
 
-DeviceContext* DeviceContextOf(HDC hdc) { return DCs().Get(FromHandle(hdc)); }
-Bitmap* GetBitmap(std::uintptr_t h) {
-    Bitmap* b = Bitmaps().Get(h);
-    return b;
-}
-RegionObject* GetRegion(HRGN h) { return Regions().Get(FromHandle(h)); }
-Pen* GetPen(std::uintptr_t h) { return Pens().Get(h); }
-Brush* GetBrush(std::uintptr_t h) { return Brushes().Get(h); }
-Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
 
 namespace {
 

@@ -130,22 +130,57 @@ struct DeviceContext {
     bool covered = false;
 };
 
-HandleTable<DeviceContext>& DCs();
-HandleTable<Bitmap>& Bitmaps();
-HandleTable<RegionObject>& Regions();
-HandleTable<Pen>& Pens();
-HandleTable<Brush>& Brushes();
-HandleTable<Font>& Fonts();
-HandleTable<Icon>& Icons();
+// Kind tags of the graphics floor's handles; they differ from every other floor's tags so that a handle of
+// another kind is refused.
+enum : std::uint8_t {
+    kTagDC = 0x41,
+    kTagBitmap,
+    kTagRegion,
+    kTagPen,
+    kTagBrush,
+    kTagFont,
+    kTagIcon,
+};
+
+// The tables are never destroyed: wrappers with static lifetime still delete their objects while the program
+// exits, after function-local statics would be gone. Inline, since every call looks its handles up here.
+inline HandleTable<DeviceContext>& DCs() {
+    static auto* table = new HandleTable<DeviceContext>(kTagDC);
+    return *table;
+}
+inline HandleTable<Bitmap>& Bitmaps() {
+    static auto* table = new HandleTable<Bitmap>(kTagBitmap);
+    return *table;
+}
+inline HandleTable<RegionObject>& Regions() {
+    static auto* table = new HandleTable<RegionObject>(kTagRegion);
+    return *table;
+}
+inline HandleTable<Pen>& Pens() {
+    static auto* table = new HandleTable<Pen>(kTagPen);
+    return *table;
+}
+inline HandleTable<Brush>& Brushes() {
+    static auto* table = new HandleTable<Brush>(kTagBrush);
+    return *table;
+}
+inline HandleTable<Font>& Fonts() {
+    static auto* table = new HandleTable<Font>(kTagFont);
+    return *table;
+}
+inline HandleTable<Icon>& Icons() {
+    static auto* table = new HandleTable<Icon>(kTagIcon);
+    return *table;
+}
 
 // The device context behind a DC handle; nullptr for NULL, stale or foreign handles.
-DeviceContext* DeviceContextOf(HDC hdc);
-Bitmap* GetBitmap(std::uintptr_t h);
+inline DeviceContext* DeviceContextOf(HDC hdc) { return DCs().Get(FromHandle(hdc)); }
+inline Bitmap* GetBitmap(std::uintptr_t h) { return Bitmaps().Get(h); }
 inline Bitmap* GetBitmap(HBITMAP h) { return GetBitmap(FromHandle(h)); }
-RegionObject* GetRegion(HRGN h);
-Pen* GetPen(std::uintptr_t h);
-Brush* GetBrush(std::uintptr_t h);
-Font* GetFont(std::uintptr_t h);
+inline RegionObject* GetRegion(HRGN h) { return Regions().Get(FromHandle(h)); }
+inline Pen* GetPen(std::uintptr_t h) { return Pens().Get(h); }
+inline Brush* GetBrush(std::uintptr_t h) { return Brushes().Get(h); }
+inline Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
 
 // The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
 Bitmap* FindTarget(const DeviceContext& dc);

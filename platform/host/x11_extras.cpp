@@ -4,10 +4,15 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace host::x11 {
 
@@ -141,21 +146,71 @@ std::string RootWindowText(SDL_Window* window, const char* property) {
 
 namespace {
 
+// The Xft.dpi of the desktop's resources, one "name:\tvalue" a line; 0 where it is not set.
+int XftDpiIn(const char* text) {
+    int dpi = 0;
+    for (const char* line = text; line && *line; line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
+        if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
+    return dpi;
+}
+
+template <class F>
+F* Symbol(void* library, const char* name) {
+    return reinterpret_cast<F*>(dlsym(library, name));
+}
+
+// The resources are the RESOURCE_MANAGER property of the first screen's root window, which Xlib reads as it
+// connects. Read over xcb (Xlib's own transport, loaded with it), the connection asks for nothing else: its setup
+// and the property are two round trips, where Xlib's connection would also set up its extensions and sync as it
+// closes. nullopt where xcb is not there to ask.
+std::optional<int> XftDpiOverXcb() {
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xcb) return std::nullopt;
+    auto* connect = Symbol<decltype(xcb_connect)>(xcb, "xcb_connect");
+    auto* hasError = Symbol<decltype(xcb_connection_has_error)>(xcb, "xcb_connection_has_error");
+    auto* disconnect = Symbol<decltype(xcb_disconnect)>(xcb, "xcb_disconnect");
+    auto* setup = Symbol<decltype(xcb_get_setup)>(xcb, "xcb_get_setup");
+    auto* roots = Symbol<decltype(xcb_setup_roots_iterator)>(xcb, "xcb_setup_roots_iterator");
+    auto* getProperty = Symbol<decltype(xcb_get_property)>(xcb, "xcb_get_property");
+    auto* propertyReply = Symbol<decltype(xcb_get_property_reply)>(xcb, "xcb_get_property_reply");
+    auto* value = Symbol<decltype(xcb_get_property_value)>(xcb, "xcb_get_property_value");
+    auto* valueLength = Symbol<decltype(xcb_get_property_value_length)>(xcb, "xcb_get_property_value_length");
+    if (!connect || !hasError || !disconnect || !setup || !roots || !getProperty || !propertyReply || !value ||
+        !valueLength)
+        return std::nullopt;
+    xcb_connection_t* connection = connect(nullptr, nullptr);
+    int dpi = 0;
+    if (!hasError(connection)) {
+        const xcb_screen_iterator_t first = roots(setup(connection));
+        if (first.rem > 0) {
+            // As much as Xlib takes (100 000 000 longs), of type STRING.
+            const xcb_get_property_cookie_t asked = getProperty(
+                connection, 0, first.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 100000000);
+            if (xcb_get_property_reply_t* reply = propertyReply(connection, asked, nullptr)) {
+                if (reply->format == 8) {
+                    const std::size_t length = std::size_t(std::max(0, valueLength(reply)));
+                    const std::string text(static_cast<const char*>(value(reply)), length);
+                    dpi = XftDpiIn(text.c_str());
+                }
+                std::free(reply);
+            }
+        }
+    }
+    disconnect(connection);
+    return dpi;
+}
+
 // Xft.dpi over a connection of its own.
 int XftDpiOver(void* xlib) {
     if (!xlib) return 0;
+    if (const std::optional<int> dpi = XftDpiOverXcb()) return *dpi;
     auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
     auto resources = reinterpret_cast<char* (*)(Display*)>(dlsym(xlib, "XResourceManagerString"));
     auto close = reinterpret_cast<int (*)(Display*)>(dlsym(xlib, "XCloseDisplay"));
     if (!open || !resources || !close) return 0;
     Display* display = open(nullptr);
     if (!display) return 0;
-    int dpi = 0;
-    // One "name:\tvalue" a line.
-    if (const char* text = resources(display))
-        for (const char* line = text; line && *line;
-             line = SDL_strchr(line, '\n') ? SDL_strchr(line, '\n') + 1 : nullptr)
-            if (SDL_strncmp(line, "Xft.dpi:", 8) == 0) dpi = SDL_atoi(line + 8);
+    const int dpi = XftDpiIn(resources(display));
     close(display);
     return dpi;
 }

@@ -24,6 +24,16 @@ __attribute__((target("avx2"))) std::size_t CopyRowAvx2(const std::uint32_t* fro
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_and_si256(a, colour));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x + 8), _mm256_and_si256(b, colour));
     }
+    for (; x + 8 <= count; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
+                            _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x)), colour));
+    // The last pixels: eight again, over some already copied.
+    if (x < count && count >= 8) {
+        x = count - 8;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
+                            _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x)), colour));
+        x = count;
+    }
     return x;
 }
 #endif

@@ -38,8 +38,9 @@ UINT ItemState(HWND h, const ButtonState& s) {
     if (s.pushed) state |= ODS_SELECTED;
     if (s.focused) state |= ODS_FOCUS;
     if (!::IsWindowEnabled(h)) state |= ODS_DISABLED;
-    if (!controls::ShowsFocusCue(h)) state |= ODS_NOFOCUSRECT;
-    if (controls::MnemonicFormat(h)) state |= ODS_NOACCEL;
+    const controls::Cues cues = controls::CuesOf(h);
+    if (!cues.showFocus) state |= ODS_NOFOCUSRECT;
+    if (cues.mnemonicFormat) state |= ODS_NOACCEL;
     return state;
 }
 
@@ -72,8 +73,9 @@ void Paint(HWND h, const ButtonState& s, HDC dc) {
     picture.check = s.check;
     picture.pushed = s.pushed;
     picture.focused = s.focused;
-    picture.showFocus = controls::ShowsFocusCue(h);
-    picture.mnemonicFormat = controls::MnemonicFormat(h);
+    const controls::Cues cues = controls::CuesOf(h);
+    picture.showFocus = cues.showFocus;
+    picture.mnemonicFormat = cues.mnemonicFormat;
     picture.enabled = ::IsWindowEnabled(h) != FALSE;
     picture.font = s.font;
     picture.bitmap = s.bitmap;

@@ -32,6 +32,12 @@ UINT MnemonicFormat(HWND control) {
     return (::SendMessage(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
 }
 
+Cues CuesOf(HWND control) {
+    const LRESULT hidden = ::SendMessage(control, WM_QUERYUISTATE, 0, 0);
+    return Cues{.showFocus = !(hidden & UISF_HIDEFOCUS),
+                .mnemonicFormat = (hidden & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0u};
+}
+
 LRESULT RepaintForCues(HWND control, WPARAM wParam, LPARAM lParam) {
     ::InvalidateRect(control, nullptr, TRUE);
     return ::DefWindowProc(control, WM_UPDATEUISTATE, wParam, lParam);

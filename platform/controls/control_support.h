@@ -92,6 +92,12 @@ bool ShiftKeyDown();
 // hides mnemonic underlines while they are off.
 bool ShowsFocusCue(HWND control);
 UINT MnemonicFormat(HWND control);
+// Both from one question to the window, for a paint that needs both.
+struct Cues {
+    bool showFocus = true;
+    UINT mnemonicFormat = 0;
+};
+Cues CuesOf(HWND control);
 // Repaints a control whose picture shows cues when they change; the default passes the change on.
 LRESULT RepaintForCues(HWND control, WPARAM wParam, LPARAM lParam);
 

@@ -97,6 +97,9 @@ public:
     }
     Region& operator&=(const RECT& rc) { return *this &= Region(rc); }
     Region& operator|=(const Region& o) {
+        // A single rectangle around the other operand (a window's dirty area around each paint inside it) is the
+        // union already.
+        if (RectAround(o)) return *this;
         if (!(*this == o)) pixman_region32_union(&r_, &r_, o.raw());
         return *this;
     }

@@ -236,7 +236,10 @@ void Exposed(const host::Event& e) {
     State& s = DesktopState();
     HWND hwnd = user::WindowFromHostWindow(e.window);
     Window* w = WindowOf(hwnd);
-    if (w) s.dirty[w->hostWindow] |= Region(RECT{0, 0, w->width(), w->height()});
+    if (!w) return;
+    RECT& box = s.dirty[w->hostWindow];
+    const RECT whole{0, 0, w->width(), w->height()};
+    UnionRect(&box, &box, &whole);
 }
 
 }  // namespace

@@ -145,7 +145,10 @@ namespace {
 void MarkSurfaceDirty(HWND surfaceRoot, const Region& surfaceArea) {
     Window* r = WindowOf(surfaceRoot);
     if (!r || surfaceArea.Empty()) return;
-    DesktopState().dirty[r->hostWindow] |= surfaceArea;
+    // The host is given the box around what changed, so the box is all that is kept.
+    RECT& box = DesktopState().dirty[r->hostWindow];
+    const RECT bounds = surfaceArea.Bounds();
+    UnionRect(&box, &box, &bounds);
 }
 
 }  // namespace
@@ -157,7 +160,7 @@ void PresentDirty() {
     if (s.dirty.empty()) return;
     auto dirty = std::move(s.dirty);
     s.dirty.clear();
-    for (auto& [hostWindow, area] : dirty) {
+    for (auto& [hostWindow, bounds] : dirty) {
         HWND root = user::WindowFromHostWindow(hostWindow);
         Window* r = WindowOf(root);
         if (!r || !r->surface) continue;
@@ -174,7 +177,7 @@ void PresentDirty() {
                         view.pixels[std::size_t(y) * std::size_t(view.stride) + std::size_t(x)] ^= 0x00FFFFFF;
         };
         if (withCaret) invert();
-        RECT box = orvel::DeviceRect(area.Bounds(), scale);
+        RECT box = orvel::DeviceRect(bounds, scale);
         box.left = std::max<LONG>(box.left, 0);
         box.top = std::max<LONG>(box.top, 0);
         box.right = std::min<LONG>(box.right, view.width);

@@ -174,7 +174,7 @@ struct State {
         std::uint64_t paintGains = 0;
     } paintCursor;
 
-    std::map<host::WindowId, Region> dirty;  // surface coordinates, waiting to be presented
+    std::map<host::WindowId, RECT> dirty;  // surface coordinates, the box around what waits to be presented
     std::map<HDC, HWND> windowDCs;           // DCs from GetDC, to be marked dirty on release
 };
 

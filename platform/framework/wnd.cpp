@@ -11,8 +11,43 @@
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& PermanentMap() {
-    static std::unordered_map<HWND, CWnd*> map;
+// The wrappers that own their windows. Every message a wrapped window gets looks its wrapper up, so the last
+// answers are kept in a small table in front of the map (a window's handle picks its slot), each slot holding
+// the handle it answers for; binding or unbinding a handle sets its slot.
+class PermanentWindows {
+public:
+    CWnd* Find(HWND h) {
+        Slot& slot = slots_[SlotOf(h)];
+        if (slot.hwnd != h) {
+            const auto it = map_.find(h);
+            slot = Slot{h, it == map_.end() ? nullptr : it->second};
+        }
+        return slot.wnd;
+    }
+    void Bind(HWND h, CWnd* wnd) {
+        map_[h] = wnd;
+        slots_[SlotOf(h)] = Slot{h, wnd};
+    }
+    void Unbind(HWND h, const CWnd* wnd) {
+        const auto it = map_.find(h);
+        if (it == map_.end() || it->second != wnd) return;
+        map_.erase(it);
+        slots_[SlotOf(h)] = Slot{h, nullptr};
+    }
+
+private:
+    struct Slot {
+        HWND hwnd = nullptr;
+        CWnd* wnd = nullptr;
+    };
+    static std::size_t SlotOf(HWND h) { return reinterpret_cast<std::uintptr_t>(h) % kSlots; }
+    static constexpr std::size_t kSlots = 64;
+    Slot slots_[kSlots];
+    std::unordered_map<HWND, CWnd*> map_;
+};
+
+PermanentWindows& PermanentMap() {
+    static PermanentWindows map;
     return map;
 }
 
@@ -121,8 +156,7 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     if (!hWnd) return nullptr;
-    auto it = PermanentMap().find(hWnd);
-    return it == PermanentMap().end() ? nullptr : it->second;
+    return PermanentMap().Find(hWnd);
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -147,16 +181,13 @@ void CWnd::DeleteTempMap() {
 BOOL CWnd::Attach(HWND hWndNew) {
     if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew)) return FALSE;
     m_hWnd = hWndNew;
-    PermanentMap()[hWndNew] = this;
+    PermanentMap().Bind(hWndNew, this);
     return TRUE;
 }
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (h) {
-        auto it = PermanentMap().find(h);
-        if (it != PermanentMap().end() && it->second == this) PermanentMap().erase(it);
-    }
+    if (h) PermanentMap().Unbind(h, this);
     m_hWnd = nullptr;
     return h;
 }

@@ -107,14 +107,14 @@ struct IconImage {
     UINT systemCursor = 0;
     // The same icon at every size its file holds, this one among them (empty for an icon of one picture):
     // what a window manager chooses from for title bars, task lists and switchers at any screen scale. Only
-    // the window manager wants them, and the largest take long to decode: an icon may instead say how to
-    // decode them, which IconSizes does once, when they are first asked for.
+    // the window manager wants them, once per window, and the largest take long to decode and much memory to
+    // keep: an icon may instead say how to decode them, which IconSizes does each time they are asked for.
     std::vector<IconImage> sizes;
     std::function<std::vector<IconImage>()> decodeSizes;
 };
 HICON CreateIconFromImage(IconImage image);
 const IconImage* GetIconImage(HICON icon);  // nullptr for a bad handle
-const std::vector<IconImage>& IconSizes(HICON icon);  // empty for a bad handle
+std::vector<IconImage> IconSizes(HICON icon);  // empty for a bad handle
 BOOL DestroyIconObject(HICON icon);
 
 // Live objects per kind, for tests that check that nothing leaks.

@@ -446,15 +446,10 @@ const IconImage* GetIconImage(HICON icon) {
     return i ? &i->image : nullptr;
 }
 
-const std::vector<IconImage>& IconSizes(HICON icon) {
-    static const std::vector<IconImage> none;
-    Icon* i = Icons().Get(FromHandle(icon));
-    if (!i) return none;
-    if (i->image.decodeSizes) {
-        i->image.sizes = i->image.decodeSizes();
-        i->image.decodeSizes = nullptr;
-    }
-    return i->image.sizes;
+std::vector<IconImage> IconSizes(HICON icon) {
+    const Icon* i = Icons().Get(FromHandle(icon));
+    if (!i) return {};
+    return i->image.decodeSizes ? i->image.decodeSizes() : i->image.sizes;
 }
 
 BOOL DestroyIconObject(HICON icon) { return Icons().Remove(FromHandle(icon)) != nullptr; }

@@ -1,4 +1,5 @@
-// .ico and .cur files: a directory of images, each a DIB of double height (colour rows, then the AND mask).
+// .ico and .cur files: a directory of images, each a DIB of double height (colour rows, then the AND mask) or a
+// PNG file.
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,10 +23,36 @@ struct Entry {
     std::uint32_t size;
 };
 
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+// An entry stored as a whole PNG file (as the large sizes of icons usually are: a quarter of the size of the DIB),
+// with its own opacity.
+std::optional<gdi::IconImage> DecodePngImage(std::span<const std::uint8_t> bytes, const Entry& entry, bool isCursor) {
+    std::optional<DecodedBitmap> png = DecodePng(bytes);
+    if (!png || png->bitsPerPixel != 32 || png->width > 256 || png->height > 256) return std::nullopt;
+    gdi::IconImage image;
+    image.width = png->width;
+    image.height = png->height;
+    image.isCursor = isCursor;
+    image.hotSpot = {std::min<LONG>(entry.hotSpot.x, png->width - 1), std::min<LONG>(entry.hotSpot.y, png->height - 1)};
+    image.argb.resize(png->colors.size());
+    for (std::size_t i = 0; i < png->colors.size(); ++i) {
+        const COLORREF c = png->colors[i];
+        const std::uint32_t alpha = png->alpha.empty() ? 0xFF : png->alpha[i];
+        const std::uint32_t rgb = (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+        image.argb[i] = alpha ? (alpha << 24) | rgb : 0;
+    }
+    return image;
+}
+
 std::optional<gdi::IconImage> DecodeImage(std::span<const std::uint8_t> bytes, const Entry& entry, bool isCursor) {
+    if (IsPng(bytes)) return DecodePngImage(bytes, entry, isCursor);
     const detail::ByteReader in(bytes);
     const auto headerSize = in.U32(0);
-    if (!headerSize || *headerSize < kInfoHeaderSize || !in.Has(0, *headerSize)) return std::nullopt;  // PNG too
+    if (!headerSize || *headerSize < kInfoHeaderSize || !in.Has(0, *headerSize)) return std::nullopt;
     const auto width = in.I32(4), doubleHeight = in.I32(8);
     const auto planes = in.U16(12), bitCount = in.U16(14);
     const auto compression = in.U32(16), colorsUsed = in.U32(32);

@@ -35,8 +35,9 @@ void ShowHostIcon(Window& w) {
     const gdi::IconImage* image = gdi::GetIconImage(icon);
     if (!image) return;
     w.hostIcon = icon;
+    const std::vector<gdi::IconImage> decoded = gdi::IconSizes(icon);
     std::vector<host::PixelsRef> sizes;
-    for (const gdi::IconImage& size : gdi::IconSizes(icon))
+    for (const gdi::IconImage& size : decoded)
         sizes.push_back(host::PixelsRef{size.argb.data(), size.width, size.height, size.width});
     Host()->SetWindowIcons(w.hostWindow, host::PixelsRef{image->argb.data(), image->width, image->height, image->width},
                            sizes);

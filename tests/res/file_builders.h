@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -155,6 +158,13 @@ inline Bytes IconFile(int type, const std::vector<IconEntry>& entries, int hotX 
     }
     for (const auto& img : images) b.insert(b.end(), img.begin(), img.end());
     return b;
+}
+
+// A file of tests/res/pictures/.
+inline Bytes PictureFixture(const char* name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "pictures" / name;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace res_test

@@ -99,11 +99,28 @@ TEST(IconDecoder, InconsistentDirectoriesAndImagesAreRefused) {
     }
 }
 
-TEST(IconDecoder, PngEntriesAreRefusedRatherThanMisread) {
-    Bytes ico = IconFile(1, {PalettedEntry(16)});
-    const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::copy(std::begin(png), std::end(png), ico.begin() + 22);
-    EXPECT_FALSE(res::DecodeIcon(ico));
+TEST(IconDecoder, PngEntriesAreReadWithTheirOpacityAndDamagedOnesRefused) {
+    // A directory of one 2 x 2 entry that is a whole PNG file: opaque red, green at half, a transparent pixel,
+    // white at a quarter.
+    const Bytes png = PictureFixture("rgba.png");
+    ASSERT_FALSE(png.empty());
+    Bytes ico = {0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 32, 0};
+    Put32(ico, std::uint32_t(png.size()));
+    Put32(ico, 22);
+    ico.insert(ico.end(), png.begin(), png.end());
+    const std::optional<gdi::IconImage> best = res::DecodeIcon(ico);
+    ASSERT_TRUE(best);
+    for (const std::vector<gdi::IconImage>& images : {std::vector{*best}, res::DecodeIconSizes(ico)}) {
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].width, 2);
+        EXPECT_EQ(images[0].height, 2);
+        EXPECT_EQ(images[0].argb, (std::vector<std::uint32_t>{0xFFFF0000, 0x7F00FF00, 0, 0x40FFFFFF}));
+    }
+    // Only the signature of a PNG, the rest a DIB's: refused rather than misread.
+    Bytes cut = IconFile(1, {PalettedEntry(16)});
+    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::copy(std::begin(signature), std::end(signature), cut.begin() + 22);
+    EXPECT_FALSE(res::DecodeIcon(cut));
 }
 
 }  // namespace

@@ -4,19 +4,12 @@
 // a fully transparent pixel, white at a quarter.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "file_builders.h"
 #include "platform/res/decoders.h"
 
 namespace {
 
-std::vector<std::uint8_t> Fixture(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "pictures" / name;
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::vector<std::uint8_t> Fixture(const char* name) { return res_test::PictureFixture(name); }
 
 TEST(PictureAlpha, EachFormatDecodesItsOpacity) {
     // Fault guarded: a V5 header with BI_BITFIELDS was refused (LoadBitmap gave NULL with no word), a plain

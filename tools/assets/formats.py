@@ -57,11 +57,13 @@ def _icon_image(width, height, argb_rows):
     return info + bytes(xor) + mask
 
 
-def icon_file(images, cursor_hotspot=None):
-    """images: list of (width, height, argb_rows). With a hot spot the file is a .cur (one image)."""
+def icon_file(images, cursor_hotspot=None, png_from=None):
+    """images: list of (width, height, argb_rows). With a hot spot the file is a .cur (one image). Images of
+    png_from pixels and wider are stored as PNG files, the others as DIBs."""
     is_cursor = cursor_hotspot is not None
     head = struct.pack("<HHH", 0, 2 if is_cursor else 1, len(images))
-    blobs = [_icon_image(w, h, rows) for (w, h, rows) in images]
+    blobs = [png_rgba(w, h, rows) if png_from and w >= png_from else _icon_image(w, h, rows)
+             for (w, h, rows) in images]
     offset = 6 + 16 * len(images)
     entries = b""
     for (w, h, _), blob in zip(images, blobs):

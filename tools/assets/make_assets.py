@@ -51,10 +51,12 @@ def main():
 
     # The program's icon, drawn afresh at every size the desktop's icon theme asks for: the resource holds them all
     # (32 first, the classic size; the window manager gets every one), and each size is also a PNG for the
-    # launcher (the build installs them).
+    # launcher (the build installs them). The two largest sizes are PNG inside the icon, as icon editors store
+    # them: as DIBs they were nine tenths of the file, which the program carries and reads at every start.
     drawn = {s: cursors.program_icon(s) for s in DESKTOP_ICON_SIZES}
     in_resource = (32,) + tuple(s for s in DESKTOP_ICON_SIZES if s != 32)
-    write(os.path.join(OUT, "icons", "orvel.ico"), formats.icon_file([(s, s, drawn[s]) for s in in_resource]))
+    write(os.path.join(OUT, "icons", "orvel.ico"),
+          formats.icon_file([(s, s, drawn[s]) for s in in_resource], png_from=128))
     for s, rows in drawn.items():
         write(os.path.join(OUT, "icons", "desktop", f"orvelbuttondemo-{s}.png"), formats.png_rgba(s, s, rows))
         sheet[f"icon 198 {s}x{s}"] = (s, s, argb_on_checks(rows, None))

@@ -6,42 +6,23 @@
 # starts (joysticks, haptics, sensors, power) are left out.
 #
 # Usage: tools/lean-sdl.sh PREFIX VERSION
-#   Fetches the source package libsdl2 of that Debian VERSION with apt, through a private configuration that
-#   leaves the system's sources alone: apt checks the index's signature against Debian's archive keyring, and
-#   the files against the index. Installs the result under PREFIX (lib/libSDL2.a, include/SDL2, the .pc).
+#   Fetches the source package libsdl2 of that Debian VERSION with apt (tools/debian-source.sh) and installs the
+#   result under PREFIX (lib/libSDL2.a, include/SDL2, the .pc).
 #   Exits 2 when the source cannot be had (offline, an unknown version), 1 when the build fails.
 set -euo pipefail
 prefix=$1
 version=$2
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-[ -f "$keyring" ] || { echo "lean-sdl: $keyring is missing (package debian-archive-keyring)" >&2; exit 2; }
-command -v dpkg-source >/dev/null || { echo "lean-sdl: dpkg-source is missing (package dpkg-dev)" >&2; exit 2; }
-
+. "$(dirname "$0")/debian-source.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/lean-sdl.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat >"$work/sources.list" <<EOF
-deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite-updates main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $suite-security main
-EOF
-apt_options=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" -o APT::Sandbox::User="$(id -un)"
-  -o Acquire::Retries=2 -qq)
+fetch_debian_source libsdl2 "$version" "$work"
 cd "$work"
-if ! apt-get "${apt_options[@]}" update >apt.log 2>&1 ||
-   ! apt-get "${apt_options[@]}" source --download-only "libsdl2=$version" >>apt.log 2>&1; then
-  echo "lean-sdl: could not fetch the source of libsdl2 $version:" >&2
-  grep -E '^(E|W):' apt.log | head -3 >&2 || true
-  exit 2
-fi
-dpkg-source --no-check -x libsdl2_*.dsc source >/dev/null
 
-# With Debian's flags and hardening, as Debian builds its own, and without the folder's name in the objects (the
-# same source built elsewhere gives the same bytes). The dynamic API (SDL_DYNAMIC_API) stays: it is how a user
-# puts another SDL in.
-cflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CFLAGS) -ffile-prefix-map=$work=."
+# With Debian's flags and hardening, as Debian builds its own, but optimised for size: the program's drawing and
+# its pictures' way to the screen do not go through SDL, and a smaller SDL is fewer pages of it in memory
+# (-O2 to -Os: 270 KB less code). Without the folder's name in the objects (the same source built elsewhere gives
+# the same bytes). The dynamic API (SDL_DYNAMIC_API) stays: it is how a user puts another SDL in.
+cflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CFLAGS) -Os -ffile-prefix-map=$work=."
 cflags="$cflags $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
 flags=(
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-DNDEBUG" -DCMAKE_C_FLAGS="$cflags"

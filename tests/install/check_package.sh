@@ -40,7 +40,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 depends=$(field Depends)
 has() { grep -qE "(^|, |\| )$2( |,|$)" <<<"$1"; }
-for dep in libpixman-1-0 libfreetype6 libfontconfig1 libharfbuzz0b libc6 fonts-liberation2 fonts-dejavu-core; do
+for dep in libpixman-1-0 libfreetype6 libfontconfig1 libc6 fonts-liberation2 fonts-dejavu-core; do
   has "$depends" "$dep" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb --contents "$deb" >"$scratch/contents" || fail "dpkg-deb cannot list the package"
@@ -51,8 +51,11 @@ usr=$root/usr
 [ -x "$usr/bin/OrvelButtonDemo" ] || fail "no program in usr/bin"
 readelf -S "$usr/bin/OrvelButtonDemo" | grep -q '\.symtab' && fail "the program is not stripped"
 "$usr/bin/OrvelButtonDemo" --version | grep -qx "OrvelButtonDemo $version" || fail "the packaged program's --version"
-# SDL2: the system's shared library, found by dpkg-shlibdeps; or the lean one inside the program, which loads the
-# libraries of its drivers itself: X11's are needed, sound's and Wayland's recommended.
+# HarfBuzz and SDL2: the system's shared libraries, found by dpkg-shlibdeps; or lean ones inside the program. The
+# lean SDL2 loads the libraries of its drivers itself: X11's are needed, sound's and Wayland's recommended.
+if readelf -d "$usr/bin/OrvelButtonDemo" | grep -q 'NEEDED.*libharfbuzz'; then
+  has "$depends" libharfbuzz0b || fail "Depends lacks libharfbuzz0b: $depends"
+fi
 if readelf -d "$usr/bin/OrvelButtonDemo" | grep -q 'NEEDED.*libSDL2'; then
   has "$depends" libsdl2-2.0-0 || fail "Depends lacks libsdl2-2.0-0: $depends"
 else

@@ -63,7 +63,6 @@ public:
     SIZE MovedExtent() const;
 
 private:
-    HWND dlg_;
     std::vector<std::pair<HWND, RECT>> saved_;
 };
 

@@ -147,7 +147,7 @@ bool GrowDown(const Fit& fit, HWND h, int amount, int depth) {
     return true;
 }
 
-Layout::Layout(HWND dlg) : dlg_(dlg) {
+Layout::Layout(HWND dlg) {
     for (HWND s : Children(dlg)) saved_.emplace_back(s, RectInParent(s));
 }
 

@@ -2,6 +2,9 @@
 // all in the system colours.
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
@@ -211,6 +214,20 @@ void FrameSides(const RECT& r, F&& side) {
     }
 }
 
+// Inverts the colour of every other pixel of a colour bitmap's row from `x` (the first of them) to `end`, and
+// clears their unused byte; four pixels a step where the processor has SSE2, two of them inverted.
+void InvertEveryOther(std::uint32_t* row, LONG x, LONG end) {
+#if defined(__SSE2__)
+    const __m128i flip = _mm_setr_epi32(0x00FFFFFF, 0, 0x00FFFFFF, 0);
+    const __m128i keep = _mm_setr_epi32(0x00FFFFFF, -1, 0x00FFFFFF, -1);
+    for (; x + 4 <= end; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(at), flip), keep));
+    }
+#endif
+    for (; x < end; x += 2) row[x] = (row[x] ^ 0xFFFFFF) & 0xFFFFFF;
+}
+
 // On a scaled bitmap the dots are logical pixels, each the device pixels it covers, on the same checkerboard.
 BOOL DrawScaledFocusRect(DeviceContext& dc, RECT r) {
     OffsetRect(&r, dc.origin.x, dc.origin.y);
@@ -256,6 +273,8 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
                 }
             };
             if (target.IsMono()) invert(target.bits.data(), [](std::uint8_t& bit) { bit ^= 1; });
+            else if (box.bottom - box.top == 1) InvertEveryOther(target.pixels.data() + std::size_t(box.top) * stride,
+                                                                 box.left + ((box.left + box.top) & 1), box.right);
             else invert(target.pixels.data(), [](std::uint32_t& p) { p = (p ^ 0xFFFFFF) & 0xFFFFFF; });
         });
     };

@@ -19,29 +19,26 @@ void Paint(Canvas& c) {
 }
 
 TEST(DrawFocusRect, InvertsEveryOtherFramePixelAndTwiceLeavesNoTrace) {
-    Canvas canvas(12, 9);
-    Paint(canvas);
-    const auto before = canvas.Pixels();
-    const RECT r{1, 1, 11, 8};
-    DrawFocusRect(canvas.dc, &r);
-    int inverted = 0, frame = 0;
-    for (int y = 0; y < canvas.height; ++y)
-        for (int x = 0; x < canvas.width; ++x) {
-            const COLORREF was = before[std::size_t(y * canvas.width + x)], now = canvas.At(x, y);
-            const bool onFrame = (y == 1 || y == 7 || x == 1 || x == 10) && x >= 1 && x <= 10 && y >= 1 && y <= 7;
-            if (!onFrame) {
-                EXPECT_EQ(now, was) << x << "," << y;
-                continue;
+    // Frames of both parities, narrow and wide enough for the rows to go several pixels a step.
+    const RECT frames[] = {{1, 1, 11, 8}, {2, 1, 29, 6}, {3, 2, 4, 7}, {0, 0, 30, 9}};
+    for (const RECT& r : frames) {
+        Canvas canvas(31, 10);
+        Paint(canvas);
+        const auto before = canvas.Pixels();
+        DrawFocusRect(canvas.dc, &r);
+        for (int y = 0; y < canvas.height; ++y)
+            for (int x = 0; x < canvas.width; ++x) {
+                const COLORREF was = before[std::size_t(y * canvas.width + x)], now = canvas.At(x, y);
+                const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                const bool onFrame =
+                    inside && (y == r.top || y == r.bottom - 1 || x == r.left || x == r.right - 1);
+                // The dots lie on a checkerboard fixed to the bitmap: the pixels whose x + y is even.
+                EXPECT_EQ(now, onFrame && (x + y) % 2 == 0 ? was ^ 0xFFFFFF : was)
+                    << "frame " << r.left << "," << r.top << " at " << x << "," << y;
             }
-            ++frame;
-            if (now != was) {
-                ++inverted;
-                EXPECT_EQ(now, was ^ 0xFFFFFF) << x << "," << y;
-            }
-        }
-    EXPECT_EQ(inverted, frame / 2) << "a dotted frame: every other pixel";
-    DrawFocusRect(canvas.dc, &r);
-    EXPECT_EQ(canvas.Pixels(), before);
+        DrawFocusRect(canvas.dc, &r);
+        EXPECT_EQ(canvas.Pixels(), before);
+    }
 }
 
 TEST(DrawFrameControl, EveryGlyphStaysInsideItsRectangleAtEverySize) {

@@ -256,9 +256,8 @@ struct FaceKey {
     }
 };
 
-}  // namespace
-
-std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
+// The face of a logical font, from those made before when one fits.
+std::shared_ptr<FontFace> FindOrMakeFace(const LOGFONT& lf) {
     static auto& cache = *new std::map<FaceKey, std::shared_ptr<FontFace>>;
     char face[LF_FACESIZE] = {};
     std::memcpy(face, lf.lfFaceName, LF_FACESIZE - 1);
@@ -296,6 +295,20 @@ std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
     auto font = std::make_shared<FontFace>(file, match->family, metrics, request, weight, italic, em26);
     cache.emplace(key, font);
     return font;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> FontFace::Resolve(const LOGFONT& lf) {
+    // The font asked for last, by its logical font byte for byte: a control that makes its caption's font anew
+    // at every paint asks for the same one each time.
+    static auto& lastAsked = *new LOGFONT{};
+    static auto& lastFace = *new std::shared_ptr<FontFace>;
+    if (lastFace && std::memcmp(&lastAsked, &lf, sizeof(LOGFONT)) == 0) return lastFace;
+    std::shared_ptr<FontFace> face = FindOrMakeFace(lf);
+    lastAsked = lf;
+    lastFace = face;
+    return face;
 }
 
 namespace {

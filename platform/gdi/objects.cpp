@@ -202,21 +202,18 @@ void ComputeClip(DeviceContext& dc, const Bitmap& target) {
 
 }  // namespace
 
-const Region& EffectiveClip(DeviceContext& dc) {
-    if (dc.clipDirty) {
-        Bitmap& target = *FindTarget(dc);
-        dc.clipDirty = false;
-        dc.target = &target;
-        dc.grid = target.grid;
-        ComputeClip(dc, target);
-        if (target.Scaled()) {
-            // Kept in both units: the classic calls answer in logical pixels, the pixel engine draws in device ones.
-            dc.logicalClip = dc.effectiveIn ? *dc.effectiveIn : std::move(dc.effectiveClip);
-            dc.effectiveIn = nullptr;
-            dc.effectiveClip = DeviceRegion(dc.logicalClip, target.grid);
-        }
+void ComputeEffectiveClip(DeviceContext& dc) {
+    Bitmap& target = *FindTarget(dc);
+    dc.clipDirty = false;
+    dc.target = &target;
+    dc.grid = target.grid;
+    ComputeClip(dc, target);
+    if (target.Scaled()) {
+        // Kept in both units: the classic calls answer in logical pixels, the pixel engine draws in device ones.
+        dc.logicalClip = dc.effectiveIn ? *dc.effectiveIn : std::move(dc.effectiveClip);
+        dc.effectiveIn = nullptr;
+        dc.effectiveClip = DeviceRegion(dc.logicalClip, target.grid);
     }
-    return dc.effectiveIn ? *dc.effectiveIn : dc.effectiveClip;
 }
 
 const Region& LogicalClip(DeviceContext& dc) {

@@ -185,8 +185,12 @@ inline Font* GetFont(std::uintptr_t h) { return Fonts().Get(h); }
 // The bitmap a DC draws on (selected bitmap or surface); never null for a live DC.
 Bitmap* FindTarget(const DeviceContext& dc);
 inline Bitmap* TargetOf(DeviceContext& dc) { return !dc.clipDirty && dc.target ? dc.target : FindTarget(dc); }
-// The DC's effective clip, in the device pixels of its bitmap.
-const Region& EffectiveClip(DeviceContext& dc);
+// The DC's effective clip, in the device pixels of its bitmap: worked out again only after a change.
+void ComputeEffectiveClip(DeviceContext& dc);
+inline const Region& EffectiveClip(DeviceContext& dc) {
+    if (dc.clipDirty) ComputeEffectiveClip(dc);
+    return dc.effectiveIn ? *dc.effectiveIn : dc.effectiveClip;
+}
 // The same in the bitmap's logical pixels (the same region on a bitmap of scale 1).
 const Region& LogicalClip(DeviceContext& dc);
 // The DC's device pixels: its bitmap's.

@@ -47,11 +47,12 @@ public:
     pixman_region32_t* get() { return &r_; }
     const pixman_region32_t* get() const { return &r_; }
 
-    bool Empty() const { return !pixman_region32_not_empty(raw()); }
+    // Read in place, as pixman's own macros read its layout (pixman.h): without a data block the region is the
+    // one box of its extents, with one it is the data block's boxes. Every drawing call asks these.
+    bool Empty() const { return r_.data != nullptr && r_.data->numRects == 0; }
     std::span<const pixman_box32_t> Boxes() const {
-        int n = 0;
-        const pixman_box32_t* b = pixman_region32_rectangles(raw(), &n);
-        return {b, std::size_t(n)};
+        if (r_.data == nullptr) return {&r_.extents, 1};
+        return {reinterpret_cast<const pixman_box32_t*>(r_.data + 1), std::size_t(r_.data->numRects)};
     }
     std::vector<RECT> Rects() const {
         std::vector<RECT> out;
@@ -61,8 +62,8 @@ public:
     }
     RECT Bounds() const {
         if (Empty()) return RECT{0, 0, 0, 0};
-        const pixman_box32_t* e = pixman_region32_extents(raw());
-        return RECT{e->x1, e->y1, e->x2, e->y2};
+        const pixman_box32_t& e = r_.extents;
+        return RECT{e.x1, e.y1, e.x2, e.y2};
     }
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int Complexity() const {
@@ -71,9 +72,9 @@ public:
     }
     // Whether the region is one rectangle holding every pixel of `rc`.
     bool IsRectangleAround(const RECT& rc) const {
-        if (pixman_region32_n_rects(raw()) != 1) return false;
-        const pixman_box32_t* e = pixman_region32_extents(raw());
-        return e->x1 <= rc.left && e->y1 <= rc.top && e->x2 >= rc.right && e->y2 >= rc.bottom;
+        if (Boxes().size() != 1) return false;
+        const pixman_box32_t& e = r_.extents;
+        return e.x1 <= rc.left && e.y1 <= rc.top && e.x2 >= rc.right && e.y2 >= rc.bottom;
     }
     bool Contains(int x, int y) const { return pixman_region32_contains_point(raw(), x, y, nullptr); }
     bool Contains(POINT p) const { return Contains(p.x, p.y); }
@@ -161,11 +162,11 @@ public:
 private:
     // Whether this region is one rectangle that holds every pixel of `o` (an empty `o` included).
     bool RectAround(const Region& o) const {
-        if (pixman_region32_n_rects(raw()) != 1) return false;
+        if (Boxes().size() != 1) return false;
         if (o.Empty()) return true;
-        const pixman_box32_t* a = pixman_region32_extents(raw());
-        const pixman_box32_t* b = pixman_region32_extents(o.raw());
-        return a->x1 <= b->x1 && a->y1 <= b->y1 && a->x2 >= b->x2 && a->y2 >= b->y2;
+        const pixman_box32_t& a = r_.extents;
+        const pixman_box32_t& b = o.r_.extents;
+        return a.x1 <= b.x1 && a.y1 <= b.y1 && a.x2 >= b.x2 && a.y2 >= b.y2;
     }
     static long long Limit(long long v) {
         constexpr long long kLimit = 1LL << 30;

@@ -20,11 +20,13 @@ RECT RectInParent(HWND h);
 void Place(HWND h, const RECT& r);
 
 // One dialog being fitted. `mayGrow` lets a control push past the dialog's right and bottom edges, which then
-// grow at the end: the last resort.
+// grow at the end: the last resort. Even then the dialog grows no larger than the screen.
 struct Fit {
     HWND dlg = nullptr;
     RECT client{};
     bool mayGrow = false;
+    // The area its controls may take: the client area, or as much as the screen where the dialog may grow.
+    RECT Room() const;
 };
 
 // What holds a control: the smallest group box around it, or the dialog; and the edges inside which it must stay.

@@ -52,6 +52,15 @@ bool Within(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
+RECT Fit::Room() const {
+    RECT room = client;
+    if (mayGrow) {
+        room.right = std::max(room.right, LONG(::GetSystemMetrics(SM_CXSCREEN)));
+        room.bottom = std::max(room.bottom, LONG(::GetSystemMetrics(SM_CYSCREEN)));
+    }
+    return room;
+}
+
 Holder HolderOf(const Fit& fit, HWND h) {
     const RECT r = RectInParent(h);
     Holder holder;
@@ -67,9 +76,8 @@ Holder HolderOf(const Fit& fit, HWND h) {
         }
     }
     if (!holder.group) {
-        const int far = INT_MAX / 4;
-        holder.inner = RECT{fit.client.left + kGap, fit.client.top + kGap, fit.mayGrow ? far : fit.client.right - kGap,
-                            fit.mayGrow ? far : fit.client.bottom - kGap};
+        const RECT room = fit.Room();
+        holder.inner = RECT{room.left + kGap, room.top + kGap, room.right - kGap, room.bottom - kGap};
     }
     return holder;
 }
@@ -158,8 +166,7 @@ void Layout::Restore() const {
 bool Layout::Sound(const Fit& fit) const {
     std::vector<RECT> now;
     for (const auto& [h, r] : saved_) now.push_back(RectInParent(h));
-    RECT room = fit.client;
-    if (fit.mayGrow) room.right = room.bottom = INT_MAX / 4;
+    const RECT room = fit.Room();
     for (size_t i = 0; i < saved_.size(); ++i) {
         if (Within(saved_[i].second, fit.client) && !Within(now[i], room)) return false;
         for (size_t j = i + 1; j < saved_.size(); ++j) {

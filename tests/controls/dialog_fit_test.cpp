@@ -21,6 +21,7 @@ const std::map<std::string, std::string>& Longer() {
         {"Label", "A label a good deal longer"},
         {"Two words", "Words that take two lines here"},
         {"Box", "A group box title far longer than its box"},
+        {"Huge", std::string(4000, 'W')},  // a broken catalog
     };
     return longer;
 }
@@ -151,6 +152,15 @@ TEST_F(DialogFit, TheDialogGrowsLast) {
     EXPECT_GT(client.right, group.right);
     EXPECT_EQ(user::TranslatedExtent(dlg_).cx, group.right);
     EXPECT_EQ(user::TranslatedExtent(dlg_).cy, 0);  // nothing moved down
+}
+
+// A text no screen could hold grows the dialog to the screen's size and no further.
+TEST_F(DialogFit, TheDialogGrowsNoLargerThanTheScreen) {
+    ASSERT_TRUE(Make(100, 40, {Translated(9, "Button", BS_GROUPBOX, "Huge", 4, 4, 92, 30)}));
+    RECT client;
+    ::GetClientRect(dlg_, &client);
+    EXPECT_LE(client.right, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(Rect(9).right, client.right);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ std::unordered_map<void*, std::unique_ptr<CDC>>& TemporaryDCs() {
     static auto* map = new std::unordered_map<void*, std::unique_ptr<CDC>>;
     return *map;
 }
+std::vector<TemporaryDCNode>& SpareTemporaryDCs() {
+    static auto* spares = new std::vector<TemporaryDCNode>;
+    return *spares;
+}
 
 }  // namespace framework_detail
 
@@ -29,6 +33,15 @@ CDC* CDC::FromHandle(HDC hdc) {
     if (auto it = PermanentDCs().find(hdc); it != PermanentDCs().end()) return it->second;
     auto& temporaries = TemporaryDCs();
     if (auto it = temporaries.find(hdc); it != temporaries.end()) return it->second.get();
+    if (auto& spares = SpareTemporaryDCs(); !spares.empty()) {
+        TemporaryDCNode node = std::move(spares.back());
+        spares.pop_back();
+        node.key() = hdc;
+        CDC* raw = node.mapped().get();
+        raw->m_hDC = raw->m_hAttribDC = hdc;
+        temporaries.insert(std::move(node));
+        return raw;
+    }
     auto wrapper = std::make_unique<CDC>();
     wrapper->m_hDC = wrapper->m_hAttribDC = hdc;
     wrapper->temporary_ = true;

@@ -133,7 +133,10 @@ namespace {
 // on every idle turn after one long stretch of temporaries is most of the time the program spends.
 template <class Map>
 void EmptyAndShrink(Map& map) {
-    if (!map.empty()) Map().swap(map);
+    // A few buckets are kept: each paint's temporaries would otherwise grow them again from nothing.
+    constexpr std::size_t kBucketsKept = 256;
+    if (map.bucket_count() <= kBucketsKept) map.clear();
+    else Map().swap(map);
 }
 
 }  // namespace
@@ -144,5 +147,8 @@ void DeleteTempDrawingObjects() {
     EmptyAndShrink(objects);
     auto& dcs = TemporaryDCs();
     for (auto& [handle, wrapper] : dcs) wrapper->m_hDC = wrapper->m_hAttribDC = nullptr;
+    constexpr std::size_t kMostSpares = 128;
+    for (auto& spares = SpareTemporaryDCs(); !dcs.empty() && spares.size() < kMostSpares;)
+        spares.push_back(dcs.extract(dcs.begin()));
     EmptyAndShrink(dcs);
 }

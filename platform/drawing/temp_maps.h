@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class CDC;
 class CGdiObject;
@@ -22,5 +23,9 @@ std::unordered_map<void*, CGdiObject*>& PermanentObjects();
 std::unordered_map<void*, std::unique_ptr<CGdiObject>>& TemporaryObjects();
 std::unordered_map<void*, CDC*>& PermanentDCs();
 std::unordered_map<void*, std::unique_ptr<CDC>>& TemporaryDCs();
+// Temporary DC wrappers let go of at idle, with their map nodes, kept for the next ones: a paint makes one for
+// each control's DC, so that is two allocations fewer for each.
+using TemporaryDCNode = std::unordered_map<void*, std::unique_ptr<CDC>>::node_type;
+std::vector<TemporaryDCNode>& SpareTemporaryDCs();
 
 }  // namespace framework_detail

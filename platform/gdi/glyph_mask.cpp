@@ -20,25 +20,28 @@ struct Source {
     int x, y;  // bitmap coordinates of the source's first pixel
 };
 
-// The mask over one clip box, without a call per pixel on colour targets.
+// The mask over one clip box, without a call per pixel on colour targets: all its rows in one call.
 void BlendBox(Bitmap& target, const RECT& box, const Source& src, COLORREF textColor) {
     const std::uint32_t s = ToPixel(textColor);
+    if (!target.IsMono() && !src.color) {
+        const std::ptrdiff_t srcRow = std::ptrdiff_t(box.top - src.y) * src.stride;
+        BlendRows(target.pixels.data() + std::size_t(box.top) * target.width, std::size_t(target.width),
+                  src.coverage + srcRow - src.x, src.stride, box.left, box.right, box.bottom - box.top, s);
+        return;
+    }
+    // A 1-bit target, or colour glyphs among the others: pixel by pixel.
     for (LONG py = box.top; py < box.bottom; ++py) {
         const std::ptrdiff_t srcRow = std::ptrdiff_t(py - src.y) * src.stride;
         const std::uint8_t* cov = src.coverage + srcRow;
         const std::uint32_t* col = src.color ? src.color + srcRow : nullptr;
-        if (target.IsMono() || col) {
-            for (LONG px = box.left; px < box.right; ++px) {
-                if (col && col[px - src.x]) {
-                    const std::uint32_t c = col[px - src.x];
-                    BlendPixel(target, px, py, RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF), int(c >> 24));
-                } else {
-                    BlendPixel(target, px, py, textColor, cov[px - src.x]);
-                }
+        for (LONG px = box.left; px < box.right; ++px) {
+            if (col && col[px - src.x]) {
+                const std::uint32_t c = col[px - src.x];
+                BlendPixel(target, px, py, RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF), int(c >> 24));
+            } else {
+                BlendPixel(target, px, py, textColor, cov[px - src.x]);
             }
-            continue;
         }
-        BlendRow(target.pixels.data() + std::size_t(py) * target.width, cov - src.x, box.left, box.right, s);
     }
 }
 

@@ -92,8 +92,8 @@ __attribute__((target("avx2"))) inline __m256i BlendEightAvx2(std::uint64_t eigh
 // The same, eight pixels at a time, on processors that have AVX2. Unpacking and packing work within each
 // 128-bit half, so the pixels come back in their order. The last pixels, fewer than eight, go through the same
 // arithmetic with masked loads and stores: the whole row is done.
-__attribute__((target("avx2"))) void BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
-                                                          LONG end, std::uint32_t s) {
+__attribute__((target("avx2"))) inline void BlendRowEightAtATime(std::uint32_t* row, const std::uint8_t* cov, LONG px,
+                                                                 LONG end, std::uint32_t s) {
     const __m256i color = _mm256_set1_epi32(int(s));
     for (; px + 8 <= end; px += 8) {
         std::uint64_t eight = 0;
@@ -110,6 +110,13 @@ __attribute__((target("avx2"))) void BlendRowEightAtATime(std::uint32_t* row, co
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(rest)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     int* at = reinterpret_cast<int*>(row + px);
     _mm256_maskstore_epi32(at, lanes, BlendEightAvx2(eight, _mm256_maskload_epi32(at, lanes), color));
+}
+
+// Every row of a box, in one call: nothing is set up again for each row.
+__attribute__((target("avx2"))) void BlendRowsEightAtATime(std::uint32_t* row, std::size_t rowStride,
+                                                           const std::uint8_t* cov, std::ptrdiff_t covStride, LONG from,
+                                                           LONG to, LONG rows, std::uint32_t s) {
+    for (LONG y = 0; y < rows; ++y, row += rowStride, cov += covStride) BlendRowEightAtATime(row, cov, from, to, s);
 }
 #endif
 
@@ -234,19 +241,23 @@ void BlendPixel(Bitmap& target, int x, int y, COLORREF color, int alpha) {
     target.pixels[i] = BlendOne(target.pixels[i], ToPixel(color), std::uint32_t(alpha));
 }
 
-void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, LONG from, LONG to, std::uint32_t color) {
-    LONG px = from;
+void BlendRows(std::uint32_t* row, std::size_t rowStride, const std::uint8_t* coverage, std::ptrdiff_t coverageStride,
+               LONG from, LONG to, LONG rows, std::uint32_t color) {
+    if (from >= to) return;
 #if defined(ORVEL_BLEND_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        BlendRowEightAtATime(row, coverage, px, to, color);
+        BlendRowsEightAtATime(row, rowStride, coverage, coverageStride, from, to, rows, color);
         return;
     }
 #endif
+    for (LONG y = 0; y < rows; ++y, row += rowStride, coverage += coverageStride) {
+        LONG px = from;
 #if defined(__SSE2__)
-    px = BlendRowFourAtATime(row, coverage, px, to, color);
+        px = BlendRowFourAtATime(row, coverage, px, to, color);
 #endif
-    for (; px < to; ++px) row[px] = BlendOne(row[px], color, coverage[px]);
+        for (; px < to; ++px) row[px] = BlendOne(row[px], color, coverage[px]);
+    }
 }
 
 }  // namespace gdi::detail

@@ -83,8 +83,10 @@ void PatternDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF patte
 void PlotPixels(DeviceContext& dc, std::span<const POINT> points, COLORREF color);
 // Blends `color` over the pixel at `alpha` (0..255); clipping is the caller's.
 void BlendPixel(Bitmap& target, int x, int y, COLORREF color, int alpha);
-// Blends `color` (a pixel, x8r8g8b8) over the pixels [from, to) of a colour bitmap's row, each at its coverage
-// coverage[x] (0..255), as BlendPixel does one by one; several pixels at a time where the processor can.
-void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, LONG from, LONG to, std::uint32_t color);
+// Blends `color` (a pixel, x8r8g8b8) over the pixels [from, to) of `rows` rows of a colour bitmap, each at its
+// coverage coverage[x] (0..255) of its row, as BlendPixel does one by one; several pixels at a time where the
+// processor can. The rows and their coverage follow each other `rowStride` and `coverageStride` apart.
+void BlendRows(std::uint32_t* row, std::size_t rowStride, const std::uint8_t* coverage, std::ptrdiff_t coverageStride,
+               LONG from, LONG to, LONG rows, std::uint32_t color);
 
 }  // namespace gdi::detail

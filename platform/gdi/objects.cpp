@@ -179,6 +179,7 @@ void ComputeClip(DeviceContext& dc, const Bitmap& target) {
     // visible area), or a visible area with no clip region, that lies inside the bitmap is its own effective
     // clip: no copy is made.
     const Region* alone = nullptr;
+    SettledClip(dc.state);
     if (dc.state.clip) {
         const RECT b = dc.state.clip->Bounds();
         if (!dc.visible || dc.visible->IsRectangleAround(b)) alone = &*dc.state.clip;
@@ -338,9 +339,8 @@ BOOL SetSurfaceDCArea(HDC hdc, POINT origin, const Region* visible) {
     // The clip regions, current and saved, are kept on the bitmap: they move with the origin.
     const int dx = origin.x - dc->origin.x, dy = origin.y - dc->origin.y;
     if (dx != 0 || dy != 0) {
-        if (dc->state.clip) dc->state.clip->Translate(dx, dy);
-        for (DCState& saved : dc->saved)
-            if (saved.clip) saved.clip->Translate(dx, dy);
+        dc->state.clipShift.x += dx, dc->state.clipShift.y += dy;
+        for (DCState& saved : dc->saved) saved.clipShift.x += dx, saved.clipShift.y += dy;
     }
     dc->origin = origin;
     if (visible) dc->visible = *visible;

@@ -95,7 +95,19 @@ struct DCState {
     // The clip region, kept on the bitmap: the DC's region moved by the DC's origin, so that where it lies inside
     // the bitmap and the visible area it is the effective clip itself, with no copy made at each paint.
     std::optional<Region> clip;
+    // How far `clip` is still to be moved: a selection and the moves after it are applied in one walk over its
+    // boxes, when the clip is next needed (SettledClip).
+    POINT clipShift{0, 0};
 };
+
+// The clip region on the bitmap, with the move still pending applied.
+inline std::optional<Region>& SettledClip(DCState& s) {
+    if (s.clipShift.x != 0 || s.clipShift.y != 0) {
+        if (s.clip) s.clip->Translate(s.clipShift.x, s.clipShift.y);
+        s.clipShift = POINT{0, 0};
+    }
+    return s.clip;
+}
 
 struct DeviceContext {
     DeviceContext() = default;

@@ -271,7 +271,8 @@ int VisibleComplexity(DeviceContext& dc) {
     if (dc.clipDirty && dc.state.clip && dc.visible) {
         const Bitmap& target = *TargetOf(dc);
         if (dc.state.clip->Empty()) return NULLREGION;
-        const RECT bounds = dc.state.clip->Bounds();
+        RECT bounds = dc.state.clip->Bounds();
+        OffsetRect(&bounds, dc.state.clipShift.x, dc.state.clipShift.y);
         if (!target.Scaled() && bounds.left >= 0 && bounds.top >= 0 && bounds.right <= target.logicalWidth &&
             bounds.bottom <= target.logicalHeight && dc.visible->IsRectangleAround(bounds))
             return dc.state.clip->Complexity();
@@ -287,7 +288,10 @@ RECT OnBitmap(const DeviceContext& dc, RECT rc) {
     return rc;
 }
 
-Region CurrentClipOrEverything(const DeviceContext& dc) { return dc.state.clip ? *dc.state.clip : Region(kEverything); }
+Region CurrentClipOrEverything(DeviceContext& dc) {
+    const std::optional<Region>& clip = SettledClip(dc.state);
+    return clip ? *clip : Region(kEverything);
+}
 
 }  // namespace
 
@@ -299,10 +303,11 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
         // Only a copy of no region is meaningful: it removes the clip region.
         if (rgn || mode != RGN_COPY) return ERROR;
         dc->state.clip.reset();
+        dc->state.clipShift = POINT{0, 0};
     } else if (mode == RGN_COPY) {
-        // The one copy a selection makes, moved onto the bitmap in place.
+        // The one copy a selection makes, to be moved onto the bitmap when it is needed.
         dc->state.clip = r->set;
-        dc->state.clip->Translate(dc->origin.x, dc->origin.y);
+        dc->state.clipShift = dc->origin;
     } else {
         Region current = CurrentClipOrEverything(*dc);
         const Region other = OnBitmap(*dc, r->set);
@@ -335,7 +340,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn) { return ExtSelectClipRgn(hdc, rgn, RGN_COP
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
     DeviceContext* dc = DeviceContextOf(hdc);
     if (!dc) return ERROR;
-    if (dc->state.clip) dc->state.clip->Translate(dx, dy);
+    if (dc->state.clip) dc->state.clipShift.x += dx, dc->state.clipShift.y += dy;
     InvalidateClip(*dc);
     return VisibleComplexity(*dc);
 }
@@ -353,8 +358,9 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
     DeviceContext* dc = DeviceContextOf(hdc);
     RegionObject* r = GetRegion(rgn);
     if (!dc || !r) return -1;
-    if (!dc->state.clip) return 0;
-    r->set = *dc->state.clip;
+    const std::optional<Region>& clip = SettledClip(dc->state);
+    if (!clip) return 0;
+    r->set = *clip;
     r->set.Translate(-dc->origin.x, -dc->origin.y);
     return 1;
 }

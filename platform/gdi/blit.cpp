@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -224,9 +225,9 @@ __attribute__((target("avx2"))) inline __m256i BlendOpaqueEightAvx2(__m256i sv, 
 // The same, eight pixels at a time, on processors that have AVX2, over a whole box of `rows` rows: the last
 // pixels of a row that are fewer than eight go through the same arithmetic with masked loads and stores, so a
 // row of any width is one pass with nothing set up again for it.
-__attribute__((target("avx2"))) void BlendOpaqueBoxAvx2(std::uint32_t* d, std::size_t dStride, const std::uint32_t* s,
-                                                        std::size_t sStride, LONG n, LONG rows, std::uint32_t m) {
-    const __m256i ms = _mm256_set1_epi16(short(m)), md = _mm256_set1_epi16(short(255 - m));
+__attribute__((target("avx2"))) inline void BlendOpaqueBoxAvx2(std::uint32_t* d, std::size_t dStride,
+                                                               const std::uint32_t* s, std::size_t sStride, LONG n,
+                                                               LONG rows, __m256i ms, __m256i md) {
     const LONG whole = n & ~LONG(7);
     // The lanes of the last, partial group of a row.
     const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n - whole)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -241,6 +242,23 @@ __attribute__((target("avx2"))) void BlendOpaqueBoxAvx2(std::uint32_t* d, std::s
             const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + whole), tail);
             _mm256_maskstore_epi32(at, tail, BlendOpaqueEightAvx2(sv, _mm256_maskload_epi32(at, tail), ms, md));
         }
+    }
+}
+
+// Every box of a clip within `bounds` (the target's coordinates), in one call: the source pixel of target pixel
+// (x, y) is source[(y + srcY) * sourceWidth + x + srcX].
+__attribute__((target("avx2"))) void BlendOpaqueBoxesAvx2(std::span<const pixman_box32_t> boxes, const RECT& bounds,
+                                                          std::uint32_t* target, std::size_t targetWidth,
+                                                          const std::uint32_t* source, std::size_t sourceWidth,
+                                                          int srcX, int srcY, std::uint32_t m) {
+    const __m256i ms = _mm256_set1_epi16(short(m)), md = _mm256_set1_epi16(short(255 - m));
+    for (const pixman_box32_t& b : boxes) {
+        const LONG left = std::max<LONG>(b.x1, bounds.left), top = std::max<LONG>(b.y1, bounds.top);
+        const LONG right = std::min<LONG>(b.x2, bounds.right), bottom = std::min<LONG>(b.y2, bounds.bottom);
+        if (right <= left || bottom <= top) continue;
+        BlendOpaqueBoxAvx2(target + std::size_t(top) * targetWidth + std::size_t(left), targetWidth,
+                           source + std::size_t(top + srcY) * sourceWidth + std::size_t(left + srcX), sourceWidth,
+                           right - left, bottom - top, ms, md);
     }
 }
 #endif
@@ -263,19 +281,6 @@ void BlendOpaqueRow(std::uint32_t* d, const std::uint32_t* s, LONG n, std::uint3
 #endif
 }
 
-// A box of `rows` rows of `n` pixels: with AVX2 where the processor has it, else row by row.
-void BlendOpaqueBox(std::uint32_t* d, std::size_t dStride, const std::uint32_t* s, std::size_t sStride, LONG n,
-                    LONG rows, std::uint32_t m) {
-    if (n <= 0 || rows <= 0) return;
-#if defined(ORVEL_BLEND_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        BlendOpaqueBoxAvx2(d, dStride, s, sStride, n, rows, m);
-        return;
-    }
-#endif
-    for (LONG y = 0; y < rows; ++y, d += dStride, s += sStride) BlendOpaqueRow(d, s, n, m);
-}
 
 enum class Mode { Copy, Blend };
 
@@ -421,12 +426,21 @@ void TransferToColour(const TransferJob& t) {
                                  0, 0, bw, bh);
     };
     if (plainCopy && mode == Mode::Blend && alpha != 255 && unscaled) {
-        // Row by row over each clip box, as pixman would compose it.
+        // Row by row over each clip box, as pixman would compose it: with AVX2 all the boxes in one call.
+#if defined(ORVEL_BLEND_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2) {
+            if (bw > 0 && bh > 0)
+                BlendOpaqueBoxesAvx2(clip.Boxes(), bounds, target.pixels.data(), std::size_t(target.width), pixels,
+                                     std::size_t(pixelsWidth), srcX, srcY, alpha);
+            return;
+        }
+#endif
         ForEachClipBox(*dst, bounds, [&](const RECT& box) {
-            BlendOpaqueBox(target.pixels.data() + std::size_t(box.top) * target.width + std::size_t(box.left),
-                           std::size_t(target.width),
-                           pixels + std::size_t(box.top + srcY) * pixelsWidth + std::size_t(box.left + srcX),
-                           std::size_t(pixelsWidth), box.right - box.left, box.bottom - box.top, alpha);
+            std::uint32_t* d = target.pixels.data() + std::size_t(box.top) * target.width + std::size_t(box.left);
+            const std::uint32_t* s = pixels + std::size_t(box.top + srcY) * pixelsWidth + std::size_t(box.left + srcX);
+            for (LONG y = box.top; y < box.bottom; ++y, d += target.width, s += pixelsWidth)
+                BlendOpaqueRow(d, s, box.right - box.left, alpha);
         });
         return;
     }

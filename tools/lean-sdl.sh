@@ -32,6 +32,8 @@ flags=(
   # What the program does not start.
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
   -DSDL_KMSDRM=OFF -DSDL_VULKAN=OFF -DSDL_DIRECTFB=OFF -DSDL_LIBSAMPLERATE=OFF
+  # No libudev: it finds joysticks and a text console's input devices, neither of which the program uses.
+  -DHAVE_LIBUDEV_H=OFF
   -DSDL_ARTS=OFF -DSDL_ESD=OFF -DSDL_NAS=OFF -DSDL_SNDIO=OFF -DSDL_JACK=OFF -DSDL_FUSIONSOUND=OFF
   # Windows on X11 and Wayland, every library of them loaded when that driver is tried. OpenGL and GLES are
   # loaded only for Wayland, where SDL shows a window's picture through a texture.

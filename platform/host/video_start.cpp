@@ -8,6 +8,14 @@
 
 #include "platform/host/x11_extras.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVEL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVEL_LEAK_CHECKED 1
+#endif
+#endif
+
 namespace host {
 namespace {
 
@@ -51,6 +59,13 @@ bool Start(const char* driver) {
 }  // namespace
 
 bool StartVideo(bool driverChosen, std::string& problem) {
+#ifdef ORVEL_LEAK_CHECKED
+    // SDL loads libdbus as it starts, which makes its locks for threads, and unloads it where there is no session
+    // bus (or as it quits): the locks, half a kilobyte once per process that libdbus never gives back, are then in
+    // a library that is gone, and the leak checker can only call them leaked. Under the checker libdbus stays
+    // loaded, as a linked library would; elsewhere it goes, and so do the seven libraries it brings.
+    dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+#endif
     // A server that goes away while SDL connects ends the program with its own line, as it does later.
     x11::HandleDisplayLossFromStart();
     if (driverChosen) {

@@ -213,6 +213,20 @@ TEST_F(MainDialog, SwitchingTabsShowsOnePageAndNeverChangesTheSample) {
     EXPECT_EQ(ClientPixels(Sample()), before);
 }
 
+// From its second paint on a control that covered itself is left out of its parent's paint: the picture of every
+// page, repainted whole again and again, stays the one its first paint made.
+TEST_F(MainDialog, RepaintingTheWholeDialogGivesTheSamePictureOnEveryPage) {
+    for (int i = 0; i < CPageTabCtrl::PAGE_COUNT; ++i) {
+        SelectTab(i);
+        const std::vector<COLORREF> first = ClientPixels(Dlg());
+        for (int again = 0; again < 3; ++again) {
+            Dlg().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            PumpUntilIdle();
+            ASSERT_EQ(ClientPixels(Dlg()), first) << "page " << i << ", repaint " << again + 1;
+        }
+    }
+}
+
 TEST_F(MainDialog, TheFocusNeverStaysOnAPageThatATabClickHides) {
     CWnd* pFirst = Page<CDialog>(0).GetNextDlgTabItem(nullptr);
     ASSERT_NE(pFirst, nullptr);

@@ -29,41 +29,34 @@ Bitmap::~Bitmap() {
 
 namespace {
 
-// The handle's kind tag names its table: one look-up, not one per table.
-ObjectBase* FindObject(std::uintptr_t h) {
+// Calls f with the table of the object kinds that DeleteObject and the DC's holds know, named by the handle's
+// kind tag: one look-up, not one per table. nullptr for any other handle.
+template <class F>
+ObjectBase* WithObjectTable(std::uintptr_t h, F&& f) {
     switch (orvel::HandleCodec::Kind(h)) {
         case kTagBitmap:
-            return Bitmaps().Get(h);
+            return f(Bitmaps());
         case kTagPen:
-            return Pens().Get(h);
+            return f(Pens());
         case kTagBrush:
-            return Brushes().Get(h);
+            return f(Brushes());
         case kTagFont:
-            return Fonts().Get(h);
+            return f(Fonts());
         case kTagRegion:
-            return Regions().Get(h);
+            return f(Regions());
     }
     return nullptr;
 }
 
+ObjectBase* FindObject(std::uintptr_t h) {
+    return WithObjectTable(h, [h](auto& table) -> ObjectBase* { return table.Get(h); });
+}
+
 void Free(std::uintptr_t h) {
-    switch (orvel::HandleCodec::Kind(h)) {
-        case kTagBitmap:
-            Bitmaps().Remove(h);
-            break;
-        case kTagPen:
-            Pens().Remove(h);
-            break;
-        case kTagBrush:
-            Brushes().Remove(h);
-            break;
-        case kTagFont:
-            Fonts().Remove(h);
-            break;
-        case kTagRegion:
-            Regions().Remove(h);
-            break;
-    }
+    WithObjectTable(h, [h](auto& table) -> ObjectBase* {
+        table.Remove(h);
+        return nullptr;
+    });
 }
 
 struct StockObjects {

@@ -156,34 +156,18 @@ enum : std::uint8_t {
 
 // The tables are never destroyed: wrappers with static lifetime still delete their objects while the program
 // exits, after function-local statics would be gone. Inline, since every call looks its handles up here.
-inline HandleTable<DeviceContext>& DCs() {
-    static auto* table = new HandleTable<DeviceContext>(kTagDC);
+template <class T, std::uint8_t kTag>
+HandleTable<T>& TableOf() {
+    static auto* table = new HandleTable<T>(kTag);
     return *table;
 }
-inline HandleTable<Bitmap>& Bitmaps() {
-    static auto* table = new HandleTable<Bitmap>(kTagBitmap);
-    return *table;
-}
-inline HandleTable<RegionObject>& Regions() {
-    static auto* table = new HandleTable<RegionObject>(kTagRegion);
-    return *table;
-}
-inline HandleTable<Pen>& Pens() {
-    static auto* table = new HandleTable<Pen>(kTagPen);
-    return *table;
-}
-inline HandleTable<Brush>& Brushes() {
-    static auto* table = new HandleTable<Brush>(kTagBrush);
-    return *table;
-}
-inline HandleTable<Font>& Fonts() {
-    static auto* table = new HandleTable<Font>(kTagFont);
-    return *table;
-}
-inline HandleTable<Icon>& Icons() {
-    static auto* table = new HandleTable<Icon>(kTagIcon);
-    return *table;
-}
+inline HandleTable<DeviceContext>& DCs() { return TableOf<DeviceContext, kTagDC>(); }
+inline HandleTable<Bitmap>& Bitmaps() { return TableOf<Bitmap, kTagBitmap>(); }
+inline HandleTable<RegionObject>& Regions() { return TableOf<RegionObject, kTagRegion>(); }
+inline HandleTable<Pen>& Pens() { return TableOf<Pen, kTagPen>(); }
+inline HandleTable<Brush>& Brushes() { return TableOf<Brush, kTagBrush>(); }
+inline HandleTable<Font>& Fonts() { return TableOf<Font, kTagFont>(); }
+inline HandleTable<Icon>& Icons() { return TableOf<Icon, kTagIcon>(); }
 
 // The device context behind a DC handle; nullptr for NULL, stale or foreign handles.
 inline DeviceContext* DeviceContextOf(HDC hdc) { return DCs().Get(FromHandle(hdc)); }

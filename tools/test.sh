@@ -13,11 +13,9 @@ werror=-DORVEL_WERROR=ON
 "$here/tools/setup.sh" "$here/build$suffix" $werror
 ctest --test-dir "$here/build$suffix" --output-on-failure -j "$jobs" --timeout 600
 
-# The sanitizers' build links the system's SDL2: the lean one unloads the sound libraries it tried where no
-# sound device answers, and what they kept for the whole run is then reported as lost, from a module no longer
-# there to name. Our own code is the same in both.
+# With the SDL2 the program ships (said outright: a folder configured with the system's keeps that choice).
 "$here/tools/setup.sh" "$here/build-sanitize$suffix" $werror -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF \
-  -DORVEL_SYSTEM_SDL=ON
+  -DORVEL_SYSTEM_SDL=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp"

@@ -18,6 +18,17 @@ trap 'rm -rf "$work"' EXIT
 fetch_debian_source libsdl2 "$version" "$work"
 cd "$work"
 
+# Our patches of that source (tools/patches/sdl2/, each saying what and why), each made against exactly this
+# Debian version: applied without fuzz, and a patch that does not apply ends the build.
+for change in "$(dirname "$0")"/patches/sdl2/*.patch; do
+  [ -e "$change" ] || continue
+  if ! patch -d source -p1 -F0 --forward --batch --silent <"$change" >patch.log 2>&1; then
+    echo "lean-sdl: $change does not apply to Debian's SDL2 $version:" >&2
+    cat patch.log >&2
+    exit 1
+  fi
+done
+
 # With Debian's flags and hardening, as Debian builds its own, but optimised for size: the program's drawing and
 # its pictures' way to the screen do not go through SDL, and a smaller SDL is fewer pages of it in memory
 # (-O2 to -Os: 270 KB less code). Without the folder's name in the objects (the same source built elsewhere gives

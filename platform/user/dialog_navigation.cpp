@@ -24,7 +24,9 @@ LRESULT DlgCode(HWND h, WPARAM key = 0, LPMSG msg = nullptr) {
     return h ? ::SendMessage(h, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(msg)) : 0;
 }
 bool IsControlParent(HWND h) { return (ExStyleOf(h) & WS_EX_CONTROLPARENT) != 0; }
-bool IsUsable(HWND h) { return ::IsWindowVisible(h) && ::IsWindowEnabled(h); }
+// A control's own visibility: the walks also serve a dialog that is not shown yet (its initialisation checks a
+// radio, and the group hears of it).
+bool IsUsable(HWND h) { return (StyleOf(h) & WS_VISIBLE) && ::IsWindowEnabled(h); }
 
 // The dialog's controls in tab order: children in z-order, with the children of a control-parent child (a
 // page) taking that child's place.

@@ -173,7 +173,7 @@ TEST_F(InputTest, ARadioGroupIsSettledWhenTheParentHearsOfTheClick) {
 }
 
 // Radios made with a tab stop each (as the resource compiler makes them) leave it to the checked one, so that
-// Tab reaches the group once, at its checked radio, and arrows move within it.
+// Tab reaches the group once, at its checked radio, and arrows move within it; also in a dialog not shown yet.
 TEST_F(InputTest, TheCheckedRadioIsTheGroupsOnlyTabStop) {
     const DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
     COrvelButton* group[] = {&AddButton(kRadio | WS_GROUP, CRect(10, 10, 70, 42), "One"),
@@ -185,8 +185,14 @@ TEST_F(InputTest, TheCheckedRadioIsTheGroupsOnlyTabStop) {
         for (COrvelButton* b : group) s += (b->GetStyle() & WS_TABSTOP) ? '1' : '0';
         return s;
     };
+    // Checked while the dialog is not shown yet, as its initialisation does.
+    group[1]->m_bChecked = 1;
+    Parent().ShowWindow(SW_HIDE);
     group[0]->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     EXPECT_EQ(stops(), "100");
+    EXPECT_FALSE(group[1]->m_bChecked) << "the hidden dialog's group heard of it";
+    Parent().ShowWindow(SW_SHOW);
+    PumpUntilIdle();
     Click(group[2]->GetSafeHwnd(), 30, 16);
     EXPECT_EQ(stops(), "001");
     EXPECT_TRUE(other.GetStyle() & WS_TABSTOP) << "only radios give up their stop";

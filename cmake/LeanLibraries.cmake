@@ -63,7 +63,12 @@ function(orvel_lean_library out name dev_package script archive)
         RESULT_VARIABLE failed)
       if(failed)
         file(REMOVE_RECURSE "${prefix}.partial")
-        message(STATUS "${name}: the system's, since the lean ${name} could not be fetched or built (see above)")
+        # Offline (2) is expected; a build that fails (a patch of ours that no longer applies, say) is a fault.
+        if(failed EQUAL 2)
+          message(STATUS "${name}: the system's, since the source of the lean ${name} could not be fetched (see above)")
+        else()
+          message(WARNING "${name}: the system's, since the lean ${name} failed to build (see above)")
+        endif()
         return()
       endif()
       # The .pc and CMake files name the folder they were installed to.

@@ -27,7 +27,7 @@ done
 # The display going away while the program connects, at any moment of its first 50 ms, and a display no server
 # answers on: the program's own one line every time, naming the display.
 one_own_line() {  # what
-  [ "$(wc -l <"$out/app.err")" -eq 1 ] || fail "$1: stderr is not one line: $(cat "$out/app.err")"
+  [ "$(wc -l <"$out/app.err")" -eq 1 ] || fail "$1: stderr is not one line (exit status $status): $(cat "$out/app.err")"
   grep -q "^OrvelButtonDemo.*DISPLAY=$DISPLAY\b" "$out/app.err" || fail "$1: $(cat "$out/app.err")"
 }
 for try in $(seq 1 10); do

@@ -1,4 +1,5 @@
 #include "platform/host/x11_clipboard.h"
+#include "platform/host/x11_library.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,13 +35,10 @@ struct Xlib {
     int (*Bell)(Display*, int) = nullptr;
 
     bool Load() {
-        void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        void* lib = x11::LoadedXlib();
         if (!lib) return false;
         bool all = true;
-        auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            all = all && fn;
-        };
+        auto get = [&](auto& fn, const char* name) { all = x11::Take(lib, fn, name) && all; };
         get(OpenDisplay, "XOpenDisplay");
         get(CloseDisplay, "XCloseDisplay");
         get(CreateSimpleWindow, "XCreateSimpleWindow");

@@ -1,4 +1,5 @@
 #include "platform/host/x11_desktop.h"
+#include "platform/host/x11_library.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -14,12 +15,12 @@ namespace host::x11 {
 
 namespace {
 
-// Xlib is SDL's own, already loaded; the host does not link it.
 template <class F>
 F* Xlib(const char* name) {
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    return xlib ? reinterpret_cast<F*>(dlsym(xlib, name)) : nullptr;
+    F* fn = nullptr;
+    if (void* xlib = LoadedXlib()) Take(xlib, fn, name);
+    return fn;
 }
 
 struct XWindow {

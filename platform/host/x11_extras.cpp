@@ -1,4 +1,5 @@
 #include "platform/host/x11_extras.h"
+#include "platform/host/x11_library.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -20,8 +21,7 @@ namespace {
 
 bool OnX11() { return SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0; }
 
-// Xlib is SDL's own, already loaded; the host does not link it.
-void* Xlib() { return OnX11() ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr; }
+void* Xlib() { return OnX11() ? LoadedXlib() : nullptr; }
 
 // The line is made before it is needed: the handler only writes it.
 char g_lostLine[320] = "the connection to the X server was lost\n";

@@ -1,4 +1,5 @@
 #include "platform/host/x11_picture.h"
+#include "platform/host/x11_library.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -22,7 +23,7 @@ struct PicturePutter::Connection {
 
 std::unique_ptr<PicturePutter> PicturePutter::For(SDL_Window* window) {
     if (!window || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    void* xlib = x11::LoadedXlib();
     if (!xlib) return nullptr;
     auto x = std::make_unique<Connection>();
     auto* attributesOf = reinterpret_cast<Status (*)(Display*, Window, XWindowAttributes*)>(

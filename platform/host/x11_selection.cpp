@@ -2,6 +2,7 @@
 // in it: a window of ours takes CLIPBOARD over with the same text, asks the manager to save it, and answers the
 // manager's requests for it until the manager says it is done, or the time is up.
 #include "platform/host/x11_selection.h"
+#include "platform/host/x11_library.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -38,13 +39,10 @@ struct Xlib {
 
     bool Load() {
         if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return false;
-        void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        void* lib = x11::LoadedXlib();
         if (!lib) return false;
         bool all = true;
-        auto take = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            all = all && fn;
-        };
+        auto take = [&](auto& fn, const char* name) { all = x11::Take(lib, fn, name) && all; };
         take(openDisplay, "XOpenDisplay");
         take(closeDisplay, "XCloseDisplay");
         take(createSimpleWindow, "XCreateSimpleWindow");
